@@ -1,0 +1,101 @@
+#include "CorsaGrafico.h"
+
+#include "Calendario.h"
+#include "Coordinate_Solari_.h"
+#include "Julian_Day_.h"
+#include "Numeri.h"
+#include "TColor.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+const QString CorsaGrafico::kTestoErrore = QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)");
+const QString CorsaGrafico::kTitoloErrore = QStringLiteral("Errore nel modulo Orvana1");
+
+namespace {
+
+// Every series hears the end of the run, on success and on failure alike, so
+// that what was appended is shown either way.
+void ConcludiSerie(FinestraCorsa& finestra)
+{
+    finestra.Serie1().Concludi();
+    finestra.Serie2().Concludi();
+    finestra.Serie3().Concludi();
+}
+
+double ObliquitaDigitata(const QString& testo)
+{
+    if (testo.isEmpty() || testo == QLatin1String("-") || testo == QLatin1String("+"))
+        return 0.0;
+    const auto valore = Numeri::Decimale(testo);
+    if (!valore)
+        throw std::invalid_argument("obliquita non numerica");
+    return *valore;
+}
+
+// The date the astronomy must be handed for a day: Julian_Day_ reads dates
+// before 1582-10-15 as Julian-calendar dates, so those days go in as such and
+// every point carries the equation of time of the day it is drawn at.
+DataCivile DataPerGiornoGiuliano(TDateTime giorno)
+{
+    if (giorno < Calendario::kRiformaGregoriana)
+        return Calendario::DecodificaGiuliana(giorno);
+    return Calendario::Decodifica(giorno);
+}
+
+// Invalid operations, divisions by zero and overflows end the run instead of
+// drawing a point that is no number.
+double Finito(double minuti)
+{
+    if (!std::isfinite(minuti))
+        throw std::overflow_error("equazione del tempo non finita");
+    return minuti;
+}
+
+} // namespace
+
+bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& finestra)
+{
+    try {
+        Julian_Day_ giornoGiuliano;
+        Coordinate_Solari_ coordinate(0.0);
+
+        const bool obliquitaRichiesta = finestra.ObliquitaRichiesta();
+        double obliquita = 0.0;
+        if (obliquitaRichiesta)
+            obliquita = ObliquitaDigitata(finestra.TestoObliquita());
+        else
+            finestra.Serie3().Svuota();
+
+        SerieGrafico& serie1 = finestra.Serie1();
+        SerieGrafico& serie2 = finestra.Serie2();
+        SerieGrafico& serie3 = finestra.Serie3();
+        const QString senzaEtichetta;
+
+        for (TDateTime giorno = inizio; giorno <= fine; giorno += 1.0) {
+            const DataCivile data = DataPerGiornoGiuliano(giorno);
+            giornoGiuliano.Imposta_Data(static_cast<int16_t>(data.anno), static_cast<uint16_t>(data.mese),
+                                        static_cast<uint16_t>(data.giorno), 0, 0);
+            coordinate.Calcola(giornoGiuliano.Secoli_Giuliani());
+            serie1.Aggiungi(giorno, Finito(coordinate.Equazione_Minuti()), senzaEtichetta, clRed);
+            serie2.Aggiungi(giorno, 0.0, senzaEtichetta, clBlack);
+            if (obliquitaRichiesta) {
+                coordinate.Equazione_Con_Obliquita(obliquita);
+                serie3.Aggiungi(giorno, Finito(coordinate.Equazione_Minuti()), senzaEtichetta, clBlue);
+            }
+        }
+        ConcludiSerie(finestra);
+        return true;
+    } catch (...) {
+        try {
+            ConcludiSerie(finestra);
+        } catch (...) {
+        }
+        try {
+            finestra.MostraMessaggio(kTestoErrore, kTitoloErrore);
+        } catch (...) {
+        }
+        return false;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// Mean elements of the Sun for one instant (Newcomb's polynomials, 1900 epoch)
+// and the equation of time, mean solar time minus apparent solar time, by the
+// five-term series in y = tan^2(obliquity / 2), e, L and M.
+class Coordinate_Solari_
+{
+public:
+    // T: Julian centuries of 36525 days from Julian day 2415020.0.
+    explicit Coordinate_Solari_(double secoli);
+
+    // Recomputes every element and the equation of time for T.
+    void Calcola(double secoli);
+
+    // Equation of time for the current L, M and e with the given obliquity of
+    // the ecliptic (degrees) in place of the computed one.
+    void Equazione_Con_Obliquita(double obliquita);
+
+    // The last equation of time in minutes of time, whole hours dropped: the
+    // result lies strictly between -60 and 60 and keeps its sign.
+    double Equazione_Minuti() const;
+
+private:
+    friend class Coordinate_Solari_Ispettore;
+
+    static double Gradi_Radianti(double gradi);
+    static double Radianti_Gradi(double radianti);
+    static double Riduci_Angolo(double gradi);
+
+    void Calcola_Longitudine_Media();
+    void Calcola_Anomalia_Media();
+    void Calcola_Eccentricita();
+    void Calcola_Obliquita();
+    void Calcola_Equazione();
+    double EquazioneDi(double obliquita) const;
+
+    double Secoli = 0.0;
+    double LongitudineMedia = 0.0;
+    double AnomaliaMedia = 0.0;
+    double Eccentricita = 0.0;
+    double Obliquita = 0.0;
+    double Equazione = 0.0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// Text to number conversions for what the user types.
+class Numeri
+{
+public:
+    // A decimal number with the locale's decimal separator; group separators
+    // are refused ("1.234" is no number under Italian settings), and so is every
+    // text whose value is not finite ("inf", "nan").
+    static std::optional<double> Decimale(const QString& testo, const QLocale& locale = QLocale());
+
+    // A whole number that fits an int: an optional minus sign, then decimal digits.
+    static std::optional<int> Intero(const QString& testo);
+};

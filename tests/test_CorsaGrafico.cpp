@@ -1,0 +1,286 @@
+#include "Calendario.h"
+#include "Coordinate_Solari_.h"
+#include "CorsaGrafico.h"
+#include "Julian_Day_.h"
+#include "SerieMemoria.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+struct Messaggio
+{
+    QString testo;
+    QString titolo;
+};
+
+// A series that fails on its n-th point, as a chart that runs out of memory would.
+class SerieFragile : public SerieMemoria
+{
+public:
+    explicit SerieFragile(int puntiPrimaDelGuasto) : rimasti(puntiPrimaDelGuasto) {}
+    void Aggiungi(double x, double y, const QString& etichetta, TColor colore) override
+    {
+        if (rimasti-- == 0)
+            throw std::bad_alloc();
+        SerieMemoria::Aggiungi(x, y, etichetta, colore);
+    }
+
+private:
+    int rimasti;
+};
+
+class FinestraProva : public FinestraCorsa
+{
+public:
+    bool ObliquitaRichiesta() const override { return spunta; }
+    QString TestoObliquita() const override { return testo; }
+    SerieGrafico& Serie1() override { return *serie1; }
+    SerieGrafico& Serie2() override { return serie2; }
+    SerieGrafico& Serie3() override { return serie3; }
+    void MostraMessaggio(const QString& t, const QString& titolo) override { messaggi.push_back({t, titolo}); }
+
+    bool spunta = false;
+    QString testo = QStringLiteral("0,0");
+    SerieMemoria serieNormale;
+    SerieMemoria* serie1 = &serieNormale;
+    SerieMemoria serie2;
+    SerieMemoria serie3;
+    std::vector<Messaggio> messaggi;
+};
+
+TDateTime Giorno(int anno, int mese, int giorno)
+{
+    return Calendario::DaQDate(QDate(anno, mese, giorno));
+}
+
+// The equation of time, in minutes, of the physical day whose Julian day at 0h is given.
+double MinutiDelGiorno(double giornoGiulianoZero, double obliquita = std::nan(""))
+{
+    Coordinate_Solari_ sole((giornoGiulianoZero - 2415020.0) / 36525.0);
+    if (!std::isnan(obliquita))
+        sole.Equazione_Con_Obliquita(obliquita);
+    return sole.Equazione_Minuti();
+}
+
+double GiornoGiulianoZero(TDateTime giorno)
+{
+    return static_cast<double>(Calendario::AQDate(giorno).toJulianDay()) - 0.5;
+}
+
+class CorsaGraficoTest : public testing::Test
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    FinestraProva finestra;
+};
+
+TEST_F(CorsaGraficoTest, Year2003GivesOnePointADayInEachSeries)
+{
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 12, 31), finestra));
+    const auto& rossa = finestra.serie1->Punti();
+    const auto& nera = finestra.serie2.Punti();
+    ASSERT_EQ(rossa.size(), 365u);
+    ASSERT_EQ(nera.size(), 365u);
+    EXPECT_TRUE(finestra.serie3.Punti().empty());
+    EXPECT_TRUE(finestra.messaggi.empty());
+    EXPECT_EQ(rossa.front().x, 37622.0);
+    EXPECT_EQ(rossa.back().x, 37986.0);
+    for (std::size_t i = 0; i < rossa.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rossa[i].x, 37622.0 + static_cast<double>(i));
+        EXPECT_EQ(nera[i].x, rossa[i].x);
+        EXPECT_EQ(rossa[i].colore, clRed);
+        EXPECT_EQ(nera[i].colore, clBlack);
+        EXPECT_EQ(nera[i].y, 0.0);
+        EXPECT_TRUE(rossa[i].etichetta.isEmpty());
+        EXPECT_TRUE(nera[i].etichetta.isEmpty());
+        EXPECT_EQ(rossa[i].y, MinutiDelGiorno(GiornoGiulianoZero(rossa[i].x)));
+    }
+    EXPECT_NEAR(rossa[41].y, 14.266788, 0.5e-6);  // 2003-02-11
+    EXPECT_NEAR(rossa[306].y, -16.468821, 0.5e-6); // 2003-11-03
+    EXPECT_EQ(finestra.serie1->Conclusioni(), 1);
+    EXPECT_EQ(finestra.serie2.Conclusioni(), 1);
+    EXPECT_EQ(finestra.serie3.Conclusioni(), 1);
+}
+
+TEST_F(CorsaGraficoTest, OneDayIntervalAndTheObliquityCurve)
+{
+    finestra.spunta = true;
+    finestra.testo = QStringLiteral("23,44");
+    const TDateTime giorno = Giorno(2003, 2, 1);
+    ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, finestra));
+    ASSERT_EQ(finestra.serie1->Punti().size(), 1u);
+    ASSERT_EQ(finestra.serie2.Punti().size(), 1u);
+    ASSERT_EQ(finestra.serie3.Punti().size(), 1u);
+    const PuntoSerie& blu = finestra.serie3.Punti().front();
+    EXPECT_EQ(blu.x, giorno);
+    EXPECT_EQ(blu.colore, clBlue);
+    EXPECT_TRUE(blu.etichetta.isEmpty());
+    EXPECT_EQ(blu.y, MinutiDelGiorno(GiornoGiulianoZero(giorno), 23.44));
+    EXPECT_NEAR(finestra.serie1->Punti().front().y, 13.501023, 0.5e-6);
+}
+
+TEST_F(CorsaGraficoTest, ObliquityTextsThatAreUsedAsTheyStand)
+{
+    const struct
+    {
+        const char* testo;
+        double obliquita;
+    } casi[] = {
+        {"", 0.0}, {"-", 0.0}, {"+", 0.0}, {"0,0", 0.0}, {"54", 54.0}, {"-54", -54.0}, {"100", 100.0}, {"90,5", 90.5},
+    };
+    const TDateTime giorno = Giorno(2003, 2, 1);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        FinestraProva f;
+        f.spunta = true;
+        f.testo = QString::fromUtf8(c.testo);
+        ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, f));
+        ASSERT_EQ(f.serie3.Punti().size(), 1u);
+        EXPECT_EQ(f.serie3.Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno), c.obliquita));
+    }
+}
+
+TEST_F(CorsaGraficoTest, ObliquityTextThatIsNoNumberFailsBeforeTheWalk)
+{
+    const char* const testi[] = {"abc", "23.5", "1.234", "inf", "nan", "-inf", "1e309", "23,5x"};
+    for (const char* testo : testi) {
+        SCOPED_TRACE(testo);
+        FinestraProva f;
+        f.spunta = true;
+        f.testo = QString::fromUtf8(testo);
+        f.serie2.Aggiungi(1.0, 0.0, QString(), clBlack);
+        EXPECT_FALSE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 10), f));
+        EXPECT_TRUE(f.serie1->Punti().empty());
+        EXPECT_EQ(f.serie2.Punti().size(), 1u); // what was there stays
+        EXPECT_TRUE(f.serie3.Punti().empty());
+        ASSERT_EQ(f.messaggi.size(), 1u);
+        EXPECT_EQ(f.messaggi[0].testo, QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)"));
+        EXPECT_EQ(f.messaggi[0].titolo, QStringLiteral("Errore nel modulo Orvana1"));
+        EXPECT_EQ(f.serie1->Conclusioni(), 1);
+    }
+}
+
+TEST_F(CorsaGraficoTest, AFailureDuringTheWalkKeepsThePointsAppendedBeforeIt)
+{
+    SerieFragile fragile(10);
+    finestra.serie1 = &fragile;
+    EXPECT_FALSE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 12, 31), finestra));
+    EXPECT_EQ(fragile.Punti().size(), 10u);
+    EXPECT_EQ(finestra.serie2.Punti().size(), 10u);
+    ASSERT_EQ(finestra.messaggi.size(), 1u);
+    EXPECT_EQ(finestra.messaggi[0].testo, CorsaGrafico::kTestoErrore);
+    EXPECT_EQ(finestra.messaggi[0].titolo, CorsaGrafico::kTitoloErrore);
+    EXPECT_EQ(fragile.Conclusioni(), 1);
+    EXPECT_EQ(finestra.serie2.Conclusioni(), 1);
+    EXPECT_EQ(finestra.serie3.Conclusioni(), 1);
+}
+
+TEST_F(CorsaGraficoTest, StartAfterEndAppendsNothingAndSucceeds)
+{
+    EXPECT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 2), Giorno(2003, 1, 1), finestra));
+    EXPECT_TRUE(finestra.serie1->Punti().empty());
+    EXPECT_TRUE(finestra.serie2.Punti().empty());
+    EXPECT_TRUE(finestra.messaggi.empty());
+}
+
+TEST_F(CorsaGraficoTest, UntickedBoxEmptiesTheObliquitySeriesFirst)
+{
+    finestra.serie3.Aggiungi(1.0, 2.0, QString(), clBlue);
+    finestra.serie1->Aggiungi(1.0, 2.0, QString(), clRed);
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 3), finestra));
+    EXPECT_TRUE(finestra.serie3.Punti().empty());
+    EXPECT_EQ(finestra.serie1->Punti().size(), 4u); // the run only appends to the red curve
+}
+
+TEST_F(CorsaGraficoTest, ASecondRunAppendsTheSamePointsAgain)
+{
+    finestra.spunta = true;
+    finestra.testo = QStringLiteral("30");
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), finestra));
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), finestra));
+    for (const SerieMemoria* serie : {finestra.serie1, &finestra.serie2, &finestra.serie3}) {
+        const auto& punti = serie->Punti();
+        ASSERT_EQ(punti.size(), 62u);
+        for (std::size_t i = 0; i < 31; ++i) {
+            EXPECT_EQ(punti[i].x, punti[i + 31].x);
+            EXPECT_EQ(punti[i].y, punti[i + 31].y);
+            EXPECT_EQ(punti[i].colore, punti[i + 31].colore);
+        }
+    }
+}
+
+// Days before 1582-10-15 are proleptic Gregorian days in the walk: each point
+// must carry the equation of time of that very day.
+TEST_F(CorsaGraficoTest, EveryPointBeforeTheReformBelongsToItsOwnDay)
+{
+    const TDateTime casi[] = {Giorno(1500, 3, 1), Giorno(1, 1, 1), Giorno(1000, 2, 28), Giorno(1582, 10, 14)};
+    for (const TDateTime giorno : casi) {
+        SCOPED_TRACE(Calendario::AQDate(giorno).toString(Qt::ISODate).toStdString());
+        FinestraProva f;
+        ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, f));
+        ASSERT_EQ(f.serie1->Punti().size(), 1u);
+        EXPECT_EQ(f.serie1->Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno)));
+    }
+    // 1500-03-01 is 1500-02-20 of the Julian calendar, Julian day 2268982.5 at 0h,
+    // 10 days before the day Julian_Day_ would take 1500-03-01 for.
+    EXPECT_EQ(GiornoGiulianoZero(Giorno(1500, 3, 1)), 2268982.5);
+    Julian_Day_ giuliano;
+    giuliano.Imposta_Data(1500, 2, 20, 0, 0);
+    EXPECT_EQ(giuliano.Secoli_Giuliani(), (2268982.5 - 2415020.0) / 36525.0);
+}
+
+TEST_F(CorsaGraficoTest, TheCurveIsContinuousAcrossTheReform)
+{
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(1582, 9, 1), Giorno(1582, 11, 30), finestra));
+    const auto& punti = finestra.serie1->Punti();
+    ASSERT_EQ(punti.size(), 91u);
+    for (std::size_t i = 1; i < punti.size(); ++i) {
+        SCOPED_TRACE(Calendario::AQDate(punti[i].x).toString(Qt::ISODate).toStdString());
+        // The equation of time changes by at most half a minute a day.
+        EXPECT_LT(std::fabs(punti[i].y - punti[i - 1].y), 0.5);
+        EXPECT_EQ(punti[i].y, MinutiDelGiorno(GiornoGiulianoZero(punti[i].x)));
+    }
+}
+
+TEST_F(CorsaGraficoTest, ExtremeObliquitiesNeverGiveAPointThatIsNoNumber)
+{
+    const char* const testi[] = {"8,98e307", "-1,79e308", "1e-320", "180", "-180", "1e16", "4,9e-324"};
+    for (const char* testo : testi) {
+        SCOPED_TRACE(testo);
+        FinestraProva f;
+        f.spunta = true;
+        f.testo = QString::fromUtf8(testo);
+        EXPECT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), f));
+        EXPECT_TRUE(f.messaggi.empty());
+        EXPECT_EQ(f.serie3.Punti().size(), 31u);
+        for (const PuntoSerie& p : f.serie3.Punti()) {
+            EXPECT_TRUE(std::isfinite(p.y));
+            EXPECT_LT(std::fabs(p.y), 60.0);
+        }
+    }
+}
+
+TEST_F(CorsaGraficoTest, TheWholeCalendarRunsAndEveryValueIsFinite)
+{
+    finestra.spunta = true;
+    finestra.testo = QStringLiteral("23,44");
+    SerieMemoria* rossa = finestra.serie1;
+    ASSERT_TRUE(CorsaGrafico::Esegui(Calendario::kPrimoGiorno, Calendario::kUltimoGiorno, finestra));
+    ASSERT_EQ(rossa->Punti().size(), 3652059u);
+    for (const PuntoSerie& p : rossa->Punti()) {
+        ASSERT_TRUE(std::isfinite(p.y));
+        ASSERT_LT(std::fabs(p.y), 60.0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "TabellaCsv.h"
+
+#include "Calendario.h"
+
+#include <charconv>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kBloccoScrittura = 1 << 20;
+
+void AggiungiNumero(std::string& riga, double valore)
+{
+    char testo[32];
+    // Shortest text that reads back to the same double, always with a point.
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore);
+    riga.append(testo, fine.ptr);
+}
+
+void AggiungiCifre(std::string& riga, int valore, int cifre)
+{
+    char testo[8];
+    for (int i = cifre - 1; i >= 0; --i) {
+        testo[i] = static_cast<char>('0' + valore % 10);
+        valore /= 10;
+    }
+    riga.append(testo, static_cast<std::size_t>(cifre));
+}
+
+} // namespace
+
+TabellaCsv::TabellaCsv(std::FILE* uscita, bool conObliquita, QString testoObliquita)
+    : uscita(uscita), conObliquita(conObliquita), testoObliquita(std::move(testoObliquita))
+{
+    buffer.reserve(kBloccoScrittura + 128);
+}
+
+TabellaCsv::~TabellaCsv()
+{
+    Svuota();
+}
+
+bool TabellaCsv::ObliquitaRichiesta() const
+{
+    return conObliquita;
+}
+
+QString TabellaCsv::TestoObliquita() const
+{
+    return testoObliquita;
+}
+
+SerieGrafico& TabellaCsv::Serie1()
+{
+    return colonna1;
+}
+
+SerieGrafico& TabellaCsv::Serie2()
+{
+    return colonna2;
+}
+
+SerieGrafico& TabellaCsv::Serie3()
+{
+    return colonna3;
+}
+
+void TabellaCsv::MostraMessaggio(const QString& testo, const QString& titolo)
+{
+    messaggio = titolo + QStringLiteral(": ") + testo;
+}
+
+void TabellaCsv::ScriviIntestazione()
+{
+    buffer += conObliquita ? "data,equazione_minuti,obliquita_minuti\n" : "data,equazione_minuti\n";
+}
+
+bool TabellaCsv::Svuota()
+{
+    if (!buffer.empty()) {
+        if (std::fwrite(buffer.data(), 1, buffer.size(), uscita) != buffer.size())
+            errore = true;
+        buffer.clear();
+    }
+    if (std::fflush(uscita) != 0)
+        errore = true;
+    return !errore;
+}
+
+// The run appends, day by day, the red point, the zero point and, when asked,
+// the blue point: a row is complete with the last of them.
+void TabellaCsv::Valore(int indice, double x, double y)
+{
+    if (indice == 1) {
+        if (conObliquita)
+            minutiInAttesa = y;
+        else
+            ScriviRiga(x, y, nullptr);
+    } else if (indice == 3) {
+        ScriviRiga(x, minutiInAttesa, &y);
+    }
+}
+
+void TabellaCsv::ScriviRiga(double x, double minuti, const double* minutiObliquita)
+{
+    const DataCivile data = Calendario::Decodifica(x);
+    AggiungiCifre(buffer, data.anno, 4);
+    buffer += '-';
+    AggiungiCifre(buffer, data.mese, 2);
+    buffer += '-';
+    AggiungiCifre(buffer, data.giorno, 2);
+    buffer += ',';
+    AggiungiNumero(buffer, minuti);
+    if (minutiObliquita) {
+        buffer += ',';
+        AggiungiNumero(buffer, *minutiObliquita);
+    }
+    buffer += '\n';
+    if (buffer.size() >= kBloccoScrittura) {
+        if (std::fwrite(buffer.data(), 1, buffer.size(), uscita) != buffer.size())
+            errore = true;
+        buffer.clear();
+    }
+}

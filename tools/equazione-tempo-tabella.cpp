@@ -1,0 +1,13 @@
+#include "ProgrammaTabella.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication applicazione(argc, argv);
+    QStringList argomenti = QCoreApplication::arguments();
+    argomenti.removeFirst();
+    return ProgrammaTabella::Esegui(argomenti, stdout, stderr);
+}

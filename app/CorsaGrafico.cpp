@@ -73,6 +73,12 @@ bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& fines
         SerieGrafico& serie3 = finestra.Serie3();
         const QString senzaEtichetta;
 
+        const std::size_t giorni = fine >= inizio ? static_cast<std::size_t>(fine - inizio) + 1 : 0;
+        serie1.Prepara(giorni);
+        serie2.Prepara(giorni);
+        if (obliquitaRichiesta)
+            serie3.Prepara(giorni);
+
         for (TDateTime giorno = inizio; giorno <= fine; giorno += 1.0) {
             const DataCivile data = DataPerGiornoGiuliano(giorno);
             giornoGiuliano.Imposta_Data(static_cast<int16_t>(data.anno), static_cast<uint16_t>(data.mese),

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12), builds, then starts the program
+# ("avvia") or runs every test ("test").
+set -euo pipefail
+cd "$(dirname "$0")"
+
+azione="${1:-}"
+if [[ "$azione" != avvia && "$azione" != test ]]; then
+    echo "Uso: $0 avvia|test" >&2
+    exit 2
+fi
+
+pacchetti=(cmake g++ make pkg-config qt6-base-dev libqcustomplot-dev libqcustomplot2.1-qt6
+           libgtest-dev libbenchmark-dev fonts-liberation fonts-dejavu-core)
+mancanti=()
+for p in "${pacchetti[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
+done
+if ((${#mancanti[@]})); then
+    come_root=()
+    ((EUID == 0)) || come_root=(sudo)
+    "${come_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${come_root[@]}" apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc)"
+
+if [[ "$azione" == avvia ]]; then
+    exec ./build/tools/equazione-tempo-tabella --help
+fi
+cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,24 @@
+#include "PagineGrandi.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::size_t kPaginaGrande = 2u << 20;
+
+} // namespace
+
+void PagineGrandi::Chiedi(void* inizio, std::size_t byte)
+{
+    if (byte < kPaginaGrande)
+        return;
+    // Only whole pages inside the block may be advised.
+    const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto primo = (reinterpret_cast<std::uintptr_t>(inizio) + pagina - 1) & ~(pagina - 1);
+    const auto fine = (reinterpret_cast<std::uintptr_t>(inizio) + byte) & ~(pagina - 1);
+    if (fine > primo)
+        madvise(reinterpret_cast<void*>(primo), fine - primo, MADV_HUGEPAGE);
+}

@@ -1,0 +1,449 @@
+#include "TOrvanaForm.h"
+
+#include "ArchivioUtente.h"
+#include "Calendario.h"
+#include "Caratteri.h"
+#include "CorsaGrafico.h"
+#include "GraficoEquazione.h"
+#include "Immagini.h"
+#include "MessaggiUtente.h"
+#include "Numeri.h"
+#include "TDataDlg.h"
+#include "TInfoDlg.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+TOrvanaForm* OrvanaForm = nullptr;
+
+const QString TOrvanaForm::kAvvisoObliquita = QStringLiteral(
+    "Attenzione ! Inserire un valore \ndell'obliquità dell'eclittica compreso tra +- 90 gradi\n"
+    "Utilizzare la virgola per inserire valori decimali\n Ad esempio 34,45 !");
+const QString TOrvanaForm::kInizioDopoFine =
+    QStringLiteral("Hai selezionato un giorno di inizio calcolo\nsuperiore al giorno di fine calcolo!");
+const QString TOrvanaForm::kFinePrimaInizio =
+    QStringLiteral("Hai selezionato un giorno di fine calcolo\ninferiore al giorno di inizio calcolo !");
+
+namespace {
+
+const QString kTitoloModulo = QStringLiteral("Errore nel modulo Orvana1");
+const QString kTitoloModuloInglese = QStringLiteral("Error in module Orvana1");
+const QString kArchivio = QStringLiteral("EquazioneTempo.ini");
+const QString kSezione = QStringLiteral("Orvana");
+
+// Width of the right-hand panel, which keeps it on every resize, and the
+// overlap of the two panels as designed.
+constexpr int kLarghezzaPannello = 246;
+constexpr int kBordoPannelli = 4;
+
+QLabel* NuovaEtichetta(QWidget* genitore, const char* nome, const QString& testo, QPoint posizione)
+{
+    auto* etichetta = new QLabel(testo, genitore);
+    etichetta->setObjectName(QString::fromLatin1(nome));
+    etichetta->setFont(Caratteri::Interfaccia(true));
+    etichetta->move(posizione);
+    etichetta->adjustSize();
+    return etichetta;
+}
+
+QPushButton* NuovoPulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& posizione,
+                           const QIcon& icona, QSize dimensioneIcona = QSize(16, 16))
+{
+    auto* pulsante = new QPushButton(icona, testo, genitore);
+    pulsante->setObjectName(QString::fromLatin1(nome));
+    pulsante->setFont(Caratteri::Interfaccia());
+    pulsante->setIconSize(dimensioneIcona);
+    pulsante->setGeometry(posizione);
+    pulsante->setAutoDefault(false);
+    return pulsante;
+}
+
+QFrame* NuovoPannello(QWidget* genitore, const char* nome)
+{
+    auto* pannello = new QFrame(genitore);
+    pannello->setObjectName(QString::fromLatin1(nome));
+    pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pannello->setLineWidth(2);
+    pannello->setContextMenuPolicy(Qt::CustomContextMenu);
+    return pannello;
+}
+
+} // namespace
+
+TOrvanaForm::TOrvanaForm(QWidget* Owner)
+    : QWidget(Owner)
+{
+    CostruisciControlli();
+    try {
+        Chart1->hide();
+        BitBtn5->hide();
+        Series1->Svuota();
+        Series2->Svuota();
+        Series3->Svuota();
+        Edit1->setText(QStringLiteral("0,0"));
+        CheckBox1->setChecked(false);
+        Edit1->hide();
+        Label4->hide();
+        DataInizio = Calendario::Oggi();
+        Label1->setText(Calendario::Formatta(DataInizio));
+        Label1->adjustSize();
+        DataFine = Calendario::Oggi();
+        Label2->setText(Calendario::Formatta(DataFine));
+        Label2->adjustSize();
+        SettaDimensioneDlg();
+    } catch (...) {
+        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::TOrvanaForm(...)"), kTitoloModulo);
+    }
+}
+
+TOrvanaForm::~TOrvanaForm()
+{
+    try {
+        SalvaDimensioneDlg();
+    } catch (...) {
+        MessaggiUtente::Informa(nullptr, QStringLiteral("Errore in TOrvanaForm::~TOrvanaForm(...)"), kTitoloModulo);
+    }
+}
+
+void TOrvanaForm::CostruisciControlli()
+{
+    setObjectName(QStringLiteral("OrvanaForm"));
+    setWindowTitle(QStringLiteral("Calcolo Equazione Tempo by Quintaro"));
+    setFont(Caratteri::Interfaccia());
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Button));
+    setPalette(tavolozza);
+    setAutoFillBackground(true);
+
+    Panel1 = NuovoPannello(this, "Panel1");
+    Chart1 = new GraficoEquazione(Panel1);
+    Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
+    Series1 = &Chart1->Serie1();
+    Series2 = &Chart1->Serie2();
+    Series3 = &Chart1->Serie3();
+
+    Panel2 = NuovoPannello(this, "Panel2");
+    Label3 = NuovaEtichetta(Panel2, "Label3", QStringLiteral("Date di Inizio e Fine calcolo equazione"), {16, 24});
+    QFont sottolineato = Caratteri::Interfaccia(true);
+    sottolineato.setUnderline(true);
+    Label3->setFont(sottolineato);
+    Label3->adjustSize();
+    Label1 = NuovaEtichetta(Panel2, "Label1", QStringLiteral("Label1"), {16, 64});
+    BitBtn2 = NuovoPulsante(Panel2, "BitBtn2", QStringLiteral("Data Inizio"), {136, 56, 96, 25}, Immagini::Calendario());
+    Label2 = NuovaEtichetta(Panel2, "Label2", QStringLiteral("Label2"), {16, 96});
+    BitBtn3 = NuovoPulsante(Panel2, "BitBtn3", QStringLiteral("Data Fine"), {136, 88, 96, 25}, Immagini::Calendario());
+    CheckBox1 = new QCheckBox(QStringLiteral("Grafico Obliquità Selezionata"), Panel2);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setFont(Caratteri::Interfaccia(true));
+    CheckBox1->setGeometry(16, 128, 209, 17);
+    Label4 = NuovaEtichetta(Panel2, "Label4", QStringLiteral("Gradi Obliquità : "), {16, 160});
+    Edit1 = new QLineEdit(QStringLiteral("0.0"), Panel2);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(128, 158, 73, 21);
+    BitBtn5 = NuovoPulsante(Panel2, "BitBtn5", QStringLiteral("End Zoom"), {16, 249, 89, 41}, Immagini::ZoomMeno());
+    BitBtn5->setToolTip(QStringLiteral("Ripristina l'ingrandimento originale del grafico"));
+    Bevel1 = new QFrame(Panel2);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Bevel1->setGeometry(8, 305, 233, 2);
+    BitBtn4 = NuovoPulsante(Panel2, "BitBtn4", QStringLiteral("Calcola"), {16, 329, 89, 41}, Immagini::Ingranaggi());
+    BitBtn4->setToolTip(QStringLiteral("Effettua i calcoli e disegna il grafico"));
+    BitBtn1 = NuovoPulsante(Panel2, "BitBtn1", QStringLiteral("Fine"), {144, 329, 89, 41}, Immagini::Uscita(),
+                            QSize(33, 31));
+    BitBtn1->setToolTip(QStringLiteral("Uscita dal programma"));
+
+    ImageList1 = {Immagini::Informazioni()};
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Info1 = PopupMenu1->addAction(ImageList1.at(0), QStringLiteral("Info"));
+    Info1->setObjectName(QStringLiteral("Info1"));
+
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(BitBtn3, BitBtn4);
+    setTabOrder(BitBtn4, CheckBox1);
+    setTabOrder(CheckBox1, Edit1);
+    setTabOrder(Edit1, BitBtn5);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn2Click(BitBtn3); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Chart1, &GraficoEquazione::Zoom, this, [this] { Chart1Zoom(); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
+    for (QWidget* sorgente : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
+                              static_cast<QWidget*>(Chart1)})
+        connect(sorgente, &QWidget::customContextMenuRequested, this,
+                [this, sorgente](const QPoint& punto) { ApriMenu(sorgente, punto); });
+
+    move(161, 203);
+    resize(kLarghezzaProgetto, kAltezzaProgetto);
+    DisponiControlli();
+}
+
+// Anchors: the chart side stretches both ways; the right-hand panel keeps its
+// width against the right edge; in it the upper controls keep their distance
+// from the top and the lower ones from the bottom.
+void TOrvanaForm::DisponiControlli()
+{
+    const int larghezza = width();
+    const int altezza = height();
+    Panel1->setGeometry(0, 0, std::max(0, larghezza - kLarghezzaPannello + 1), altezza);
+    Chart1->setGeometry(kBordoPannelli, kBordoPannelli, std::max(0, Panel1->width() - 2 * kBordoPannelli),
+                        std::max(0, altezza - 2 * kBordoPannelli));
+    Panel2->setGeometry(larghezza - kLarghezzaPannello, 0, kLarghezzaPannello, altezza);
+    const int dalBasso = altezza - kAltezzaProgetto;
+    BitBtn5->move(16, 249 + dalBasso);
+    Bevel1->move(8, 305 + dalBasso);
+    BitBtn4->move(16, 329 + dalBasso);
+    BitBtn1->move(144, 329 + dalBasso);
+}
+
+void TOrvanaForm::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    DisponiControlli();
+}
+
+void TOrvanaForm::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (esternaRipristinata.width() >= 0 || esternaRipristinata.height() >= 0)
+        QTimer::singleShot(0, this, [this] { CorreggiCornice(); });
+}
+
+// A restored outer size went to the client area while the window had no frame
+// yet; once the window manager has framed it, the client area makes room.
+void TOrvanaForm::CorreggiCornice()
+{
+    const QSize cornice = frameGeometry().size() - size();
+    if (cornice.width() > 0 || cornice.height() > 0) {
+        const int larghezza = esternaRipristinata.width() >= 0 ? esternaRipristinata.width() - cornice.width() : width();
+        const int altezza = esternaRipristinata.height() >= 0 ? esternaRipristinata.height() - cornice.height() : height();
+        resize(larghezza, altezza);
+    }
+    esternaRipristinata = QSize();
+}
+
+void TOrvanaForm::ApriMenu(QWidget* sorgente, const QPoint& punto)
+{
+    PopupMenu1->popup(sorgente->mapToGlobal(punto));
+}
+
+void TOrvanaForm::BitBtn1Click()
+{
+    try {
+        close();
+    } catch (...) {
+        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::BitBtn1Click(...)"), kTitoloModulo);
+    }
+}
+
+void TOrvanaForm::BitBtn2Click(QObject* Sender)
+{
+    std::unique_ptr<TDataDlg> dialogo;
+    try {
+        const bool inizio = Sender == BitBtn2;
+        if (!inizio && Sender != BitBtn3)
+            return;
+        TDateTime& giorno = inizio ? DataInizio : DataFine;
+        const TDateTime precedente = giorno;
+        dialogo = std::make_unique<TDataDlg>(this);
+        dialogo->MonthCalendar1->setSelectedDate(Calendario::AQDate(giorno));
+        if (dialogo->exec() == QDialog::Accepted) {
+            const TDateTime scelto = Calendario::DaQDate(dialogo->MonthCalendar1->selectedDate());
+            dialogo.reset();
+            if (inizio && scelto > DataFine) {
+                MessaggiUtente::Errore(this, kInizioDopoFine);
+            } else if (!inizio && scelto < DataInizio) {
+                MessaggiUtente::Errore(this, kFinePrimaInizio);
+            } else {
+                giorno = scelto;
+                QLabel* etichetta = inizio ? Label1 : Label2;
+                etichetta->setText(Calendario::Formatta(giorno));
+                etichetta->adjustSize();
+            }
+        }
+        dialogo.reset();
+        if (giorno != precedente)
+            SvuotaGrafico();
+    } catch (...) {
+        dialogo.reset();
+        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::BitBtn2Click(...)"), kTitoloModulo);
+    }
+}
+
+void TOrvanaForm::BitBtn4Click()
+{
+    try {
+        if (CalcolaGrafico())
+            Chart1->show();
+    } catch (...) {
+        MessaggiUtente::Informa(this, CorsaGrafico::kTestoErrore, CorsaGrafico::kTitoloErrore);
+    }
+}
+
+bool TOrvanaForm::CalcolaGrafico()
+{
+    return CorsaGrafico::Esegui(DataInizio, DataFine, *this);
+}
+
+void TOrvanaForm::CheckBox1Click()
+{
+    try {
+        if (CheckBox1->isChecked()) {
+            Label4->show();
+            Edit1->show();
+        } else {
+            Label4->hide();
+            Edit1->hide();
+            Series3->Svuota();
+        }
+    } catch (...) {
+        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::CheckBox1Click(...)"), kTitoloModulo);
+    }
+}
+
+void TOrvanaForm::Edit1Change()
+{
+    try {
+        const QString testo = Edit1->text();
+        if (testo.isEmpty() || testo == QLatin1String("-") || testo == QLatin1String("+"))
+            return;
+        const auto obliquita = Numeri::Decimale(testo);
+        if (!obliquita || *obliquita < -90.0 || *obliquita > 90.0)
+            throw std::invalid_argument("obliquity out of range");
+        SvuotaGrafico();
+    } catch (...) {
+        MessaggiUtente::Errore(this, kAvvisoObliquita);
+    }
+}
+
+void TOrvanaForm::SvuotaGrafico()
+{
+    Chart1->hide();
+    Series1->Svuota();
+    Series2->Svuota();
+    Series3->Svuota();
+}
+
+void TOrvanaForm::SettaDimensioneDlg()
+{
+    try {
+        ArchivioUtente archivio(kArchivio);
+        const int sinistra = archivio.LeggiIntero(kSezione, QStringLiteral("Left"), -1);
+        if (sinistra == -1)
+            return;
+        move(sinistra, frameGeometry().y());
+        const int alto = archivio.LeggiIntero(kSezione, QStringLiteral("Top"), -1);
+        if (alto != -1)
+            move(frameGeometry().x(), alto);
+        const int altezza = archivio.LeggiIntero(kSezione, QStringLiteral("Height"), -1);
+        ImpostaAltezzaEsterna(altezza > kAltezzaMinimaEsterna ? altezza : kAltezzaMinimaEsterna);
+        const int larghezza = archivio.LeggiIntero(kSezione, QStringLiteral("Width"), -1);
+        ImpostaLarghezzaEsterna(larghezza > kLarghezzaMinimaEsterna ? larghezza : kLarghezzaMinimaEsterna);
+    } catch (...) {
+        MessaggiUtente::Informa(this, QStringLiteral("Error in TorvanaForm::SettaDimensioneDlg()"), kTitoloModuloInglese);
+    }
+}
+
+void TOrvanaForm::SalvaDimensioneDlg()
+{
+    try {
+        ArchivioUtente archivio(kArchivio);
+        const QRect esterna = frameGeometry();
+        archivio.ScriviIntero(kSezione, QStringLiteral("Left"), esterna.x());
+        archivio.ScriviIntero(kSezione, QStringLiteral("Top"), esterna.y());
+        archivio.ScriviIntero(kSezione, QStringLiteral("Height"), esterna.height());
+        archivio.ScriviIntero(kSezione, QStringLiteral("Width"), esterna.width());
+    } catch (...) {
+        MessaggiUtente::Informa(this, QStringLiteral("Error in TOrvanaForm::SalvaDimensioneDlg()"), kTitoloModuloInglese);
+    }
+}
+
+// Outer sizes: the frame, once the window has one, is part of them.
+void TOrvanaForm::ImpostaAltezzaEsterna(int altezza)
+{
+    resize(width(), altezza - (frameGeometry().height() - height()));
+    esternaRipristinata.setHeight(altezza);
+}
+
+void TOrvanaForm::ImpostaLarghezzaEsterna(int larghezza)
+{
+    resize(larghezza - (frameGeometry().width() - width()), height());
+    esternaRipristinata.setWidth(larghezza);
+}
+
+void TOrvanaForm::Chart1Zoom()
+{
+    try {
+        BitBtn5->show();
+    } catch (...) {
+        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::Chart1Zoom(...)"), kTitoloModulo);
+    }
+}
+
+void TOrvanaForm::BitBtn5Click()
+{
+    try {
+        BitBtn5->hide();
+        Chart1->AnnullaZoom();
+    } catch (...) {
+        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::BitBtn5->Click(...)"), kTitoloModulo);
+    }
+}
+
+void TOrvanaForm::Info1Click()
+{
+    std::unique_ptr<TInfoDlg> dialogo;
+    try {
+        dialogo = std::make_unique<TInfoDlg>(this);
+        dialogo->exec();
+        dialogo.reset();
+    } catch (...) {
+        dialogo.reset();
+        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::Info1Click->Click(...)"), kTitoloModulo);
+    }
+}
+
+bool TOrvanaForm::ObliquitaRichiesta() const
+{
+    return CheckBox1->isChecked();
+}
+
+QString TOrvanaForm::TestoObliquita() const
+{
+    return Edit1->text();
+}
+
+SerieGrafico& TOrvanaForm::Serie1()
+{
+    return *Series1;
+}
+
+SerieGrafico& TOrvanaForm::Serie2()
+{
+    return *Series2;
+}
+
+SerieGrafico& TOrvanaForm::Serie3()
+{
+    return *Series3;
+}
+
+void TOrvanaForm::MostraMessaggio(const QString& testo, const QString& titolo)
+{
+    MessaggiUtente::Informa(this, testo, titolo);
+}

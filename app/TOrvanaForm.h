@@ -1,0 +1,103 @@
+#pragma once
+
+#include "FinestraCorsa.h"
+#include "TDateTime.h"
+
+#include <QIcon>
+#include <QRect>
+#include <QVector>
+#include <QWidget>
+
+class GraficoEquazione;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class SerieQcp;
+
+// The main window: the chart on the left; on the right the interval, the
+// obliquity controls and the buttons.
+class TOrvanaForm : public QWidget, private FinestraCorsa
+{
+    Q_OBJECT
+
+public:
+    static const QString kAvvisoObliquita;
+    static const QString kInizioDopoFine;
+    static const QString kFinePrimaInizio;
+    // The client area as designed, and the outer size restored at the least.
+    static constexpr int kLarghezzaProgetto = 759;
+    static constexpr int kAltezzaProgetto = 386;
+    static constexpr int kLarghezzaMinimaEsterna = 767;
+    static constexpr int kAltezzaMinimaEsterna = 413;
+
+    explicit TOrvanaForm(QWidget* Owner = nullptr);
+    ~TOrvanaForm() override;
+
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QLabel* Label1;
+    QPushButton* BitBtn3;
+    QLabel* Label2;
+    QPushButton* BitBtn4;
+    QLabel* Label3;
+    QFrame* Bevel1;
+    GraficoEquazione* Chart1;
+    SerieQcp* Series1;
+    SerieQcp* Series2;
+    SerieQcp* Series3;
+    QCheckBox* CheckBox1;
+    QLabel* Label4;
+    QLineEdit* Edit1;
+    QPushButton* BitBtn5;
+    QMenu* PopupMenu1;
+    QAction* Info1;
+    QVector<QIcon> ImageList1;
+
+    void BitBtn1Click();
+    void BitBtn2Click(QObject* Sender);
+    void BitBtn4Click();
+    void CheckBox1Click();
+    void Edit1Change();
+    void SettaDimensioneDlg();
+    void SalvaDimensioneDlg();
+    void Chart1Zoom();
+    void BitBtn5Click();
+    void Info1Click();
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    friend class TOrvanaFormIspettore;
+
+    bool CalcolaGrafico();
+
+    bool ObliquitaRichiesta() const override;
+    QString TestoObliquita() const override;
+    SerieGrafico& Serie1() override;
+    SerieGrafico& Serie2() override;
+    SerieGrafico& Serie3() override;
+    void MostraMessaggio(const QString& testo, const QString& titolo) override;
+
+    void CostruisciControlli();
+    void DisponiControlli();
+    void ApriMenu(QWidget* sorgente, const QPoint& punto);
+    void SvuotaGrafico();
+    void ImpostaAltezzaEsterna(int altezza);
+    void ImpostaLarghezzaEsterna(int larghezza);
+    void CorreggiCornice();
+
+    TDateTime DataInizio = 0.0;
+    TDateTime DataFine = 0.0;
+    // The outer size restored before the window manager's frame was known.
+    QSize esternaRipristinata;
+};
+
+extern TOrvanaForm* OrvanaForm;

@@ -1,0 +1,143 @@
+#include "TDataDlg.h"
+
+#include "Calendario.h"
+#include "Caratteri.h"
+#include "Immagini.h"
+#include "MessaggiUtente.h"
+#include "TSetDataDlg.h"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include <memory>
+#include <stdexcept>
+
+const QString TDataDlg::kTitoloErrore = QStringLiteral("Error in module CalvornData");
+
+namespace {
+
+constexpr int kLarghezzaProgetto = 424;
+constexpr int kAltezzaProgetto = 234;
+
+void Errore(QWidget* dialogo, const char* operazione)
+{
+    MessaggiUtente::Informa(dialogo, QStringLiteral("Error in TDataDlg::%1").arg(QLatin1String(operazione)),
+                            TDataDlg::kTitoloErrore);
+}
+
+QFrame* NuovaCornice(QWidget* genitore, const char* nome, const QRect& posizione)
+{
+    auto* cornice = new QFrame(genitore);
+    cornice->setObjectName(QString::fromLatin1(nome));
+    cornice->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    cornice->setGeometry(posizione);
+    return cornice;
+}
+
+} // namespace
+
+TDataDlg::TDataDlg(QWidget* AOwner)
+    : QDialog(AOwner)
+{
+    setObjectName(QStringLiteral("DataDlg"));
+    setWindowTitle(QStringLiteral("Dialog"));
+    setFont(Caratteri::Interfaccia());
+    resize(kLarghezzaProgetto, kAltezzaProgetto);
+
+    Bevel2 = NuovaCornice(this, "Bevel2", {16, 8, 265, 209});
+    MonthCalendar1 = new QCalendarWidget(this);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->setGeometry(24, 16, 249, 193);
+    MonthCalendar1->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthCalendar1->setGridVisible(false);
+    Bevel1 = NuovaCornice(this, "Bevel1", {300, 8, 109, 209});
+
+    BitBtn1 = new QPushButton(Immagini::Ok(), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(315, 21, 75, 25);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(Immagini::Annulla(), QStringLiteral("Cancel"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(315, 60, 75, 25);
+    BitBtn2->setAutoDefault(false);
+    BitBtn3 = new QPushButton(Immagini::Torcia(), QStringLiteral("BitBtn3"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setGeometry(316, 103, 75, 25);
+    BitBtn3->setAutoDefault(false);
+
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(BitBtn3, MonthCalendar1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+}
+
+TDataDlg::~TDataDlg() = default;
+
+void TDataDlg::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+// The frame around the buttons and the buttons keep their distance from the
+// right edge; the calendar stays at the top left.
+void TDataDlg::resizeEvent(QResizeEvent* evento)
+{
+    QDialog::resizeEvent(evento);
+    const int spostamento = width() - kLarghezzaProgetto;
+    Bevel1->move(300 + spostamento, 8);
+    BitBtn1->move(315 + spostamento, 21);
+    BitBtn2->move(315 + spostamento, 60);
+    BitBtn3->move(316 + spostamento, 103);
+}
+
+void TDataDlg::FormShow()
+{
+    try {
+        VisualizzaVoci();
+    } catch (...) {
+        Errore(this, "FormShow(TObject *Sender)");
+    }
+}
+
+void TDataDlg::VisualizzaVoci()
+{
+    try {
+        setWindowTitle(QStringLiteral("Seleziona una Data"));
+        BitBtn3->setText(QStringLiteral("Vai a ... "));
+        BitBtn3->setToolTip(QStringLiteral("Vai al giorno selezionato"));
+    } catch (...) {
+        Errore(this, "VisualizzaVoci()");
+    }
+}
+
+// Opens the day, month and year dialog on the day selected now and moves the
+// calendar to the day entered there; this dialog stays open.
+void TDataDlg::BitBtn3Click()
+{
+    std::unique_ptr<TSetDataDlg> dialogo;
+    try {
+        const TDateTime giorno = Calendario::DaQDate(MonthCalendar1->selectedDate());
+        dialogo = std::make_unique<TSetDataDlg>(this, giorno);
+        if (dialogo->exec() == QDialog::Accepted) {
+            const QDate scelto = Calendario::AQDate(dialogo->Data_Selezionata);
+            if (!scelto.isValid() || scelto < MonthCalendar1->minimumDate() || scelto > MonthCalendar1->maximumDate())
+                throw std::out_of_range("day outside the calendar");
+            MonthCalendar1->setSelectedDate(scelto);
+            MonthCalendar1->setCurrentPage(scelto.year(), scelto.month());
+        }
+        dialogo.reset();
+    } catch (...) {
+        dialogo.reset();
+        Errore(this, "BitBtn3Click(TObject *Sender)");
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTextEdit;
+
+// What the program computes, its formula, how to use it and who wrote it.
+class TInfoDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static const QStringList kTesto;
+
+    explicit TInfoDlg(QWidget* AOwner = nullptr);
+
+    QTextEdit* RichEdit1;
+    QPushButton* BitBtn1;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+};

@@ -1,0 +1,248 @@
+#include "TSetDataDlg.h"
+
+#include "Calendario.h"
+#include "Caratteri.h"
+#include "Immagini.h"
+#include "MessaggiUtente.h"
+#include "Numeri.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <stdexcept>
+
+const QStringList TSetDataDlg::kMesi = {
+    QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),     QStringLiteral("Aprile"),
+    QStringLiteral("Maggio"),  QStringLiteral("Giugno"),   QStringLiteral("Luglio"),    QStringLiteral("Agosto"),
+    QStringLiteral("Settembre"), QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
+};
+const QString TSetDataDlg::kTitoloErrore = QStringLiteral("Error in module CalvornSetData");
+
+namespace {
+
+QLabel* NuovaEtichetta(QWidget* genitore, const char* nome, QPoint posizione)
+{
+    auto* etichetta = new QLabel(QString::fromLatin1(nome), genitore);
+    etichetta->setObjectName(QString::fromLatin1(nome));
+    etichetta->setFont(Caratteri::Interfaccia());
+    etichetta->move(posizione);
+    etichetta->adjustSize();
+    return etichetta;
+}
+
+void Errore(QWidget* dialogo, const char* operazione)
+{
+    MessaggiUtente::Informa(dialogo, QStringLiteral("Error in TSetDataDlg::%1").arg(QLatin1String(operazione)),
+                            TSetDataDlg::kTitoloErrore);
+}
+
+} // namespace
+
+TSetDataDlg::TSetDataDlg(QWidget* AOwner, TDateTime data)
+    : QDialog(AOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      Data_Selezionata(0.0)
+{
+    setObjectName(QStringLiteral("SetDataDlg"));
+    setWindowTitle(QStringLiteral("Dialog"));
+    setFixedSize(334, 212);
+    setFont(Caratteri::Interfaccia());
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 209, 193);
+    Label3 = NuovaEtichetta(this, "Label3", {24, 24});
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(24, 48, 145, 21);
+    for (int giorno = 1; giorno <= 31; ++giorno)
+        ComboBox1->addItem(QStringLiteral("%1").arg(giorno, 2, 10, QLatin1Char('0')));
+    ComboBox1->setCurrentIndex(-1);
+    Label2 = NuovaEtichetta(this, "Label2", {24, 80});
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setGeometry(24, 104, 145, 21);
+    Label1 = NuovaEtichetta(this, "Label1", {24, 136});
+    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(24, 160, 121, 21);
+
+    BitBtn1 = new QPushButton(Immagini::Ok(), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(240, 16, 75, 25);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(Immagini::Annulla(), QStringLiteral("Cancel"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(240, 48, 75, 25);
+    BitBtn2->setAutoDefault(false);
+
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, ComboBox1);
+    setTabOrder(ComboBox1, ComboBox2);
+    setTabOrder(ComboBox2, Edit1);
+
+    // Only the user's choice of a month is a change: selecting from the program is not.
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        BitBtn1Click();
+        accept();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    try {
+        Data_Selezionata = data;
+    } catch (...) {
+        Errore(this, "TSetDataDlg(TComponent* AOwner)");
+    }
+}
+
+void TSetDataDlg::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TSetDataDlg::FormShow()
+{
+    try {
+        VisualizzaVoci();
+        Visualizza_Giorno();
+    } catch (...) {
+        Errore(this, "FormShow(TObject *Sender)");
+    }
+}
+
+void TSetDataDlg::VisualizzaVoci()
+{
+    try {
+        setWindowTitle(QStringLiteral("Vai al Giorno Selezionato"));
+        Label3->setText(QStringLiteral("Giorno :"));
+        Label3->adjustSize();
+        Label2->setText(QStringLiteral("Mese :"));
+        Label2->adjustSize();
+        Label1->setText(QStringLiteral("Anno :"));
+        Label1->adjustSize();
+        ComboBox2->clear();
+        ComboBox2->addItems(kMesi);
+        ComboBox2->setCurrentIndex(-1);
+    } catch (...) {
+        Errore(this, "VisualizzaVoci()");
+    }
+}
+
+// The day list of a month. February gets a 29th in every year divisible by 4,
+// century years and year 0 included: the list offers, the date check at OK decides.
+void TSetDataDlg::Imposta_Giorni_Mese(int mese, int anno)
+{
+    try {
+        ComboBox1->clear();
+        for (int giorno = 1; giorno <= 28; ++giorno)
+            ComboBox1->addItem(QStringLiteral("%1").arg(giorno, 2, 10, QLatin1Char('0')));
+        int ultimo = 28;
+        switch (mese) {
+        case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+            ultimo = 31;
+            break;
+        case 4: case 6: case 9: case 11:
+            ultimo = 30;
+            break;
+        case 2:
+            ultimo = anno % 4 == 0 ? 29 : 28;
+            break;
+        default:
+            break;
+        }
+        for (int giorno = 29; giorno <= ultimo; ++giorno)
+            ComboBox1->addItem(QString::number(giorno));
+        ComboBox1->setCurrentIndex(-1);
+    } catch (...) {
+        Errore(this, "Imposta_Giorni_Mese()");
+    }
+}
+
+void TSetDataDlg::Visualizza_Giorno()
+{
+    try {
+        const DataCivile data = Calendario::Decodifica(Data_Selezionata);
+        // This change of the year runs Edit1Change with no month chosen yet;
+        // the next steps put the lists right.
+        Edit1->setText(QStringLiteral("%1").arg(data.anno, 4, 10, QLatin1Char('0')));
+        Imposta_Giorni_Mese(data.mese, data.anno);
+        ComboBox1->setCurrentIndex(data.giorno - 1);
+        ComboBox2->setCurrentIndex(data.mese - 1);
+    } catch (...) {
+        Errore(this, "Visualizza_Giorno()");
+    }
+}
+
+// The chosen day survives a refill where the month has it, else becomes the
+// month's last day; no chosen day stays none.
+void TSetDataDlg::RipristinaGiorno(int giorno)
+{
+    if (giorno < ComboBox1->count())
+        ComboBox1->setCurrentIndex(giorno);
+    else
+        ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
+}
+
+void TSetDataDlg::ComboBox2Change()
+{
+    try {
+        const int giorno = ComboBox1->currentIndex();
+        const int mese = ComboBox2->currentIndex();
+        const auto anno = Numeri::Intero(Edit1->text());
+        if (!anno)
+            throw std::invalid_argument("year");
+        Imposta_Giorni_Mese(mese + 1, *anno);
+        RipristinaGiorno(giorno);
+    } catch (...) {
+        Errore(this, "ComboBox2Change(TObject *Sender)");
+    }
+}
+
+void TSetDataDlg::Edit1Change()
+{
+    const auto anno = Numeri::Intero(Edit1->text());
+    if (!anno) {
+        // A year that is no whole number is wiped as it is typed; wiping runs
+        // this handler once more, which finds the box already empty.
+        Edit1->setText(QString());
+        return;
+    }
+    try {
+        if (*anno < 0)
+            return;
+        const int giorno = ComboBox1->currentIndex();
+        Imposta_Giorni_Mese(ComboBox2->currentIndex() + 1, *anno);
+        RipristinaGiorno(giorno);
+    } catch (...) {
+        Errore(this, "Edit1Change(TObject *Sender)");
+    }
+}
+
+// Builds the date only from a Gregorian day of the years 1 to 9999. Anything
+// else, years beyond 65535 included, keeps the date the dialog had; the dialog
+// closes with OK either way.
+void TSetDataDlg::BitBtn1Click()
+{
+    try {
+        const int giorno = ComboBox1->currentIndex() + 1;
+        const int mese = ComboBox2->currentIndex() + 1;
+        const auto anno = Numeri::Intero(Edit1->text());
+        TDateTime data = 0.0;
+        if (!anno || !Calendario::Codifica(*anno, mese, giorno, data))
+            throw std::invalid_argument("date");
+        Data_Selezionata = data;
+    } catch (...) {
+        Errore(this, "BitBtn1Click(TObject *Sender)");
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+class ErroreArchivio : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The per-user store: an ini file of the given name in the user's configuration
+// folder ($XDG_CONFIG_HOME, else ~/.config), with sections of decimal integers.
+// Every failure is an ErroreArchivio.
+class ArchivioUtente
+{
+public:
+    // Opens the store, creating the empty file when it does not exist yet.
+    explicit ArchivioUtente(const QString& nome);
+    ~ArchivioUtente();
+
+    // Stores the integer as decimal text, replacing any earlier value; written
+    // to the file at once.
+    void ScriviIntero(const QString& sezione, const QString& voce, int valore);
+    // The stored integer, or the default when the value is missing, empty or no
+    // whole number.
+    int LeggiIntero(const QString& sezione, const QString& voce, int predefinito);
+
+    static QString Cartella();
+    QString Percorso() const { return percorso; }
+
+private:
+    void Verifica(const char* operazione);
+
+    QString percorso;
+    std::unique_ptr<QSettings> impostazioni;
+};

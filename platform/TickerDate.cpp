@@ -1,0 +1,101 @@
+#include "TickerDate.h"
+
+#include "Calendario.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kGiorniMese = 30.436875;
+constexpr double kGiorniAnno = 365.2425;
+
+// The smallest of the steps that is not below the wanted one, or the last.
+int PassoDa(std::initializer_list<int> passi, double voluto)
+{
+    for (int passo : passi)
+        if (passo >= voluto)
+            return passo;
+    return *(passi.end() - 1);
+}
+
+} // namespace
+
+QString TickerDate::Etichetta(double giorno, const QLocale& locale)
+{
+    const QChar separatore = Calendario::SeparatoreData(locale);
+    return Calendario::AQDate(std::round(giorno)).toString(QStringLiteral("dd%1MM%1yy").arg(separatore));
+}
+
+double TickerDate::getTickStep(const QCPRange& range)
+{
+    return std::max(1.0, QCPAxisTicker::getTickStep(range));
+}
+
+int TickerDate::getSubTickCount(double)
+{
+    return 0;
+}
+
+QString TickerDate::getTickLabel(double tick, const QLocale&, QChar, int)
+{
+    return Etichetta(tick);
+}
+
+QVector<double> TickerDate::createTickVector(double tickStep, const QCPRange& range)
+{
+    QVector<double> tacche;
+    const double inizio = std::max(range.lower, Calendario::kPrimoGiorno);
+    const double fine = std::min(range.upper, Calendario::kUltimoGiorno);
+    if (fine < inizio)
+        return tacche;
+
+    if (tickStep < 20) {
+        const double passo = std::max(1.0, std::round(tickStep));
+        for (double giorno = std::ceil(inizio / passo) * passo; giorno <= fine; giorno += passo)
+            tacche.append(giorno);
+        return tacche;
+    }
+
+    const QDate primo = Calendario::AQDate(std::floor(inizio));
+    if (tickStep < 300) {
+        const int mesi = PassoDa({1, 2, 3, 4, 6}, tickStep / kGiorniMese);
+        int anno = primo.year();
+        int mese = ((primo.month() - 1) / mesi) * mesi + 1;
+        for (;;) {
+            if (anno > 9999)
+                break;
+            const double giorno = Calendario::DaQDate(QDate(anno, mese, 1));
+            if (giorno > fine)
+                break;
+            if (giorno >= inizio)
+                tacche.append(giorno);
+            mese += mesi;
+            if (mese > 12) {
+                mese -= 12;
+                ++anno;
+            }
+        }
+        return tacche;
+    }
+
+    const int anni = PassoDa({1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000}, tickStep / kGiorniAnno);
+    for (int anno = std::max(1, (primo.year() / anni) * anni); anno <= 9999; anno += anni) {
+        const double giorno = Calendario::DaQDate(QDate(anno, 1, 1));
+        if (giorno > fine)
+            break;
+        if (giorno >= inizio)
+            tacche.append(giorno);
+    }
+    return tacche;
+}
+
+double TickerMinuti::getTickStep(const QCPRange& range)
+{
+    return std::max(0.01, QCPAxisTicker::getTickStep(range));
+}
+
+int TickerMinuti::getSubTickCount(double)
+{
+    return 1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <qcustomplot.h>
+
+// Ticks of the date axis, whose keys are the program's day values: labels
+// "dd/MM/yy" with the regional date separator, never more than one a day; long
+// ranges tick on the first day of months or of years.
+class TickerDate : public QCPAxisTicker
+{
+public:
+    static QString Etichetta(double giorno, const QLocale& locale = QLocale());
+
+protected:
+    double getTickStep(const QCPRange& range) override;
+    int getSubTickCount(double tickStep) override;
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
+};
+
+// Ticks of the minutes axis: the ordinary steps, never below 0.01 minutes, one
+// minor tick between labels.
+class TickerMinuti : public QCPAxisTicker
+{
+protected:
+    double getTickStep(const QCPRange& range) override;
+    int getSubTickCount(double tickStep) override;
+};

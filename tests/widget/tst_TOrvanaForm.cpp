@@ -1,0 +1,519 @@
+#include "CodaModali.h"
+
+#include "Calendario.h"
+#include "Caratteri.h"
+#include "GraficoEquazione.h"
+#include "TInfoDlg.h"
+#include "TOrvanaForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+class TOrvanaFormIspettore
+{
+public:
+    static void Intervallo(TOrvanaForm& f, TDateTime inizio, TDateTime fine)
+    {
+        f.DataInizio = inizio;
+        f.DataFine = fine;
+    }
+    static TDateTime Inizio(const TOrvanaForm& f) { return f.DataInizio; }
+    static TDateTime Fine(const TOrvanaForm& f) { return f.DataFine; }
+};
+
+namespace {
+
+TDateTime Giorno(int anno, int mese, int giorno)
+{
+    return Calendario::DaQDate(QDate(anno, mese, giorno));
+}
+
+QCPGraph* Grafico(SerieQcp* serie)
+{
+    return serie->Grafico();
+}
+
+} // namespace
+
+class TestOrvanaForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void statoIniziale();
+    void controlliAlProgetto_data();
+    void controlliAlProgetto();
+    void didascalieCiStanno();
+    void ridimensionamento();
+    void avvioConSeparatorePunto();
+    void calcolaUnGiorno();
+    void calcola2003();
+    void calcolaFallito();
+    void fineEChiusuraSalvanoLaGeometria();
+    void ripristino_data();
+    void ripristino();
+    void finestraRiapreDoveEraChiusa();
+    void archivioNonScrivibile();
+    void zoomConTrascinamento();
+    void menuInfo();
+    void suggerimentoSulGrafico();
+
+private:
+    std::unique_ptr<TOrvanaForm> Crea();
+    QString PercorsoIni() const { return cartella->path() + QStringLiteral("/EquazioneTempo.ini"); }
+
+    std::unique_ptr<QTemporaryDir> cartella;
+    std::unique_ptr<TOrvanaForm> finestra;
+    std::unique_ptr<CodaModali> modali;
+};
+
+void TestOrvanaForm::init()
+{
+    cartella = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", cartella->path().toLocal8Bit());
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    modali = std::make_unique<CodaModali>();
+}
+
+void TestOrvanaForm::cleanup()
+{
+    CodaModali::ChiudiRimasti();
+    finestra.reset();
+    CodaModali::ChiudiRimasti();
+    modali.reset();
+    cartella.reset();
+}
+
+std::unique_ptr<TOrvanaForm> TestOrvanaForm::Crea()
+{
+    return std::make_unique<TOrvanaForm>();
+}
+
+void TestOrvanaForm::statoIniziale()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    QVERIFY(modali->Viste().empty());
+    const QString oggi = Calendario::Formatta(Calendario::Oggi());
+    QCOMPARE(finestra->Label1->text(), oggi);
+    QCOMPARE(finestra->Label2->text(), oggi);
+    QCOMPARE(finestra->windowTitle(), QStringLiteral("Calcolo Equazione Tempo by Quintaro"));
+    QVERIFY(!finestra->Chart1->isVisible());
+    QVERIFY(finestra->Panel1->isVisible());
+    QVERIFY(!finestra->BitBtn5->isVisible());
+    QVERIFY(!finestra->Label4->isVisible());
+    QVERIFY(!finestra->Edit1->isVisible());
+    QVERIFY(finestra->CheckBox1->isVisible());
+    QVERIFY(!finestra->CheckBox1->isChecked());
+    QCOMPARE(finestra->Edit1->text(), QStringLiteral("0,0"));
+    for (QPushButton* pulsante : {finestra->BitBtn1, finestra->BitBtn2, finestra->BitBtn3, finestra->BitBtn4})
+        QVERIFY(pulsante->isVisible());
+    QCOMPARE(finestra->BitBtn1->text(), QStringLiteral("Fine"));
+    QCOMPARE(finestra->BitBtn2->text(), QStringLiteral("Data Inizio"));
+    QCOMPARE(finestra->BitBtn3->text(), QStringLiteral("Data Fine"));
+    QCOMPARE(finestra->BitBtn4->text(), QStringLiteral("Calcola"));
+    QCOMPARE(finestra->BitBtn5->text(), QStringLiteral("End Zoom"));
+    QCOMPARE(finestra->BitBtn4->toolTip(), QStringLiteral("Effettua i calcoli e disegna il grafico"));
+    QCOMPARE(finestra->BitBtn5->toolTip(), QStringLiteral("Ripristina l'ingrandimento originale del grafico"));
+    QCOMPARE(finestra->BitBtn1->toolTip(), QStringLiteral("Uscita dal programma"));
+    QVERIFY(finestra->BitBtn2->toolTip().isEmpty());
+    QCOMPARE(finestra->size(), QSize(759, 386));
+    for (SerieQcp* serie : {finestra->Series1, finestra->Series2, finestra->Series3})
+        QVERIFY(Grafico(serie)->data()->isEmpty());
+    // Tab order as designed: Fine, Data Inizio, Data Fine, Calcola, the check box, the obliquity, End Zoom.
+    QCOMPARE(finestra->BitBtn1->nextInFocusChain(), static_cast<QWidget*>(finestra->BitBtn2));
+    QCOMPARE(finestra->BitBtn3->nextInFocusChain(), static_cast<QWidget*>(finestra->BitBtn4));
+    QCOMPARE(finestra->BitBtn4->nextInFocusChain(), static_cast<QWidget*>(finestra->CheckBox1));
+    QCOMPARE(finestra->Edit1->nextInFocusChain(), static_cast<QWidget*>(finestra->BitBtn5));
+}
+
+void TestOrvanaForm::controlliAlProgetto_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QRect>("posizione");
+    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 514, 386);
+    QTest::newRow("Chart1") << "Chart1" << QRect(4, 4, 506, 378);
+    QTest::newRow("Panel2") << "Panel2" << QRect(513, 0, 246, 386);
+    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(136, 56, 96, 25);
+    QTest::newRow("BitBtn3") << "BitBtn3" << QRect(136, 88, 96, 25);
+    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(16, 128, 209, 17);
+    QTest::newRow("Edit1") << "Edit1" << QRect(128, 158, 73, 21);
+    QTest::newRow("BitBtn5") << "BitBtn5" << QRect(16, 249, 89, 41);
+    QTest::newRow("Bevel1") << "Bevel1" << QRect(8, 305, 233, 2);
+    QTest::newRow("BitBtn4") << "BitBtn4" << QRect(16, 329, 89, 41);
+    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(144, 329, 89, 41);
+}
+
+void TestOrvanaForm::controlliAlProgetto()
+{
+    QFETCH(QString, nome);
+    QFETCH(QRect, posizione);
+    finestra = Crea();
+    auto* controllo = finestra->findChild<QWidget*>(nome);
+    QVERIFY(controllo);
+    QCOMPARE(controllo->geometry(), posizione);
+}
+
+void TestOrvanaForm::didascalieCiStanno()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    finestra->CheckBox1->setChecked(true);
+    for (QLabel* etichetta : {finestra->Label1, finestra->Label2, finestra->Label3, finestra->Label4}) {
+        const QRect r = etichetta->geometry();
+        QVERIFY2(r.right() < finestra->Panel2->width() - 2, qPrintable(etichetta->objectName()));
+        QVERIFY2(etichetta->width() >= etichetta->sizeHint().width(), qPrintable(etichetta->objectName()));
+    }
+    // Label4 must not run under the obliquity box beside it.
+    QVERIFY(finestra->Label4->geometry().right() < finestra->Edit1->x());
+    QVERIFY(finestra->CheckBox1->sizeHint().width() <= finestra->CheckBox1->width());
+    for (QPushButton* pulsante : {finestra->BitBtn1, finestra->BitBtn2, finestra->BitBtn3, finestra->BitBtn4,
+                                  finestra->BitBtn5}) {
+        const int testo = pulsante->fontMetrics().horizontalAdvance(pulsante->text());
+        QVERIFY2(testo + pulsante->iconSize().width() + 12 <= pulsante->width(), qPrintable(pulsante->objectName()));
+    }
+}
+
+void TestOrvanaForm::ridimensionamento()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    finestra->resize(1000, 500);
+    QCOMPARE(finestra->Panel2->geometry(), QRect(754, 0, 246, 500));
+    QCOMPARE(finestra->Panel1->geometry(), QRect(0, 0, 755, 500));
+    QCOMPARE(finestra->Chart1->geometry(), QRect(4, 4, 747, 492));
+    QCOMPARE(finestra->BitBtn2->geometry(), QRect(136, 56, 96, 25));
+    QCOMPARE(finestra->Edit1->geometry(), QRect(128, 158, 73, 21));
+    QCOMPARE(finestra->BitBtn5->geometry(), QRect(16, 363, 89, 41));
+    QCOMPARE(finestra->Bevel1->geometry(), QRect(8, 419, 233, 2));
+    QCOMPARE(finestra->BitBtn4->geometry(), QRect(16, 443, 89, 41));
+    QCOMPARE(finestra->BitBtn1->geometry(), QRect(144, 443, 89, 41));
+}
+
+void TestOrvanaForm::avvioConSeparatorePunto()
+{
+    QLocale::setDefault(QLocale::c());
+    finestra = Crea();
+    QCOMPARE(modali->Viste().size(), 1u);
+    const ModaleVista& vista = modali->Viste().front();
+    QCOMPARE(vista.titolo, QStringLiteral("Error"));
+    QCOMPARE(vista.icona, QMessageBox::Critical);
+    QCOMPARE(vista.testo, TOrvanaForm::kAvvisoObliquita);
+    QCOMPARE(vista.pulsanti, QStringList{QStringLiteral("OK")});
+    QCOMPARE(finestra->Edit1->text(), QStringLiteral("0,0"));
+}
+
+void TestOrvanaForm::calcolaUnGiorno()
+{
+    finestra = Crea();
+    finestra->show();
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(finestra->Chart1->isVisible());
+    QCOMPARE(Grafico(finestra->Series1)->data()->size(), 1);
+    QCOMPARE(Grafico(finestra->Series2)->data()->size(), 1);
+    QCOMPARE(Grafico(finestra->Series3)->data()->size(), 0);
+    QCOMPARE(Grafico(finestra->Series1)->data()->at(0)->key, Calendario::Oggi());
+    QVERIFY(modali->Viste().empty());
+}
+
+void TestOrvanaForm::calcola2003()
+{
+    finestra = Crea();
+    finestra->show();
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(finestra->Chart1->isVisible());
+    const auto rossa = Grafico(finestra->Series1)->data();
+    QCOMPARE(rossa->size(), 365);
+    QCOMPARE(rossa->at(0)->key, 37622.0);
+    QCOMPARE(rossa->at(364)->key, 37986.0);
+    QVERIFY(qAbs(rossa->at(41)->value - 14.266788) < 0.5e-6);
+    QVERIFY(qAbs(rossa->at(306)->value - (-16.468821)) < 0.5e-6);
+    QCOMPARE(finestra->Chart1->xAxis->range().lower, 37622.0);
+    QCOMPARE(finestra->Chart1->xAxis->range().upper, 37986.0);
+    QCOMPARE(finestra->Chart1->yAxis->range().lower, -20.0);
+    QCOMPARE(finestra->Chart1->yAxis->range().upper, 20.0);
+    // The graphs draw red, black and blue, in that order, with lines 2 pixels wide.
+    QCOMPARE(finestra->Chart1->graph(0), Grafico(finestra->Series1));
+    QCOMPARE(Grafico(finestra->Series1)->pen(), QPen(Qt::red, 2));
+    QCOMPARE(Grafico(finestra->Series2)->pen(), QPen(Qt::black, 2));
+    QCOMPARE(Grafico(finestra->Series3)->pen(), QPen(Qt::blue, 2));
+
+    // A second run with the same inputs appends every point once more.
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QCOMPARE(rossa->size(), 730);
+    QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), Giorno(2003, 1, 1));
+    QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), Giorno(2003, 12, 31));
+
+    // With the obliquity curve ticked, the blue series fills too.
+    finestra->CheckBox1->setChecked(true);
+    finestra->Edit1->setText(QStringLiteral("23,44"));
+    QVERIFY(!finestra->Chart1->isVisible());
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(finestra->Chart1->isVisible());
+    QCOMPARE(Grafico(finestra->Series3)->data()->size(), 365);
+    QVERIFY(modali->Viste().empty());
+}
+
+void TestOrvanaForm::calcolaFallito()
+{
+    finestra = Crea();
+    finestra->show();
+    finestra->CheckBox1->setChecked(true);
+    modali->Premi(QStringLiteral("OK")); // the obliquity warning for "abc"
+    finestra->Edit1->setText(QStringLiteral("abc"));
+    modali->Premi(QStringLiteral("OK"));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QCOMPARE(modali->Viste().size(), 2u);
+    const ModaleVista& vista = modali->Viste().back();
+    QCOMPARE(vista.testo, QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)"));
+    QCOMPARE(vista.titolo, QStringLiteral("Errore nel modulo Orvana1"));
+    QCOMPARE(vista.icona, QMessageBox::NoIcon);
+    QCOMPARE(vista.pulsanti, QStringList{QStringLiteral("OK")});
+    QVERIFY(!finestra->Chart1->isVisible());
+    QCOMPARE(Grafico(finestra->Series1)->data()->size(), 0);
+}
+
+void TestOrvanaForm::fineEChiusuraSalvanoLaGeometria()
+{
+    for (const bool conFine : {true, false}) {
+        QFile::remove(PercorsoIni());
+        finestra = Crea();
+        finestra->show();
+        QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+        finestra->move(40, 60);
+        finestra->resize(900, 480);
+        if (conFine)
+            QTest::mouseClick(finestra->BitBtn1, Qt::LeftButton);
+        else
+            finestra->close();
+        QVERIFY(!finestra->isVisible());
+        const QRect esterna = finestra->frameGeometry();
+        finestra.reset();
+        QSettings ini(PercorsoIni(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Orvana/Left")).toString(), QString::number(esterna.x()));
+        QCOMPARE(ini.value(QStringLiteral("Orvana/Top")).toString(), QString::number(esterna.y()));
+        QCOMPARE(ini.value(QStringLiteral("Orvana/Height")).toString(), QString::number(esterna.height()));
+        QCOMPARE(ini.value(QStringLiteral("Orvana/Width")).toString(), QString::number(esterna.width()));
+        QVERIFY(esterna.width() >= 900 && esterna.height() >= 480);
+    }
+    QVERIFY(modali->Viste().empty());
+}
+
+void TestOrvanaForm::ripristino_data()
+{
+    QTest::addColumn<QString>("contenuto");
+    QTest::addColumn<QRect>("attesa");
+    const QString base = QStringLiteral("[Orvana]\nLeft=100\nTop=50\n");
+    QTest::newRow("nothing stored") << QString() << QRect(161, 203, 759, 386);
+    QTest::newRow("height 300") << base + "Height=300\nWidth=800\n" << QRect(100, 50, 800, 413);
+    QTest::newRow("height 413") << base + "Height=413\nWidth=800\n" << QRect(100, 50, 800, 413);
+    QTest::newRow("height 414") << base + "Height=414\nWidth=800\n" << QRect(100, 50, 800, 414);
+    QTest::newRow("width 700") << base + "Height=500\nWidth=700\n" << QRect(100, 50, 767, 500);
+    QTest::newRow("width 767") << base + "Height=500\nWidth=767\n" << QRect(100, 50, 767, 500);
+    QTest::newRow("width 768") << base + "Height=500\nWidth=768\n" << QRect(100, 50, 768, 500);
+    QTest::newRow("Left alone") << QStringLiteral("[Orvana]\nLeft=100\n") << QRect(100, 203, 767, 413);
+    QTest::newRow("Left -1") << QStringLiteral("[Orvana]\nLeft=-1\nTop=50\nHeight=600\nWidth=900\n")
+                             << QRect(161, 203, 759, 386);
+    QTest::newRow("Top -1") << QStringLiteral("[Orvana]\nLeft=100\nTop=-1\nHeight=600\nWidth=900\n")
+                            << QRect(100, 203, 900, 600);
+    QTest::newRow("letters") << QStringLiteral("[Orvana]\nLeft=100\nTop=abc\nHeight=6x0\nWidth=9OO\n")
+                             << QRect(100, 203, 767, 413);
+    QTest::newRow("Left letters") << QStringLiteral("[Orvana]\nLeft=cento\nTop=50\n") << QRect(161, 203, 759, 386);
+    QTest::newRow("negative place") << QStringLiteral("[Orvana]\nLeft=-40\nTop=-8\nHeight=500\nWidth=800\n")
+                                    << QRect(-40, -8, 800, 500);
+}
+
+void TestOrvanaForm::ripristino()
+{
+    QFETCH(QString, contenuto);
+    QFETCH(QRect, attesa);
+    if (!contenuto.isNull()) {
+        QFile file(PercorsoIni());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contenuto.toUtf8());
+    }
+    finestra = Crea();
+    QCOMPARE(QRect(finestra->frameGeometry().topLeft(), finestra->frameGeometry().size()), attesa);
+    QVERIFY(modali->Viste().empty());
+    // The first start leaves the empty store behind.
+    QVERIFY(QFile::exists(PercorsoIni()));
+}
+
+void TestOrvanaForm::finestraRiapreDoveEraChiusa()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    finestra->move(220, 130);
+    finestra->resize(1010, 555);
+    const QRect chiusa = finestra->frameGeometry();
+    QTest::mouseClick(finestra->BitBtn1, Qt::LeftButton);
+    finestra.reset();
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    QCOMPARE(finestra->frameGeometry(), chiusa);
+}
+
+void TestOrvanaForm::archivioNonScrivibile()
+{
+    // The configuration folder is a file: the store can be neither made nor read.
+    const QString file = cartella->path() + QStringLiteral("/non-una-cartella");
+    QFile occupato(file);
+    QVERIFY(occupato.open(QIODevice::WriteOnly));
+    occupato.close();
+    qputenv("XDG_CONFIG_HOME", file.toLocal8Bit());
+    finestra = Crea();
+    QCOMPARE(modali->Viste().size(), 1u);
+    QCOMPARE(modali->Viste()[0].testo, QStringLiteral("Error in TorvanaForm::SettaDimensioneDlg()"));
+    QCOMPARE(modali->Viste()[0].titolo, QStringLiteral("Error in module Orvana1"));
+    QCOMPARE(modali->Viste()[0].icona, QMessageBox::NoIcon);
+    QCOMPARE(finestra->size(), QSize(759, 386));
+    finestra->show();
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(finestra->Chart1->isVisible());
+    finestra.reset();
+    QCOMPARE(modali->Viste().size(), 2u);
+    QCOMPARE(modali->Viste()[1].testo, QStringLiteral("Error in TOrvanaForm::SalvaDimensioneDlg()"));
+    QCOMPARE(modali->Viste()[1].titolo, QStringLiteral("Error in module Orvana1"));
+}
+
+void TestOrvanaForm::zoomConTrascinamento()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    GraficoEquazione* grafico = finestra->Chart1;
+    grafico->replot();
+    const QRect area = grafico->axisRect()->rect();
+    const QPoint da = area.topLeft() + QPoint(area.width() / 4, area.height() / 4);
+    const QPoint a = area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
+    const double giornoDa = grafico->xAxis->pixelToCoord(da.x());
+    const double giornoA = grafico->xAxis->pixelToCoord(a.x());
+    QTest::mousePress(grafico, Qt::LeftButton, Qt::NoModifier, da);
+    QTest::mouseMove(grafico, (da + a) / 2);
+    QTest::mouseMove(grafico, a);
+    QTest::mouseRelease(grafico, Qt::LeftButton, Qt::NoModifier, a);
+    QTRY_VERIFY(finestra->BitBtn5->isVisible());
+    QVERIFY(grafico->Zoomato());
+    QVERIFY(qAbs(grafico->xAxis->range().lower - giornoDa) < 1.0);
+    QVERIFY(qAbs(grafico->xAxis->range().upper - giornoA) < 1.0);
+    QVERIFY(grafico->yAxis->range().upper < 20.0);
+    QVERIFY(grafico->yAxis->range().lower > -20.0);
+
+    // A new run keeps the zoom and "End Zoom".
+    const QCPRange zoomato = grafico->xAxis->range();
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QCOMPARE(grafico->xAxis->range(), zoomato);
+    QVERIFY(finestra->BitBtn5->isVisible());
+
+    // "End Zoom" hides itself and shows all the data again.
+    QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
+    QVERIFY(!finestra->BitBtn5->isVisible());
+    QCOMPARE(grafico->yAxis->range().lower, -20.0);
+    QCOMPARE(grafico->yAxis->range().upper, 20.0);
+    QCOMPARE(grafico->xAxis->range().lower, 37622.0);
+    QCOMPARE(grafico->xAxis->range().upper, 37986.0);
+
+    // A click without a drag is no zoom.
+    QTest::mouseClick(grafico, Qt::LeftButton, Qt::NoModifier, a);
+    QTest::qWait(300);
+    QVERIFY(!finestra->BitBtn5->isVisible());
+    QVERIFY(modali->Viste().empty());
+}
+
+void TestOrvanaForm::menuInfo()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    QCOMPARE(finestra->PopupMenu1->actions().size(), 1);
+    QCOMPARE(finestra->Info1->text(), QStringLiteral("Info"));
+    QVERIFY(!finestra->Info1->icon().isNull());
+    for (QWidget* sorgente : {static_cast<QWidget*>(finestra->Panel1), static_cast<QWidget*>(finestra->Panel2)}) {
+        emit sorgente->customContextMenuRequested(QPoint(10, 10));
+        QTRY_VERIFY(finestra->PopupMenu1->isVisible());
+        finestra->PopupMenu1->hide();
+    }
+    QCOMPARE(finestra->Chart1->contextMenuPolicy(), Qt::CustomContextMenu);
+
+    QStringList righe;
+    QString titolo;
+    QSize dimensione;
+    bool fissa = false;
+    modali->Aggiungi([&](QWidget* modale) {
+        auto* dialogo = qobject_cast<TInfoDlg*>(modale);
+        if (dialogo) {
+            righe = dialogo->RichEdit1->toPlainText().split(QLatin1Char('\n'));
+            titolo = dialogo->windowTitle();
+            dimensione = dialogo->size();
+            fissa = dialogo->minimumSize() == dialogo->maximumSize();
+        }
+        CodaModali::PremiIn(modale, QStringLiteral("OK"));
+    });
+    finestra->Info1->trigger();
+    QCOMPARE(titolo, QStringLiteral("Informazioni sul Programma Orvana"));
+    QCOMPARE(righe.size(), 42);
+    QCOMPARE(righe, TInfoDlg::kTesto);
+    QCOMPARE(righe[0], QStringLiteral("Programma Orvana per il calcolo dell'Equazione del Tempo"));
+    QCOMPARE(righe[28], QStringLiteral("Autore del Programma : Quintaro   1/2/2003"));
+    QVERIFY(righe[32].endsWith(QStringLiteral("@example.org")));
+    QVERIFY(righe[37].contains(QStringLiteral("example.org")));
+    for (int i = 38; i < 42; ++i)
+        QVERIFY(righe[i].isEmpty());
+    int piuLunga = 0;
+    for (const QString& riga : righe)
+        piuLunga = std::max(piuLunga, static_cast<int>(riga.size()));
+    QCOMPARE(piuLunga, 84);
+    QCOMPARE(dimensione, QSize(684, 460));
+    QVERIFY(fissa);
+    QCOMPARE(modali->Viste().size(), 1u);
+}
+
+void TestOrvanaForm::suggerimentoSulGrafico()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    GraficoEquazione* grafico = finestra->Chart1;
+    grafico->replot();
+    const int x = qRound(grafico->xAxis->coordToPixel(Giorno(2003, 2, 11)));
+    const int y = grafico->axisRect()->center().y();
+    const QString testo = grafico->TestoSuggerimento(QPoint(x, y));
+    QVERIFY2(testo.startsWith(QStringLiteral("11/02/2003\n")), qPrintable(testo));
+    QVERIFY2(testo.contains(QStringLiteral("14,27 min")), qPrintable(testo));
+    QVERIFY(grafico->TestoSuggerimento(QPoint(1, 1)).isEmpty());
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication applicazione(argc, argv);
+    Caratteri::Installa();
+    TestOrvanaForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_TOrvanaForm.moc"

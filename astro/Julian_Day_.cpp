@@ -50,6 +50,14 @@ double GiornoGiulianoDi(int anno, int mese, int giorno, int ora, int minuto)
     return anni + mesi + giorno + ora / 24.0 + minuto / 1440.0 + b - 1524.5;
 }
 
+// Julian centuries from the 1900 epoch to a Julian day at 0h; the difference is
+// rounded to a double before the division.
+double SecoliDa(double giornoGiulianoZero)
+{
+    const double giorni = giornoGiulianoZero - kEpocaJ1900;
+    return giorni / kGiorniSecolo;
+}
+
 } // namespace
 
 Julian_Day_::Julian_Day_()
@@ -67,7 +75,13 @@ void Julian_Day_::Imposta_Data(int16_t anno, uint16_t mese, uint16_t giorno, uin
     Ora = ora;
     Minuto = minuto;
     Calcola_Giorno_Giuliano();
-    Calcola_Secoli();
+    // At 0h the Julian day already is the one the centuries count to: the same
+    // formula with the same numbers, so it is not worked out twice for every
+    // day of a long run.
+    if (ora == 0 && minuto == 0)
+        Secoli = SecoliDa(GiornoGiuliano);
+    else
+        Calcola_Secoli();
 }
 
 double Julian_Day_::Secoli_Giuliani() const
@@ -130,10 +144,7 @@ void Julian_Day_::Calcola_Data()
     Anno = static_cast<int16_t>(static_cast<long long>(mese >= 2.5 ? c - 4716 : c - 4715));
 }
 
-// Centuries from the 1900 epoch to 0h of the date; the difference is rounded to
-// a double before the division.
 void Julian_Day_::Calcola_Secoli()
 {
-    const double giorni = Giorno_Giuliano_Zero() - kEpocaJ1900;
-    Secoli = giorni / kGiorniSecolo;
+    Secoli = SecoliDa(Giorno_Giuliano_Zero());
 }

@@ -4,6 +4,7 @@
 #include "Calendario.h"
 #include "CorsaGrafico.h"
 #include "PagineGrandi.h"
+#include "Pavimento.h"
 
 #include <QDate>
 #include <QLocale>
@@ -101,36 +102,12 @@ void BM_CorsaSerieRiusate(benchmark::State& stato)
     stato.SetItemsProcessed(stato.iterations() * giorni);
 }
 
-// One equation of time needs tan(eps/2) and five sines and cosines (sin M is
-// computed once for both terms that use it); the obliquity curve needs the same
-// again. The arguments run over the same ranges as the run's.
 void BM_Pavimento(benchmark::State& stato)
 {
     const long giorni = stato.range(0);
     const int equazioni = stato.range(1) != 0 ? 2 : 1;
-    constexpr double kGiro = 6.283185307179586;
-    for (auto _ : stato) {
-        double somma = 0.0;
-        double longitudine = -3.0;
-        double anomalia = -3.0;
-        for (long d = 0; d < giorni; ++d) {
-            // The mean longitude and anomaly advance about a degree a day.
-            longitudine += 0.01720279;
-            if (longitudine > 3.2)
-                longitudine -= kGiro;
-            anomalia += 0.01720197;
-            if (anomalia > 3.2)
-                anomalia -= kGiro;
-            for (int k = 0; k < equazioni; ++k) {
-                // A different argument for each call, so that none can be shared.
-                const double l = longitudine + k * 1e-7;
-                const double m = anomalia + k * 1e-7;
-                somma += std::tan(0.2045 + k * 1e-3 + d * 1e-12);
-                somma += std::sin(2 * l) + std::sin(m) + std::cos(2 * l) + std::sin(4 * l) + std::sin(2 * m);
-            }
-        }
-        benchmark::DoNotOptimize(somma);
-    }
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(Pavimento::Trigonometria(giorni, equazioni));
     stato.SetItemsProcessed(stato.iterations() * giorni);
 }
 

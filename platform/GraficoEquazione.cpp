@@ -72,12 +72,24 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore)
 
     const QColor colori[] = {Qt::red, Qt::black, Qt::blue};
     for (int i = 0; i < 3; ++i) {
-        QCPGraph* grafico = addGraph(xAxis, yAxis);
-        grafico->setName(QStringLiteral("Series%1").arg(i + 1));
-        grafico->setPen(QPen(colori[i], 2));
-        grafico->setLineStyle(QCPGraph::lsLine);
-        serie[i] = std::make_unique<SerieQcp>(grafico, [this] { DatiCambiati(); });
+        QCPGraph* grafici[2];
+        for (QCPGraph*& grafico : grafici) {
+            grafico = addGraph(xAxis, yAxis);
+            grafico->setName(QStringLiteral("Series%1").arg(i + 1));
+            grafico->setPen(QPen(colori[i], 2));
+            grafico->setLineStyle(QCPGraph::lsLine);
+        }
+        serie[i] = std::make_unique<SerieQcp>(grafici[0], grafici[1], [this] { DatiCambiati(); });
     }
+    connect(this, &QCustomPlot::beforeReplot, this, [this] {
+        const double giorniPerPixel = xAxis->range().size() / std::max(1, axisRect()->width());
+        for (const auto& s : serie)
+            s->Scegli(giorniPerPixel);
+    });
+
+    // Lines two pixels wide drawn as one polyline: a curve over centuries has
+    // thousands of segments in every pixel column.
+    setPlottingHint(QCP::phFastPolylines, true);
 
     setSelectionRectMode(QCP::srmCustom);
     selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));

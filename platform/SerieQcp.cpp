@@ -4,15 +4,17 @@
 
 #include <utility>
 
-SerieQcp::SerieQcp(QCPGraph* grafico, std::function<void()> cambiati)
-    : grafico(grafico), cambiati(std::move(cambiati))
+SerieQcp::SerieQcp(QCPGraph* grafico, QCPGraph* riassunto, std::function<void()> cambiati)
+    : grafico(grafico), riassunto(riassunto), cambiati(std::move(cambiati))
 {
+    riassunto->setVisible(false);
 }
 
 void SerieQcp::Svuota()
 {
     inArrivo = QVector<QCPGraphData>();
     grafico->data()->clear();
+    riassunto->data()->clear();
     cambiati();
 }
 
@@ -35,5 +37,39 @@ void SerieQcp::Concludi()
     // is, without a copy; otherwise it is merged with the points already there.
     grafico->data()->add(inArrivo, true);
     inArrivo = QVector<QCPGraphData>();
+    Riassumi();
     cambiati();
+}
+
+void SerieQcp::Scegli(double giorniPerPixel)
+{
+    const bool riassunta = giorniPerPixel >= 2.0 * kPuntiBlocco && !riassunto->data()->isEmpty();
+    grafico->setVisible(!riassunta);
+    riassunto->setVisible(riassunta);
+}
+
+// The lowest and the highest point of each block, in the order of their days.
+void SerieQcp::Riassumi()
+{
+    const auto dati = grafico->data();
+    const int totale = dati->size();
+    QVector<QCPGraphData> punti;
+    punti.reserve(2 * (totale / kPuntiBlocco + 1));
+    const QCPGraphData* primo = totale > 0 ? &*dati->constBegin() : nullptr;
+    for (int inizio = 0; inizio < totale; inizio += kPuntiBlocco) {
+        const QCPGraphData* blocco = primo + inizio;
+        const int lunghezza = std::min(kPuntiBlocco, totale - inizio);
+        int minimo = 0;
+        int massimo = 0;
+        for (int i = 1; i < lunghezza; ++i) {
+            if (blocco[i].value < blocco[minimo].value)
+                minimo = i;
+            if (blocco[i].value > blocco[massimo].value)
+                massimo = i;
+        }
+        punti.append(blocco[std::min(minimo, massimo)]);
+        if (minimo != massimo)
+            punti.append(blocco[std::max(minimo, massimo)]);
+    }
+    riassunto->data()->set(punti, true);
 }

@@ -10,20 +10,37 @@
 // gathered and handed to the graph in one piece when the run ends, so that a
 // run over millions of days neither shifts the graph's data point by point nor
 // repaints meanwhile.
+//
+// Beside the graph with every point the series keeps a summary graph, with the
+// lowest and the highest point of every block of kPuntiBlocco points. Where one
+// pixel spans several blocks the summary draws the same envelope from a
+// fraction of the points, so that a chart of millennia repaints at once.
 class SerieQcp : public SerieGrafico
 {
 public:
-    SerieQcp(QCPGraph* grafico, std::function<void()> cambiati);
+    static constexpr int kPuntiBlocco = 32;
+
+    // grafico holds every point, riassunto the summary; cambiati is told of every change.
+    SerieQcp(QCPGraph* grafico, QCPGraph* riassunto, std::function<void()> cambiati);
 
     void Svuota() override;
     void Prepara(std::size_t puntiInArrivo) override;
     void Aggiungi(double x, double y, const QString& etichetta, TColor colore) override;
     void Concludi() override;
 
+    // Draws every point while a pixel spans fewer than two blocks' worth of
+    // days, the summary beyond.
+    void Scegli(double giorniPerPixel);
+
+    // Every point of the series.
     QCPGraph* Grafico() const { return grafico; }
+    QCPGraph* Riassunto() const { return riassunto; }
 
 private:
+    void Riassumi();
+
     QCPGraph* grafico;
+    QCPGraph* riassunto;
     std::function<void()> cambiati;
     QVector<QCPGraphData> inArrivo;
 };

@@ -1,0 +1,107 @@
+// The main window over the whole calendar with the obliquity curve, offscreen:
+// "Calcola" to the drawn chart, one repaint of the full chart, and the peak
+// memory, beside the floor of the run measured in the same process.
+#include "Calendario.h"
+#include "Caratteri.h"
+#include "GraficoEquazione.h"
+#include "Pavimento.h"
+#include "TOrvanaForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <memory>
+
+class TOrvanaFormIspettore
+{
+public:
+    static void Intervallo(TOrvanaForm& f, TDateTime inizio, TDateTime fine)
+    {
+        f.DataInizio = inizio;
+        f.DataFine = fine;
+    }
+};
+
+namespace {
+
+constexpr long kGiorniTutti = 3652059;
+
+std::unique_ptr<TOrvanaForm> FinestraPronta()
+{
+    auto finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QApplication::processEvents();
+    TOrvanaFormIspettore::Intervallo(*finestra, Calendario::kPrimoGiorno, Calendario::kUltimoGiorno);
+    finestra->CheckBox1->setChecked(true);
+    finestra->Edit1->setText(QStringLiteral("23,44"));
+    return finestra;
+}
+
+double PiccoMemoriaMiB()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+// From the click on "Calcola" to the chart painted on the screen.
+void BM_CalcolaFinoAlDisegno(benchmark::State& stato)
+{
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        auto finestra = FinestraPronta();
+        stato.ResumeTiming();
+        finestra->BitBtn4->click();
+        finestra->Chart1->replot(QCustomPlot::rpImmediateRefresh);
+        stato.PauseTiming();
+        if (!finestra->Chart1->isVisible() || finestra->Series3->Grafico()->dataCount() != kGiorniTutti)
+            stato.SkipWithError("run failed");
+        finestra.reset();
+        stato.ResumeTiming();
+    }
+    stato.counters["picco_MiB"] = PiccoMemoriaMiB();
+}
+
+void BM_RidisegnoCompleto(benchmark::State& stato)
+{
+    auto finestra = FinestraPronta();
+    finestra->BitBtn4->click();
+    finestra->Chart1->replot(QCustomPlot::rpImmediateRefresh);
+    for (auto _ : stato) {
+        finestra->Chart1->replot(QCustomPlot::rpImmediateRefresh);
+    }
+    stato.counters["picco_MiB"] = PiccoMemoriaMiB();
+}
+
+void BM_Pavimento(benchmark::State& stato)
+{
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(Pavimento::Trigonometria(kGiorniTutti, 2));
+}
+
+} // namespace
+
+BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcolaFinoAlDisegno)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RidisegnoCompleto)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir configurazione;
+    qputenv("XDG_CONFIG_HOME", configurazione.path().toLocal8Bit());
+    QApplication applicazione(argc, argv);
+    Caratteri::Installa();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

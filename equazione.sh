@@ -27,7 +27,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)"
 
 if [[ "$azione" == avvia ]]; then
-    exec ./build/tools/equazione-tempo-tabella --help
+    exec ./build/app/equazione-tempo
 fi
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

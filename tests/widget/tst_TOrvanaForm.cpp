@@ -72,6 +72,7 @@ private slots:
     void zoomConTrascinamento();
     void menuInfo();
     void suggerimentoSulGrafico();
+    void passiMinimiDelleEtichette();
 
 private:
     std::unique_ptr<TOrvanaForm> Crea();
@@ -506,6 +507,42 @@ void TestOrvanaForm::suggerimentoSulGrafico()
     QVERIFY2(testo.startsWith(QStringLiteral("11/02/2003\n")), qPrintable(testo));
     QVERIFY2(testo.contains(QStringLiteral("14,27 min")), qPrintable(testo));
     QVERIFY(grafico->TestoSuggerimento(QPoint(1, 1)).isEmpty());
+}
+
+// However far the user zooms in, labels stay a whole day and 0.01 minutes apart.
+void TestOrvanaForm::passiMinimiDelleEtichette()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 1, 3));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    GraficoEquazione* grafico = finestra->Chart1;
+    grafico->ZoomA(QCPRange(37623.0, 37623.5), QCPRange(1.0, 1.001));
+    QTRY_VERIFY(finestra->BitBtn5->isVisible());
+    grafico->replot();
+    const QVector<double> giorni = grafico->xAxis->tickVector();
+    for (int i = 1; i < giorni.size(); ++i)
+        QVERIFY(giorni[i] - giorni[i - 1] >= 1.0);
+    for (double giorno : giorni)
+        QCOMPARE(giorno, std::round(giorno));
+    const QVector<double> minuti = grafico->yAxis->tickVector();
+    for (int i = 1; i < minuti.size(); ++i)
+        QVERIFY(minuti[i] - minuti[i - 1] >= 0.01 - 1e-12);
+    QVERIFY(minuti.size() <= 2);
+
+    // Over the whole calendar the labels fall on the first days of years.
+    TOrvanaFormIspettore::Intervallo(*finestra, Calendario::kPrimoGiorno, Calendario::kUltimoGiorno);
+    QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    grafico->replot();
+    const QVector<double> anni = grafico->xAxis->tickVector();
+    QVERIFY(anni.size() >= 3);
+    for (double giorno : anni) {
+        const QDate data = Calendario::AQDate(giorno);
+        QCOMPARE(QDate(data.year(), 1, 1), data);
+    }
+    QCOMPARE(grafico->xAxis->tickVectorLabels().first().size(), 8);
 }
 
 int main(int argc, char* argv[])

@@ -3,14 +3,13 @@
 #include "Calendario.h"
 #include "Caratteri.h"
 #include "Immagini.h"
+#include "Schermo.h"
 #include "MessaggiUtente.h"
 #include "TSetDataDlg.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include <memory>
 #include <stdexcept>
@@ -83,8 +82,7 @@ TDataDlg::~TDataDlg() = default;
 void TDataDlg::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
-    if (const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - rect().center());
+    Schermo::Centra(this);
     FormShow();
 }
 

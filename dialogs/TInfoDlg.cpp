@@ -2,10 +2,9 @@
 
 #include "Caratteri.h"
 #include "Immagini.h"
+#include "Schermo.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 
 const QStringList TInfoDlg::kTesto = {
@@ -84,7 +83,6 @@ TInfoDlg::TInfoDlg(QWidget* AOwner)
 void TInfoDlg::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
-    if (const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - rect().center());
+    Schermo::Centra(this);
     RichEdit1->setFocus();
 }

@@ -3,16 +3,15 @@
 #include "Calendario.h"
 #include "Caratteri.h"
 #include "Immagini.h"
+#include "Schermo.h"
 #include "MessaggiUtente.h"
 #include "Numeri.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <stdexcept>
 
@@ -106,8 +105,7 @@ TSetDataDlg::TSetDataDlg(QWidget* AOwner, TDateTime data)
 void TSetDataDlg::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
-    if (const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - rect().center());
+    Schermo::Centra(this);
     FormShow();
 }
 

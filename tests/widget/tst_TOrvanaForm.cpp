@@ -76,6 +76,8 @@ private slots:
 
 private:
     std::unique_ptr<TOrvanaForm> Crea();
+    // The window on screen with the 2003 graph drawn.
+    bool Grafico2003();
     QString PercorsoIni() const { return cartella->path() + QStringLiteral("/EquazioneTempo.ini"); }
 
     std::unique_ptr<QTemporaryDir> cartella;
@@ -103,6 +105,17 @@ void TestOrvanaForm::cleanup()
 std::unique_ptr<TOrvanaForm> TestOrvanaForm::Crea()
 {
     return std::make_unique<TOrvanaForm>();
+}
+
+bool TestOrvanaForm::Grafico2003()
+{
+    finestra = Crea();
+    finestra->show();
+    if (!QTest::qWaitForWindowExposed(finestra.get()))
+        return false;
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    return finestra->Chart1->isVisible();
 }
 
 void TestOrvanaForm::statoIniziale()
@@ -400,11 +413,7 @@ void TestOrvanaForm::archivioNonScrivibile()
 
 void TestOrvanaForm::zoomConTrascinamento()
 {
-    finestra = Crea();
-    finestra->show();
-    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
-    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
-    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(Grafico2003());
     GraficoEquazione* grafico = finestra->Chart1;
     grafico->replot();
     const QRect area = grafico->axisRect()->rect();
@@ -494,11 +503,7 @@ void TestOrvanaForm::menuInfo()
 
 void TestOrvanaForm::suggerimentoSulGrafico()
 {
-    finestra = Crea();
-    finestra->show();
-    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
-    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
-    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(Grafico2003());
     GraficoEquazione* grafico = finestra->Chart1;
     grafico->replot();
     const int x = qRound(grafico->xAxis->coordToPixel(Giorno(2003, 2, 11)));

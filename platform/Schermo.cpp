@@ -1,0 +1,12 @@
+#include "Schermo.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+void Schermo::Centra(QWidget* finestra)
+{
+    const QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
+    if (schermo)
+        finestra->move(schermo->availableGeometry().center() - finestra->rect().center());
+}

@@ -176,7 +176,7 @@ TEST(ProgrammaTabella, BadInputIsOneItalianLineExitTwoAndNoOutput)
         EXPECT_EQ(e.stato, 2);
         EXPECT_TRUE(e.uscita.empty());
         const auto righe = Righe(e.errore);
-        ASSERT_FALSE(righe.empty());
+        ASSERT_EQ(righe.size(), 1u) << e.errore;
         EXPECT_EQ(righe[0].rfind("equazione-tempo-tabella: ", 0), 0u) << righe[0];
         EXPECT_NE(righe[0].find(c.nominato), std::string::npos) << righe[0];
     }

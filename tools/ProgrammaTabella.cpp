@@ -108,9 +108,7 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         if (!fine)
             throw ErroreArgomenti{QStringLiteral("manca l'opzione --fine AAAA-MM-GG")};
     } catch (const ErroreArgomenti& e) {
-        Scrivi(errore, QStringLiteral("equazione-tempo-tabella: %1\n"
-                                      "Usare --help per le istruzioni.\n")
-                           .arg(e.testo));
+        Scrivi(errore, QStringLiteral("equazione-tempo-tabella: %1 (--help per l'uso)\n").arg(e.testo));
         return 2;
     }
 

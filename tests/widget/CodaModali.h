@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What a test saw of one modal window.
@@ -55,6 +56,26 @@ public:
         }
         if (auto* dialogo = qobject_cast<QDialog*>(modale))
             QMetaObject::invokeMethod(dialogo, "reject", Qt::QueuedConnection);
+    }
+
+    // Runs the step once the modal on top is of the given class again, as a
+    // dialog is when the one it opened has closed; gives up after five seconds.
+    static void QuandoTorna(const char* classe, Passo passo)
+    {
+        auto* attesa = new QTimer;
+        attesa->setInterval(5);
+        auto tentativi = std::make_shared<int>(1000);
+        QObject::connect(attesa, &QTimer::timeout, [attesa, classe, passo, tentativi] {
+            QWidget* modale = QApplication::activeModalWidget();
+            const bool tornato = modale && modale->isVisible() && modale->metaObject()->className() == QByteArray(classe);
+            if (!tornato && --*tentativi > 0)
+                return;
+            attesa->stop();
+            attesa->deleteLater();
+            if (tornato)
+                passo(modale);
+        });
+        attesa->start();
     }
 
     const std::vector<ModaleVista>& Viste() const { return viste; }

@@ -420,10 +420,8 @@ void TestDialoghi::dataDlgVaiA()
         d->ComboBox1->setCurrentIndex(giorno);
         CodaModali::PremiIn(m, pulsante);
         // Back in the calendar dialog once the day dialog has closed.
-        QTimer::singleShot(messaggio ? 200 : 50, [&pagina] {
-            auto* calendario = qobject_cast<TDataDlg*>(QApplication::activeModalWidget());
-            if (!calendario)
-                return;
+        CodaModali::QuandoTorna("TDataDlg", [&pagina](QWidget* modale) {
+            auto* calendario = static_cast<TDataDlg*>(modale);
             pagina = QDate(calendario->MonthCalendar1->yearShown(), calendario->MonthCalendar1->monthShown(), 1);
             CodaModali::PremiIn(calendario, QStringLiteral("OK"));
         });
@@ -638,9 +636,8 @@ void TestDialoghi::annoInteroColMouse()
             ScegliMese(d, mese - 1);
             d->ComboBox1->setCurrentIndex(giorno - 1);
             QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
-            QTimer::singleShot(50, [] {
-                if (auto* calendario = qobject_cast<TDataDlg*>(QApplication::activeModalWidget()))
-                    QTest::mouseClick(calendario->BitBtn1, Qt::LeftButton);
+            CodaModali::QuandoTorna("TDataDlg", [](QWidget* modale) {
+                QTest::mouseClick(static_cast<TDataDlg*>(modale)->BitBtn1, Qt::LeftButton);
             });
         });
     };

@@ -59,7 +59,8 @@ public:
     }
 
     // Runs the step once the modal on top is of the given class again, as a
-    // dialog is when the one it opened has closed; gives up after five seconds.
+    // dialog is when the one it opened has closed and been deleted; gives up
+    // after five seconds.
     static void QuandoTorna(const char* classe, Passo passo)
     {
         auto* attesa = new QTimer;
@@ -67,7 +68,11 @@ public:
         auto tentativi = std::make_shared<int>(1000);
         QObject::connect(attesa, &QTimer::timeout, [attesa, classe, passo, tentativi] {
             QWidget* modale = QApplication::activeModalWidget();
-            const bool tornato = modale && modale->isVisible() && modale->metaObject()->className() == QByteArray(classe);
+            // Back means on top with the dialog it opened already gone, so
+            // that the handler which opened it has finished.
+            const bool tornato = modale && modale->isVisible() &&
+                                 modale->metaObject()->className() == QByteArray(classe) &&
+                                 modale->findChildren<QDialog*>().isEmpty();
             if (!tornato && --*tentativi > 0)
                 return;
             attesa->stop();

@@ -1,5 +1,6 @@
 #include "CodaModali.h"
 
+#include "Avvio.h"
 #include "Calendario.h"
 #include "Caratteri.h"
 #include "GraficoEquazione.h"
@@ -56,6 +57,7 @@ private slots:
     void cleanup();
 
     void statoIniziale();
+    void avvioEFine();
     void controlliAlProgetto_data();
     void controlliAlProgetto();
     void didascalieCiStanno();
@@ -155,6 +157,30 @@ void TestOrvanaForm::statoIniziale()
     QCOMPARE(finestra->BitBtn3->nextInFocusChain(), static_cast<QWidget*>(finestra->BitBtn4));
     QCOMPARE(finestra->BitBtn4->nextInFocusChain(), static_cast<QWidget*>(finestra->CheckBox1));
     QCOMPARE(finestra->Edit1->nextInFocusChain(), static_cast<QWidget*>(finestra->BitBtn5));
+}
+
+// The whole start-up: title, the window as the only one, the message loop
+// until "Fine", exit code 0, the geometry saved on the way out.
+void TestOrvanaForm::avvioEFine()
+{
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Programma calcolo Equazione Tempo"));
+    bool visibile = false;
+    QString titolo;
+    QTimer::singleShot(0, [&] {
+        if (!OrvanaForm)
+            return;
+        visibile = OrvanaForm->isVisible();
+        titolo = OrvanaForm->windowTitle();
+        QTest::mouseClick(OrvanaForm->BitBtn1, Qt::LeftButton);
+    });
+    QCOMPARE(Avvio::Esegui(), 0);
+    QVERIFY(visibile);
+    QCOMPARE(titolo, QStringLiteral("Calcolo Equazione Tempo by Quintaro"));
+    QVERIFY(!OrvanaForm);
+    QSettings ini(PercorsoIni(), QSettings::IniFormat);
+    QVERIFY(ini.contains(QStringLiteral("Orvana/Left")));
+    QVERIFY(ini.contains(QStringLiteral("Orvana/Width")));
+    QVERIFY(modali->Viste().empty());
 }
 
 void TestOrvanaForm::controlliAlProgetto_data()
@@ -553,7 +579,7 @@ void TestOrvanaForm::passiMinimiDelleEtichette()
 int main(int argc, char* argv[])
 {
     QApplication applicazione(argc, argv);
-    Caratteri::Installa();
+    Avvio::Prepara();
     TestOrvanaForm test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,47 @@
+#include "Avvio.h"
+
+#include "Caratteri.h"
+#include "TOrvanaForm.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+
+const QString Avvio::kTitoloApplicazione = QStringLiteral("Programma calcolo Equazione Tempo");
+
+bool Avvio::DisplayDisponibile()
+{
+    const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = !qgetenv("DISPLAY").isEmpty();
+    const bool wayland = !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    if (piattaforma.isEmpty())
+        return x11 || wayland;
+    if (piattaforma.startsWith("xcb"))
+        return x11;
+    if (piattaforma.startsWith("wayland"))
+        return wayland;
+    return true;
+}
+
+void Avvio::Prepara()
+{
+    // The name, not the display name: Qt would append a display name to every
+    // window title.
+    QApplication::setApplicationName(kTitoloApplicazione);
+    Caratteri::Installa();
+}
+
+int Avvio::Esegui()
+{
+    try {
+        OrvanaForm = new TOrvanaForm(nullptr);
+        OrvanaForm->show();
+        QApplication::exec();
+        delete OrvanaForm;
+        OrvanaForm = nullptr;
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, kTitoloApplicazione, QString::fromLocal8Bit(e.what()));
+    }
+    return 0;
+}

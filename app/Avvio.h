@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Start-up: the application object's title and fonts, the main window, the
+// message loop.
+class Avvio
+{
+public:
+    static const QString kTitoloApplicazione;
+
+    // Whether a display can be reached; Qt aborts when it finds none.
+    static bool DisplayDisponibile();
+    // Names the application and registers the fonts; the application object must exist.
+    static void Prepara();
+    // Shows the main window until it closes, then destroys it (which saves its
+    // geometry). A failure is shown in an error box titled with the application
+    // title. Always 0.
+    static int Esegui();
+};

@@ -44,6 +44,8 @@ const QString kSezione = QStringLiteral("Orvana");
 // overlap of the two panels as designed.
 constexpr int kLarghezzaPannello = 246;
 constexpr int kBordoPannelli = 4;
+// How long after showing a restored window its frame may still arrive.
+constexpr int kAttesaCorniceMs = 3000;
 
 QLabel* NuovaEtichetta(QWidget* genitore, const char* nome, const QString& testo, QPoint posizione)
 {
@@ -217,24 +219,47 @@ void TOrvanaForm::resizeEvent(QResizeEvent* evento)
     DisponiControlli();
 }
 
-void TOrvanaForm::showEvent(QShowEvent* evento)
+// A restored outer size went to the client area while the window had no frame
+// yet. The window manager frames the window some time after it is shown; the
+// first move, resize or activation that finds the frame makes room for it, so
+// that the window reopens as large as it was closed instead of growing by its
+// frame at every start. Without a window manager there is no frame to find.
+bool TOrvanaForm::event(QEvent* evento)
 {
-    QWidget::showEvent(evento);
-    if (esternaRipristinata.width() >= 0 || esternaRipristinata.height() >= 0)
-        QTimer::singleShot(0, this, [this] { CorreggiCornice(); });
+    const bool risposta = QWidget::event(evento);
+    switch (evento->type()) {
+    case QEvent::Show:
+        if (CorniceInAttesa())
+            QTimer::singleShot(kAttesaCorniceMs, this, [this] { esternaRipristinata = QSize(); });
+        CorreggiCornice();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        CorreggiCornice();
+        break;
+    default:
+        break;
+    }
+    return risposta;
 }
 
-// A restored outer size went to the client area while the window had no frame
-// yet; once the window manager has framed it, the client area makes room.
+bool TOrvanaForm::CorniceInAttesa() const
+{
+    return esternaRipristinata.width() >= 0 || esternaRipristinata.height() >= 0;
+}
+
 void TOrvanaForm::CorreggiCornice()
 {
+    if (!CorniceInAttesa() || !isVisible())
+        return;
     const QSize cornice = frameGeometry().size() - size();
-    if (cornice.width() > 0 || cornice.height() > 0) {
-        const int larghezza = esternaRipristinata.width() >= 0 ? esternaRipristinata.width() - cornice.width() : width();
-        const int altezza = esternaRipristinata.height() >= 0 ? esternaRipristinata.height() - cornice.height() : height();
-        resize(larghezza, altezza);
-    }
+    if (cornice.width() <= 0 && cornice.height() <= 0)
+        return;
+    const QSize esterna = esternaRipristinata;
     esternaRipristinata = QSize();
+    resize(esterna.width() >= 0 ? esterna.width() - cornice.width() : width(),
+           esterna.height() >= 0 ? esterna.height() - cornice.height() : height());
 }
 
 void TOrvanaForm::ApriMenu(QWidget* sorgente, const QPoint& punto)

@@ -71,8 +71,8 @@ public:
     void Info1Click();
 
 protected:
+    bool event(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
 
 private:
     friend class TOrvanaFormIspettore;
@@ -92,6 +92,7 @@ private:
     void SvuotaGrafico();
     void ImpostaAltezzaEsterna(int altezza);
     void ImpostaLarghezzaEsterna(int larghezza);
+    bool CorniceInAttesa() const;
     void CorreggiCornice();
 
     TDateTime DataInizio = 0.0;

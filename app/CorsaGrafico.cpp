@@ -26,7 +26,7 @@ void ConcludiSerie(FinestraCorsa& finestra)
 
 double ObliquitaDigitata(const QString& testo)
 {
-    if (testo.isEmpty() || testo == QLatin1String("-") || testo == QLatin1String("+"))
+    if (Numeri::NumeroAppenaIniziato(testo))
         return 0.0;
     const auto valore = Numeri::Decimale(testo);
     if (!valore)

@@ -96,11 +96,9 @@ TOrvanaForm::TOrvanaForm(QWidget* Owner)
         Edit1->hide();
         Label4->hide();
         DataInizio = Calendario::Oggi();
-        Label1->setText(Calendario::Formatta(DataInizio));
-        Label1->adjustSize();
+        MostraData(Label1, DataInizio);
         DataFine = Calendario::Oggi();
-        Label2->setText(Calendario::Formatta(DataFine));
-        Label2->adjustSize();
+        MostraData(Label2, DataFine);
         SettaDimensioneDlg();
     } catch (...) {
         MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::TOrvanaForm(...)"), kTitoloModulo);
@@ -287,21 +285,20 @@ void TOrvanaForm::BitBtn2Click(QObject* Sender)
         const TDateTime precedente = giorno;
         dialogo = std::make_unique<TDataDlg>(this);
         dialogo->MonthCalendar1->setSelectedDate(Calendario::AQDate(giorno));
-        if (dialogo->exec() == QDialog::Accepted) {
-            const TDateTime scelto = Calendario::DaQDate(dialogo->MonthCalendar1->selectedDate());
-            dialogo.reset();
+        const bool confermato = dialogo->exec() == QDialog::Accepted;
+        const TDateTime scelto = Calendario::DaQDate(dialogo->MonthCalendar1->selectedDate());
+        // The refusal is shown with the calendar already gone.
+        dialogo.reset();
+        if (confermato) {
             if (inizio && scelto > DataFine) {
                 MessaggiUtente::Errore(this, kInizioDopoFine);
             } else if (!inizio && scelto < DataInizio) {
                 MessaggiUtente::Errore(this, kFinePrimaInizio);
             } else {
                 giorno = scelto;
-                QLabel* etichetta = inizio ? Label1 : Label2;
-                etichetta->setText(Calendario::Formatta(giorno));
-                etichetta->adjustSize();
+                MostraData(inizio ? Label1 : Label2, giorno);
             }
         }
-        dialogo.reset();
         if (giorno != precedente)
             SvuotaGrafico();
     } catch (...) {
@@ -345,7 +342,7 @@ void TOrvanaForm::Edit1Change()
 {
     try {
         const QString testo = Edit1->text();
-        if (testo.isEmpty() || testo == QLatin1String("-") || testo == QLatin1String("+"))
+        if (Numeri::NumeroAppenaIniziato(testo))
             return;
         const auto obliquita = Numeri::Decimale(testo);
         if (!obliquita || *obliquita < -90.0 || *obliquita > 90.0)
@@ -354,6 +351,12 @@ void TOrvanaForm::Edit1Change()
     } catch (...) {
         MessaggiUtente::Errore(this, kAvvisoObliquita);
     }
+}
+
+void TOrvanaForm::MostraData(QLabel* etichetta, TDateTime data)
+{
+    etichetta->setText(Calendario::Formatta(data));
+    etichetta->adjustSize();
 }
 
 void TOrvanaForm::SvuotaGrafico()

@@ -90,6 +90,7 @@ private:
     void DisponiControlli();
     void ApriMenu(QWidget* sorgente, const QPoint& punto);
     void SvuotaGrafico();
+    void MostraData(QLabel* etichetta, TDateTime data);
     void ImpostaAltezzaEsterna(int altezza);
     void ImpostaLarghezzaEsterna(int larghezza);
     bool CorniceInAttesa() const;

@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -65,41 +65,41 @@ TDateTime Inizio(long giorni)
     return Calendario::DaQDate(QDate(2003, 1, 1));
 }
 
-void BM_Corsa(benchmark::State& stato)
+// Runs the benchmark's interval into the window's series; with riusate the
+// series keep the memory of the run before, as the chart's series after an
+// interval change, so there is no fresh memory to fault in.
+void Misura(benchmark::State& stato, bool riusate)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     const long giorni = stato.range(0);
-    const bool obliquita = stato.range(1) != 0;
     const TDateTime inizio = Inizio(giorni);
+    const TDateTime fine = inizio + static_cast<double>(giorni - 1);
+    auto finestra = std::make_unique<FinestraBench>(stato.range(1) != 0);
+    if (riusate)
+        CorsaGrafico::Esegui(inizio, fine, *finestra);
     for (auto _ : stato) {
-        FinestraBench finestra(obliquita);
-        const bool riuscita = CorsaGrafico::Esegui(inizio, inizio + static_cast<double>(giorni - 1), finestra);
-        if (!riuscita || finestra.fallita || finestra.serie[0].y.size() != static_cast<std::size_t>(giorni))
+        if (riusate) {
+            for (SerieCompatta& serie : finestra->serie)
+                serie.Svuota();
+        } else {
+            finestra = std::make_unique<FinestraBench>(finestra->obliquita);
+        }
+        const bool riuscita = CorsaGrafico::Esegui(inizio, fine, *finestra);
+        if (!riuscita || finestra->fallita || finestra->serie[0].y.size() != static_cast<std::size_t>(giorni))
             stato.SkipWithError("run failed");
-        benchmark::DoNotOptimize(finestra.serie[0].y.data());
+        benchmark::DoNotOptimize(finestra->serie[0].y.data());
     }
     stato.SetItemsProcessed(stato.iterations() * giorni);
 }
 
-// The same run into series that already hold the room from an earlier run, as
-// the chart's series after an interval change: no fresh memory to fault in.
+void BM_Corsa(benchmark::State& stato)
+{
+    Misura(stato, false);
+}
+
 void BM_CorsaSerieRiusate(benchmark::State& stato)
 {
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    const long giorni = stato.range(0);
-    const bool obliquita = stato.range(1) != 0;
-    const TDateTime inizio = Inizio(giorni);
-    FinestraBench finestra(obliquita);
-    CorsaGrafico::Esegui(inizio, inizio + static_cast<double>(giorni - 1), finestra);
-    for (auto _ : stato) {
-        for (SerieCompatta& serie : finestra.serie)
-            serie.Svuota();
-        const bool riuscita = CorsaGrafico::Esegui(inizio, inizio + static_cast<double>(giorni - 1), finestra);
-        if (!riuscita || finestra.fallita || finestra.serie[0].y.size() != static_cast<std::size_t>(giorni))
-            stato.SkipWithError("run failed");
-        benchmark::DoNotOptimize(finestra.serie[0].y.data());
-    }
-    stato.SetItemsProcessed(stato.iterations() * giorni);
+    Misura(stato, true);
 }
 
 void BM_Pavimento(benchmark::State& stato)

@@ -3,6 +3,7 @@
 #include "Calendario.h"
 #include "Caratteri.h"
 #include "Immagini.h"
+#include "PulsantiDialogo.h"
 #include "Schermo.h"
 #include "MessaggiUtente.h"
 #include "TSetDataDlg.h"
@@ -55,14 +56,10 @@ TDataDlg::TDataDlg(QWidget* AOwner)
     MonthCalendar1->setGridVisible(false);
     Bevel1 = NuovaCornice(this, "Bevel1", {300, 8, 109, 209});
 
-    BitBtn1 = new QPushButton(Immagini::Ok(), QStringLiteral("OK"), this);
+    BitBtn1 = PulsantiDialogo::Ok(this, {315, 21, 75, 25});
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(315, 21, 75, 25);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(Immagini::Annulla(), QStringLiteral("Cancel"), this);
+    BitBtn2 = PulsantiDialogo::Annulla(this, {315, 60, 75, 25});
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(315, 60, 75, 25);
-    BitBtn2->setAutoDefault(false);
     BitBtn3 = new QPushButton(Immagini::Torcia(), QStringLiteral("BitBtn3"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setGeometry(316, 103, 75, 25);

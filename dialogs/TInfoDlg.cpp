@@ -1,7 +1,7 @@
 #include "TInfoDlg.h"
 
 #include "Caratteri.h"
-#include "Immagini.h"
+#include "PulsantiDialogo.h"
 #include "Schermo.h"
 
 #include <QPushButton>
@@ -70,11 +70,8 @@ TInfoDlg::TInfoDlg(QWidget* AOwner)
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setPlainText(kTesto.join(QLatin1Char('\n')));
 
-    BitBtn1 = new QPushButton(Immagini::Ok(), QStringLiteral("OK"), this);
+    BitBtn1 = PulsantiDialogo::Ok(this, {304, 408, 89, 33}, false);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFont(Caratteri::Interfaccia());
-    BitBtn1->setGeometry(304, 408, 89, 33);
-    BitBtn1->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     setTabOrder(RichEdit1, BitBtn1);

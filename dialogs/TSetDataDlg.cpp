@@ -2,7 +2,7 @@
 
 #include "Calendario.h"
 #include "Caratteri.h"
-#include "Immagini.h"
+#include "PulsantiDialogo.h"
 #include "Schermo.h"
 #include "MessaggiUtente.h"
 #include "Numeri.h"
@@ -23,6 +23,12 @@ const QStringList TSetDataDlg::kMesi = {
 const QString TSetDataDlg::kTitoloErrore = QStringLiteral("Error in module CalvornSetData");
 
 namespace {
+
+// "01" to "31": the day list's entries.
+QString TestoGiorno(int giorno)
+{
+    return QStringLiteral("%1").arg(giorno, 2, 10, QLatin1Char('0'));
+}
 
 QLabel* NuovaEtichetta(QWidget* genitore, const char* nome, QPoint posizione)
 {
@@ -61,7 +67,7 @@ TSetDataDlg::TSetDataDlg(QWidget* AOwner, TDateTime data)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(24, 48, 145, 21);
     for (int giorno = 1; giorno <= 31; ++giorno)
-        ComboBox1->addItem(QStringLiteral("%1").arg(giorno, 2, 10, QLatin1Char('0')));
+        ComboBox1->addItem(TestoGiorno(giorno));
     ComboBox1->setCurrentIndex(-1);
     Label2 = NuovaEtichetta(this, "Label2", {24, 80});
     ComboBox2 = new QComboBox(this);
@@ -72,14 +78,10 @@ TSetDataDlg::TSetDataDlg(QWidget* AOwner, TDateTime data)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(24, 160, 121, 21);
 
-    BitBtn1 = new QPushButton(Immagini::Ok(), QStringLiteral("OK"), this);
+    BitBtn1 = PulsantiDialogo::Ok(this, {240, 16, 75, 25});
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(240, 16, 75, 25);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(Immagini::Annulla(), QStringLiteral("Cancel"), this);
+    BitBtn2 = PulsantiDialogo::Annulla(this, {240, 48, 75, 25});
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(240, 48, 75, 25);
-    BitBtn2->setAutoDefault(false);
 
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, ComboBox1);
@@ -144,7 +146,7 @@ void TSetDataDlg::Imposta_Giorni_Mese(int mese, int anno)
     try {
         ComboBox1->clear();
         for (int giorno = 1; giorno <= 28; ++giorno)
-            ComboBox1->addItem(QStringLiteral("%1").arg(giorno, 2, 10, QLatin1Char('0')));
+            ComboBox1->addItem(TestoGiorno(giorno));
         int ultimo = 28;
         switch (mese) {
         case 1: case 3: case 5: case 7: case 8: case 10: case 12:
@@ -160,7 +162,7 @@ void TSetDataDlg::Imposta_Giorni_Mese(int mese, int anno)
             break;
         }
         for (int giorno = 29; giorno <= ultimo; ++giorno)
-            ComboBox1->addItem(QString::number(giorno));
+            ComboBox1->addItem(TestoGiorno(giorno));
         ComboBox1->setCurrentIndex(-1);
     } catch (...) {
         Errore(this, "Imposta_Giorni_Mese()");

@@ -74,8 +74,17 @@ TDateTime Calendario::DaQDate(const QDate& data)
 
 QString Calendario::Formatta(TDateTime data, const QLocale& locale)
 {
-    const QChar separatore = SeparatoreData(locale);
-    const QString schema = QStringLiteral("dd%1MM%1yyyy").arg(separatore);
+    return FormattaCon(data, locale, "yyyy");
+}
+
+QString Calendario::FormattaAnnoBreve(TDateTime data, const QLocale& locale)
+{
+    return FormattaCon(data, locale, "yy");
+}
+
+QString Calendario::FormattaCon(TDateTime data, const QLocale& locale, const char* anno)
+{
+    const QString schema = QStringLiteral("dd%1MM%1%2").arg(SeparatoreData(locale), QLatin1String(anno));
     return AQDate(data).toString(schema);
 }
 

@@ -39,5 +39,10 @@ public:
 
     // "dd/mm/yyyy", the slash being the locale's date separator.
     static QString Formatta(TDateTime data, const QLocale& locale = QLocale());
+    // "dd/mm/yy", as the chart's date labels.
+    static QString FormattaAnnoBreve(TDateTime data, const QLocale& locale = QLocale());
     static QChar SeparatoreData(const QLocale& locale);
+
+private:
+    static QString FormattaCon(TDateTime data, const QLocale& locale, const char* anno);
 };

@@ -16,11 +16,6 @@ constexpr int kDurataZoomMs = 180;
 // A rectangle narrower or lower than this is a click, not a zoom.
 constexpr int kRiquadroMinimo = 4;
 
-QCPAxis* AsseGiorni(const QCustomPlot* grafico)
-{
-    return grafico->xAxis;
-}
-
 QCPRange Interpola(const QCPRange& da, const QCPRange& a, double t)
 {
     return QCPRange(da.lower + (a.lower - da.lower) * t, da.upper + (a.upper - da.upper) * t);
@@ -184,7 +179,7 @@ QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
 {
     if (!axisRect()->rect().contains(punto))
         return {};
-    const double giorno = std::round(AsseGiorni(this)->pixelToCoord(punto.x()));
+    const double giorno = std::round(xAxis->pixelToCoord(punto.x()));
     const QLocale locale;
     QStringList righe;
     const QString nomi[] = {QStringLiteral("Equazione del tempo"), QStringLiteral("Linea dello zero"),

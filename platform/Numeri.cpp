@@ -13,6 +13,11 @@ std::optional<double> Numeri::Decimale(const QString& testo, const QLocale& loca
     return valore;
 }
 
+bool Numeri::NumeroAppenaIniziato(const QString& testo)
+{
+    return testo.isEmpty() || testo == QLatin1String("-") || testo == QLatin1String("+");
+}
+
 std::optional<int> Numeri::Intero(const QString& testo)
 {
     const int inizio = testo.startsWith(QLatin1Char('-')) ? 1 : 0;

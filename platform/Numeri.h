@@ -14,6 +14,10 @@ public:
     // text whose value is not finite ("inf", "nan").
     static std::optional<double> Decimale(const QString& testo, const QLocale& locale = QLocale());
 
+    // Empty text or a lone sign: a number not typed yet, which the obliquity
+    // box lets pass and the run reads as 0.
+    static bool NumeroAppenaIniziato(const QString& testo);
+
     // A whole number that fits an int: an optional minus sign, then decimal digits.
     static std::optional<int> Intero(const QString& testo);
 };

@@ -23,8 +23,7 @@ int PassoDa(std::initializer_list<int> passi, double voluto)
 
 QString TickerDate::Etichetta(double giorno, const QLocale& locale)
 {
-    const QChar separatore = Calendario::SeparatoreData(locale);
-    return Calendario::AQDate(std::round(giorno)).toString(QStringLiteral("dd%1MM%1yy").arg(separatore));
+    return Calendario::FormattaAnnoBreve(std::round(giorno), locale);
 }
 
 double TickerDate::getTickStep(const QCPRange& range)

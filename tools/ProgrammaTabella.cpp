@@ -120,7 +120,7 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     tabella.ScriviIntestazione();
     const bool riuscita = CorsaGrafico::Esegui(*inizio, *fine, tabella);
     QLocale::setDefault(localePrecedente);
-    const bool scritta = tabella.Svuota();
+    const bool scritta = tabella.Scarica();
     if (!riuscita) {
         Scrivi(errore, QStringLiteral("equazione-tempo-tabella: calcolo interrotto (%1)\n").arg(tabella.Messaggio()));
         return 1;

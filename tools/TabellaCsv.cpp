@@ -37,7 +37,7 @@ TabellaCsv::TabellaCsv(std::FILE* uscita, bool conObliquita, QString testoObliqu
 
 TabellaCsv::~TabellaCsv()
 {
-    Svuota();
+    Scarica();
 }
 
 bool TabellaCsv::ObliquitaRichiesta() const
@@ -75,16 +75,19 @@ void TabellaCsv::ScriviIntestazione()
     buffer += conObliquita ? "data,equazione_minuti,obliquita_minuti\n" : "data,equazione_minuti\n";
 }
 
-bool TabellaCsv::Svuota()
+bool TabellaCsv::Scarica()
 {
-    if (!buffer.empty()) {
-        if (std::fwrite(buffer.data(), 1, buffer.size(), uscita) != buffer.size())
-            errore = true;
-        buffer.clear();
-    }
+    ScriviBuffer();
     if (std::fflush(uscita) != 0)
         errore = true;
     return !errore;
+}
+
+void TabellaCsv::ScriviBuffer()
+{
+    if (std::fwrite(buffer.data(), 1, buffer.size(), uscita) != buffer.size())
+        errore = true;
+    buffer.clear();
 }
 
 // The run appends, day by day, the red point, the zero point and, when asked,
@@ -116,9 +119,6 @@ void TabellaCsv::ScriviRiga(double x, double minuti, const double* minutiObliqui
         AggiungiNumero(buffer, *minutiObliquita);
     }
     buffer += '\n';
-    if (buffer.size() >= kBloccoScrittura) {
-        if (std::fwrite(buffer.data(), 1, buffer.size(), uscita) != buffer.size())
-            errore = true;
-        buffer.clear();
-    }
+    if (buffer.size() >= kBloccoScrittura)
+        ScriviBuffer();
 }

@@ -24,8 +24,8 @@ public:
     void MostraMessaggio(const QString& testo, const QString& titolo) override;
 
     void ScriviIntestazione();
-    // False when the output could not be written completely.
-    bool Svuota();
+    // Writes out what is buffered; false when the output could not be written completely.
+    bool Scarica();
     const QString& Messaggio() const { return messaggio; }
 
 private:
@@ -44,6 +44,7 @@ private:
 
     void Valore(int indice, double x, double y);
     void ScriviRiga(double x, double minuti, const double* minutiObliquita);
+    void ScriviBuffer();
 
     std::FILE* uscita;
     bool conObliquita;

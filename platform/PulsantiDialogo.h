@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRect>
+
+class QPushButton;
+class QWidget;
+
+// The dialogs' standard buttons: "OK" with a check mark, the default for Enter,
+// and "Cancel" with a cross; neither becomes the default by taking the focus.
+class PulsantiDialogo
+{
+public:
+    static QPushButton* Ok(QWidget* dialogo, const QRect& posizione, bool predefinito = true);
+    static QPushButton* Annulla(QWidget* dialogo, const QRect& posizione);
+};

@@ -1,7 +1,7 @@
-#include "Avvio.h"
+#include "app/Avvio.h"
 
-#include "Caratteri.h"
-#include "TOrvanaForm.h"
+#include "platform/Caratteri.h"
+#include "app/TOrvanaForm.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,15 +1,16 @@
-#include "TOrvanaForm.h"
+#include "app/TOrvanaForm.h"
 
-#include "ArchivioUtente.h"
-#include "Calendario.h"
-#include "Caratteri.h"
-#include "CorsaGrafico.h"
-#include "GraficoEquazione.h"
-#include "Immagini.h"
-#include "MessaggiUtente.h"
-#include "Numeri.h"
-#include "TDataDlg.h"
-#include "TInfoDlg.h"
+#include "platform/ArchivioUtente.h"
+#include "platform/Calendario.h"
+#include "platform/Caratteri.h"
+#include "calcolo/CorsaGrafico.h"
+#include "platform/Gestori.h"
+#include "platform/GraficoEquazione.h"
+#include "platform/Immagini.h"
+#include "platform/MessaggiUtente.h"
+#include "platform/Numeri.h"
+#include "dialogs/TDataDlg.h"
+#include "dialogs/TInfoDlg.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -19,9 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
-#include <memory>
 
 TOrvanaForm* OrvanaForm = nullptr;
 
@@ -39,13 +38,12 @@ const QString kTitoloModulo = QStringLiteral("Errore nel modulo Orvana1");
 const QString kTitoloModuloInglese = QStringLiteral("Error in module Orvana1");
 const QString kArchivio = QStringLiteral("EquazioneTempo.ini");
 const QString kSezione = QStringLiteral("Orvana");
+const QString kTestoCalcola = QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)");
 
 // Width of the right-hand panel, which keeps it on every resize, and the
 // overlap of the two panels as designed.
 constexpr int kLarghezzaPannello = 246;
 constexpr int kBordoPannelli = 4;
-// How long after showing a restored window its frame may still arrive.
-constexpr int kAttesaCorniceMs = 3000;
 
 QLabel* NuovaEtichetta(QWidget* genitore, const char* nome, const QString& testo, QPoint posizione)
 {
@@ -82,10 +80,10 @@ QFrame* NuovoPannello(QWidget* genitore, const char* nome)
 } // namespace
 
 TOrvanaForm::TOrvanaForm(QWidget* Owner)
-    : QWidget(Owner)
+    : QWidget(Owner), geometria(this, QSize(kLarghezzaMinimaEsterna, kAltezzaMinimaEsterna))
 {
     CostruisciControlli();
-    try {
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::TOrvanaForm(...)"), kTitoloModulo, [&] {
         Chart1->hide();
         BitBtn5->hide();
         Series1->Svuota();
@@ -100,18 +98,13 @@ TOrvanaForm::TOrvanaForm(QWidget* Owner)
         DataFine = Calendario::Oggi();
         MostraData(Label2, DataFine);
         SettaDimensioneDlg();
-    } catch (...) {
-        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::TOrvanaForm(...)"), kTitoloModulo);
-    }
+    });
 }
 
 TOrvanaForm::~TOrvanaForm()
 {
-    try {
-        SalvaDimensioneDlg();
-    } catch (...) {
-        MessaggiUtente::Informa(nullptr, QStringLiteral("Errore in TOrvanaForm::~TOrvanaForm(...)"), kTitoloModulo);
-    }
+    Gestori::Protetto(nullptr, QStringLiteral("Errore in TOrvanaForm::~TOrvanaForm(...)"), kTitoloModulo,
+                      [&] { SalvaDimensioneDlg(); });
 }
 
 void TOrvanaForm::CostruisciControlli()
@@ -217,47 +210,11 @@ void TOrvanaForm::resizeEvent(QResizeEvent* evento)
     DisponiControlli();
 }
 
-// A restored outer size went to the client area while the window had no frame
-// yet. The window manager frames the window some time after it is shown; the
-// first move, resize or activation that finds the frame makes room for it, so
-// that the window reopens as large as it was closed instead of growing by its
-// frame at every start. Without a window manager there is no frame to find.
 bool TOrvanaForm::event(QEvent* evento)
 {
     const bool risposta = QWidget::event(evento);
-    switch (evento->type()) {
-    case QEvent::Show:
-        if (CorniceInAttesa())
-            QTimer::singleShot(kAttesaCorniceMs, this, [this] { esternaRipristinata = QSize(); });
-        CorreggiCornice();
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowActivate:
-        CorreggiCornice();
-        break;
-    default:
-        break;
-    }
+    geometria.Evento(evento->type());
     return risposta;
-}
-
-bool TOrvanaForm::CorniceInAttesa() const
-{
-    return esternaRipristinata.width() >= 0 || esternaRipristinata.height() >= 0;
-}
-
-void TOrvanaForm::CorreggiCornice()
-{
-    if (!CorniceInAttesa() || !isVisible())
-        return;
-    const QSize cornice = frameGeometry().size() - size();
-    if (cornice.width() <= 0 && cornice.height() <= 0)
-        return;
-    const QSize esterna = esternaRipristinata;
-    esternaRipristinata = QSize();
-    resize(esterna.width() >= 0 ? esterna.width() - cornice.width() : width(),
-           esterna.height() >= 0 ? esterna.height() - cornice.height() : height());
 }
 
 void TOrvanaForm::ApriMenu(QWidget* sorgente, const QPoint& punto)
@@ -267,28 +224,26 @@ void TOrvanaForm::ApriMenu(QWidget* sorgente, const QPoint& punto)
 
 void TOrvanaForm::BitBtn1Click()
 {
-    try {
-        close();
-    } catch (...) {
-        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::BitBtn1Click(...)"), kTitoloModulo);
-    }
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::BitBtn1Click(...)"), kTitoloModulo, [&] { close(); });
 }
 
 void TOrvanaForm::BitBtn2Click(QObject* Sender)
 {
-    std::unique_ptr<TDataDlg> dialogo;
-    try {
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::BitBtn2Click(...)"), kTitoloModulo, [&] {
         const bool inizio = Sender == BitBtn2;
         if (!inizio && Sender != BitBtn3)
             return;
         TDateTime& giorno = inizio ? DataInizio : DataFine;
         const TDateTime precedente = giorno;
-        dialogo = std::make_unique<TDataDlg>(this);
-        dialogo->MonthCalendar1->setSelectedDate(Calendario::AQDate(giorno));
-        const bool confermato = dialogo->exec() == QDialog::Accepted;
-        const TDateTime scelto = Calendario::DaQDate(dialogo->MonthCalendar1->selectedDate());
-        // The refusal is shown with the calendar already gone.
-        dialogo.reset();
+        bool confermato = false;
+        TDateTime scelto = giorno;
+        {
+            // The calendar is gone before any refusal is shown, also when it fails.
+            TDataDlg dialogo(this);
+            dialogo.MonthCalendar1->setSelectedDate(Calendario::AQDate(giorno));
+            confermato = dialogo.exec() == QDialog::Accepted;
+            scelto = Calendario::DaQDate(dialogo.MonthCalendar1->selectedDate());
+        }
         if (confermato) {
             if (inizio && scelto > DataFine) {
                 MessaggiUtente::Errore(this, kInizioDopoFine);
@@ -301,30 +256,26 @@ void TOrvanaForm::BitBtn2Click(QObject* Sender)
         }
         if (giorno != precedente)
             SvuotaGrafico();
-    } catch (...) {
-        dialogo.reset();
-        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::BitBtn2Click(...)"), kTitoloModulo);
-    }
+    });
 }
 
 void TOrvanaForm::BitBtn4Click()
 {
-    try {
+    Gestori::Protetto(this, kTestoCalcola, kTitoloModulo, [&] {
         if (CalcolaGrafico())
             Chart1->show();
-    } catch (...) {
-        MessaggiUtente::Informa(this, CorsaGrafico::kTestoErrore, CorsaGrafico::kTitoloErrore);
-    }
+    });
 }
 
+// The run reads the typed obliquity in the regional number format.
 bool TOrvanaForm::CalcolaGrafico()
 {
-    return CorsaGrafico::Esegui(DataInizio, DataFine, *this);
+    return CorsaGrafico::Esegui(DataInizio, DataFine, *this, QLocale());
 }
 
 void TOrvanaForm::CheckBox1Click()
 {
-    try {
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::CheckBox1Click(...)"), kTitoloModulo, [&] {
         if (CheckBox1->isChecked()) {
             Label4->show();
             Edit1->show();
@@ -333,24 +284,27 @@ void TOrvanaForm::CheckBox1Click()
             Edit1->hide();
             Series3->Svuota();
         }
-    } catch (...) {
-        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::CheckBox1Click(...)"), kTitoloModulo);
-    }
+    });
 }
 
+// A number between -90 and 90 degrees (or one not typed yet) is taken; anything
+// else, and any failure, is answered with the obliquity warning.
 void TOrvanaForm::Edit1Change()
 {
-    try {
-        const QString testo = Edit1->text();
-        if (Numeri::NumeroAppenaIniziato(testo))
-            return;
-        const auto obliquita = Numeri::Decimale(testo);
-        if (!obliquita || *obliquita < -90.0 || *obliquita > 90.0)
-            throw std::invalid_argument("obliquity out of range");
-        SvuotaGrafico();
-    } catch (...) {
-        MessaggiUtente::Errore(this, kAvvisoObliquita);
-    }
+    const auto avvisa = [this] { MessaggiUtente::Errore(this, kAvvisoObliquita); };
+    Gestori::ProtettoCon(
+        [&] {
+            const QString testo = Edit1->text();
+            if (Numeri::NumeroAppenaIniziato(testo))
+                return;
+            const auto obliquita = Numeri::Decimale(testo);
+            if (!obliquita || *obliquita < -90.0 || *obliquita > 90.0) {
+                avvisa();
+                return;
+            }
+            SvuotaGrafico();
+        },
+        avvisa);
 }
 
 void TOrvanaForm::MostraData(QLabel* etichetta, TDateTime data)
@@ -369,81 +323,40 @@ void TOrvanaForm::SvuotaGrafico()
 
 void TOrvanaForm::SettaDimensioneDlg()
 {
-    try {
+    Gestori::Protetto(this, QStringLiteral("Error in TorvanaForm::SettaDimensioneDlg()"), kTitoloModuloInglese, [&] {
         ArchivioUtente archivio(kArchivio);
-        const int sinistra = archivio.LeggiIntero(kSezione, QStringLiteral("Left"), -1);
-        if (sinistra == -1)
-            return;
-        move(sinistra, frameGeometry().y());
-        const int alto = archivio.LeggiIntero(kSezione, QStringLiteral("Top"), -1);
-        if (alto != -1)
-            move(frameGeometry().x(), alto);
-        const int altezza = archivio.LeggiIntero(kSezione, QStringLiteral("Height"), -1);
-        ImpostaAltezzaEsterna(altezza > kAltezzaMinimaEsterna ? altezza : kAltezzaMinimaEsterna);
-        const int larghezza = archivio.LeggiIntero(kSezione, QStringLiteral("Width"), -1);
-        ImpostaLarghezzaEsterna(larghezza > kLarghezzaMinimaEsterna ? larghezza : kLarghezzaMinimaEsterna);
-    } catch (...) {
-        MessaggiUtente::Informa(this, QStringLiteral("Error in TorvanaForm::SettaDimensioneDlg()"), kTitoloModuloInglese);
-    }
+        geometria.Ripristina(archivio, kSezione);
+    });
 }
 
 void TOrvanaForm::SalvaDimensioneDlg()
 {
-    try {
+    Gestori::Protetto(this, QStringLiteral("Error in TOrvanaForm::SalvaDimensioneDlg()"), kTitoloModuloInglese, [&] {
         ArchivioUtente archivio(kArchivio);
-        const QRect esterna = frameGeometry();
-        archivio.ScriviIntero(kSezione, QStringLiteral("Left"), esterna.x());
-        archivio.ScriviIntero(kSezione, QStringLiteral("Top"), esterna.y());
-        archivio.ScriviIntero(kSezione, QStringLiteral("Height"), esterna.height());
-        archivio.ScriviIntero(kSezione, QStringLiteral("Width"), esterna.width());
-    } catch (...) {
-        MessaggiUtente::Informa(this, QStringLiteral("Error in TOrvanaForm::SalvaDimensioneDlg()"), kTitoloModuloInglese);
-    }
-}
-
-// Outer sizes: the frame, once the window has one, is part of them.
-void TOrvanaForm::ImpostaAltezzaEsterna(int altezza)
-{
-    resize(width(), altezza - (frameGeometry().height() - height()));
-    esternaRipristinata.setHeight(altezza);
-}
-
-void TOrvanaForm::ImpostaLarghezzaEsterna(int larghezza)
-{
-    resize(larghezza - (frameGeometry().width() - width()), height());
-    esternaRipristinata.setWidth(larghezza);
+        geometria.Salva(archivio, kSezione);
+    });
 }
 
 void TOrvanaForm::Chart1Zoom()
 {
-    try {
-        BitBtn5->show();
-    } catch (...) {
-        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::Chart1Zoom(...)"), kTitoloModulo);
-    }
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Chart1Zoom(...)"), kTitoloModulo,
+                      [&] { BitBtn5->show(); });
 }
 
 void TOrvanaForm::BitBtn5Click()
 {
-    try {
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::BitBtn5->Click(...)"), kTitoloModulo, [&] {
         BitBtn5->hide();
         Chart1->AnnullaZoom();
-    } catch (...) {
-        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::BitBtn5->Click(...)"), kTitoloModulo);
-    }
+    });
 }
 
 void TOrvanaForm::Info1Click()
 {
-    std::unique_ptr<TInfoDlg> dialogo;
-    try {
-        dialogo = std::make_unique<TInfoDlg>(this);
-        dialogo->exec();
-        dialogo.reset();
-    } catch (...) {
-        dialogo.reset();
-        MessaggiUtente::Informa(this, QStringLiteral("Errore in TOrvanaForm::Info1Click->Click(...)"), kTitoloModulo);
-    }
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Info1Click->Click(...)"), kTitoloModulo, [&] {
+        TInfoDlg dialogo(this);
+        dialogo.exec();
+    });
 }
 
 bool TOrvanaForm::ObliquitaRichiesta() const
@@ -471,7 +384,7 @@ SerieGrafico& TOrvanaForm::Serie3()
     return *Series3;
 }
 
-void TOrvanaForm::MostraMessaggio(const QString& testo, const QString& titolo)
+void TOrvanaForm::CorsaFallita(const QString&)
 {
-    MessaggiUtente::Informa(this, testo, titolo);
+    MessaggiUtente::Informa(this, kTestoCalcola, kTitoloModulo);
 }

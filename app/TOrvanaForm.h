@@ -1,7 +1,8 @@
 #pragma once
 
-#include "FinestraCorsa.h"
-#include "TDateTime.h"
+#include "calcolo/FinestraCorsa.h"
+#include "platform/GeometriaFinestra.h"
+#include "platform/TDateTime.h"
 
 #include <QIcon>
 #include <QRect>
@@ -84,22 +85,17 @@ private:
     SerieGrafico& Serie1() override;
     SerieGrafico& Serie2() override;
     SerieGrafico& Serie3() override;
-    void MostraMessaggio(const QString& testo, const QString& titolo) override;
+    void CorsaFallita(const QString& motivo) override;
 
     void CostruisciControlli();
     void DisponiControlli();
     void ApriMenu(QWidget* sorgente, const QPoint& punto);
     void SvuotaGrafico();
     void MostraData(QLabel* etichetta, TDateTime data);
-    void ImpostaAltezzaEsterna(int altezza);
-    void ImpostaLarghezzaEsterna(int larghezza);
-    bool CorniceInAttesa() const;
-    void CorreggiCornice();
 
     TDateTime DataInizio = 0.0;
     TDateTime DataFine = 0.0;
-    // The outer size restored before the window manager's frame was known.
-    QSize esternaRipristinata;
+    GeometriaFinestra geometria;
 };
 
 extern TOrvanaForm* OrvanaForm;

@@ -1,4 +1,4 @@
-#include "Coordinate_Solari_.h"
+#include "astro/Coordinate_Solari_.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // The run over 1 year, 100 years and the whole calendar, with and without the
 // typed-obliquity curve, against a floor: the trigonometric calls the series
 // needs for the same days and nothing else.
-#include "Calendario.h"
-#include "CorsaGrafico.h"
-#include "PagineGrandi.h"
-#include "Pavimento.h"
+#include "platform/Calendario.h"
+#include "calcolo/CorsaGrafico.h"
+#include "platform/PagineGrandi.h"
+#include "bench/Pavimento.h"
 
 #include <QDate>
 #include <QLocale>
@@ -49,7 +49,7 @@ public:
     SerieGrafico& Serie1() override { return serie[0]; }
     SerieGrafico& Serie2() override { return serie[1]; }
     SerieGrafico& Serie3() override { return serie[2]; }
-    void MostraMessaggio(const QString&, const QString&) override { fallita = true; }
+    void CorsaFallita(const QString&) override { fallita = true; }
 
     bool obliquita;
     bool fallita = false;
@@ -70,13 +70,13 @@ TDateTime Inizio(long giorni)
 // interval change, so there is no fresh memory to fault in.
 void Misura(benchmark::State& stato, bool riusate)
 {
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
     const long giorni = stato.range(0);
     const TDateTime inizio = Inizio(giorni);
     const TDateTime fine = inizio + static_cast<double>(giorni - 1);
     auto finestra = std::make_unique<FinestraBench>(stato.range(1) != 0);
     if (riusate)
-        CorsaGrafico::Esegui(inizio, fine, *finestra);
+        CorsaGrafico::Esegui(inizio, fine, *finestra, italiano);
     for (auto _ : stato) {
         if (riusate) {
             for (SerieCompatta& serie : finestra->serie)
@@ -84,7 +84,7 @@ void Misura(benchmark::State& stato, bool riusate)
         } else {
             finestra = std::make_unique<FinestraBench>(finestra->obliquita);
         }
-        const bool riuscita = CorsaGrafico::Esegui(inizio, fine, *finestra);
+        const bool riuscita = CorsaGrafico::Esegui(inizio, fine, *finestra, italiano);
         if (!riuscita || finestra->fallita || finestra->serie[0].y.size() != static_cast<std::size_t>(giorni))
             stato.SkipWithError("run failed");
         benchmark::DoNotOptimize(finestra->serie[0].y.data());

@@ -1,19 +1,19 @@
-#include "TDataDlg.h"
+#include "dialogs/TDataDlg.h"
 
-#include "Calendario.h"
-#include "Caratteri.h"
-#include "Immagini.h"
-#include "PulsantiDialogo.h"
-#include "Schermo.h"
-#include "MessaggiUtente.h"
-#include "TSetDataDlg.h"
+#include "platform/Calendario.h"
+#include "platform/Caratteri.h"
+#include "platform/Immagini.h"
+#include "platform/PulsantiDialogo.h"
+#include "platform/Schermo.h"
+#include "platform/Gestori.h"
+#include "platform/MessaggiUtente.h"
+#include "dialogs/TSetDataDlg.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QPushButton>
 
-#include <memory>
-#include <stdexcept>
+#include <optional>
 
 const QString TDataDlg::kTitoloErrore = QStringLiteral("Error in module CalvornData");
 
@@ -22,10 +22,9 @@ namespace {
 constexpr int kLarghezzaProgetto = 424;
 constexpr int kAltezzaProgetto = 234;
 
-void Errore(QWidget* dialogo, const char* operazione)
+QString TestoErrore(const char* operazione)
 {
-    MessaggiUtente::Informa(dialogo, QStringLiteral("Error in TDataDlg::%1").arg(QLatin1String(operazione)),
-                            TDataDlg::kTitoloErrore);
+    return QStringLiteral("Error in TDataDlg::%1").arg(QLatin1String(operazione));
 }
 
 QFrame* NuovaCornice(QWidget* genitore, const char* nome, const QRect& posizione)
@@ -97,42 +96,40 @@ void TDataDlg::resizeEvent(QResizeEvent* evento)
 
 void TDataDlg::FormShow()
 {
-    try {
+    Gestori::Protetto(this, TestoErrore("FormShow(TObject *Sender)"), kTitoloErrore, [&] {
         VisualizzaVoci();
-    } catch (...) {
-        Errore(this, "FormShow(TObject *Sender)");
-    }
+    });
 }
 
 void TDataDlg::VisualizzaVoci()
 {
-    try {
+    Gestori::Protetto(this, TestoErrore("VisualizzaVoci()"), kTitoloErrore, [&] {
         setWindowTitle(QStringLiteral("Seleziona una Data"));
         BitBtn3->setText(QStringLiteral("Vai a ... "));
         BitBtn3->setToolTip(QStringLiteral("Vai al giorno selezionato"));
-    } catch (...) {
-        Errore(this, "VisualizzaVoci()");
-    }
+    });
 }
 
 // Opens the day, month and year dialog on the day selected now and moves the
 // calendar to the day entered there; this dialog stays open.
 void TDataDlg::BitBtn3Click()
 {
-    std::unique_ptr<TSetDataDlg> dialogo;
-    try {
-        const TDateTime giorno = Calendario::DaQDate(MonthCalendar1->selectedDate());
-        dialogo = std::make_unique<TSetDataDlg>(this, giorno);
-        if (dialogo->exec() == QDialog::Accepted) {
-            const QDate scelto = Calendario::AQDate(dialogo->Data_Selezionata);
-            if (!scelto.isValid() || scelto < MonthCalendar1->minimumDate() || scelto > MonthCalendar1->maximumDate())
-                throw std::out_of_range("day outside the calendar");
-            MonthCalendar1->setSelectedDate(scelto);
-            MonthCalendar1->setCurrentPage(scelto.year(), scelto.month());
+    const QString testo = TestoErrore("BitBtn3Click(TObject *Sender)");
+    Gestori::Protetto(this, testo, kTitoloErrore, [&] {
+        std::optional<QDate> scelto;
+        {
+            // The nested dialog is gone before anything is reported, also when it fails.
+            TSetDataDlg dialogo(this, Calendario::DaQDate(MonthCalendar1->selectedDate()));
+            if (dialogo.exec() == QDialog::Accepted)
+                scelto = Calendario::AQDate(dialogo.Data_Selezionata);
         }
-        dialogo.reset();
-    } catch (...) {
-        dialogo.reset();
-        Errore(this, "BitBtn3Click(TObject *Sender)");
-    }
+        if (!scelto)
+            return;
+        if (!scelto->isValid() || *scelto < MonthCalendar1->minimumDate() || *scelto > MonthCalendar1->maximumDate()) {
+            MessaggiUtente::Informa(this, testo, kTitoloErrore);
+            return;
+        }
+        MonthCalendar1->setSelectedDate(*scelto);
+        MonthCalendar1->setCurrentPage(scelto->year(), scelto->month());
+    });
 }

@@ -1,8 +1,8 @@
-#include "TInfoDlg.h"
+#include "dialogs/TInfoDlg.h"
 
-#include "Caratteri.h"
-#include "PulsantiDialogo.h"
-#include "Schermo.h"
+#include "platform/Caratteri.h"
+#include "platform/PulsantiDialogo.h"
+#include "platform/Schermo.h"
 
 #include <QPushButton>
 #include <QTextEdit>

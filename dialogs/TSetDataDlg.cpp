@@ -1,19 +1,18 @@
-#include "TSetDataDlg.h"
+#include "dialogs/TSetDataDlg.h"
 
-#include "Calendario.h"
-#include "Caratteri.h"
-#include "PulsantiDialogo.h"
-#include "Schermo.h"
-#include "MessaggiUtente.h"
-#include "Numeri.h"
+#include "platform/Calendario.h"
+#include "platform/Caratteri.h"
+#include "platform/PulsantiDialogo.h"
+#include "platform/Schermo.h"
+#include "platform/Gestori.h"
+#include "platform/MessaggiUtente.h"
+#include "platform/Numeri.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <stdexcept>
 
 const QStringList TSetDataDlg::kMesi = {
     QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),     QStringLiteral("Aprile"),
@@ -40,10 +39,9 @@ QLabel* NuovaEtichetta(QWidget* genitore, const char* nome, QPoint posizione)
     return etichetta;
 }
 
-void Errore(QWidget* dialogo, const char* operazione)
+QString TestoErrore(const char* operazione)
 {
-    MessaggiUtente::Informa(dialogo, QStringLiteral("Error in TSetDataDlg::%1").arg(QLatin1String(operazione)),
-                            TSetDataDlg::kTitoloErrore);
+    return QStringLiteral("Error in TSetDataDlg::%1").arg(QLatin1String(operazione));
 }
 
 } // namespace
@@ -97,11 +95,9 @@ TSetDataDlg::TSetDataDlg(QWidget* AOwner, TDateTime data)
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    try {
+    Gestori::Protetto(this, TestoErrore("TSetDataDlg(TComponent* AOwner)"), kTitoloErrore, [&] {
         Data_Selezionata = data;
-    } catch (...) {
-        Errore(this, "TSetDataDlg(TComponent* AOwner)");
-    }
+    });
 }
 
 void TSetDataDlg::showEvent(QShowEvent* evento)
@@ -113,17 +109,15 @@ void TSetDataDlg::showEvent(QShowEvent* evento)
 
 void TSetDataDlg::FormShow()
 {
-    try {
+    Gestori::Protetto(this, TestoErrore("FormShow(TObject *Sender)"), kTitoloErrore, [&] {
         VisualizzaVoci();
         Visualizza_Giorno();
-    } catch (...) {
-        Errore(this, "FormShow(TObject *Sender)");
-    }
+    });
 }
 
 void TSetDataDlg::VisualizzaVoci()
 {
-    try {
+    Gestori::Protetto(this, TestoErrore("VisualizzaVoci()"), kTitoloErrore, [&] {
         setWindowTitle(QStringLiteral("Vai al Giorno Selezionato"));
         Label3->setText(QStringLiteral("Giorno :"));
         Label3->adjustSize();
@@ -134,16 +128,14 @@ void TSetDataDlg::VisualizzaVoci()
         ComboBox2->clear();
         ComboBox2->addItems(kMesi);
         ComboBox2->setCurrentIndex(-1);
-    } catch (...) {
-        Errore(this, "VisualizzaVoci()");
-    }
+    });
 }
 
 // The day list of a month. February gets a 29th in every year divisible by 4,
 // century years and year 0 included: the list offers, the date check at OK decides.
 void TSetDataDlg::Imposta_Giorni_Mese(int mese, int anno)
 {
-    try {
+    Gestori::Protetto(this, TestoErrore("Imposta_Giorni_Mese()"), kTitoloErrore, [&] {
         ComboBox1->clear();
         for (int giorno = 1; giorno <= 28; ++giorno)
             ComboBox1->addItem(TestoGiorno(giorno));
@@ -164,14 +156,12 @@ void TSetDataDlg::Imposta_Giorni_Mese(int mese, int anno)
         for (int giorno = 29; giorno <= ultimo; ++giorno)
             ComboBox1->addItem(TestoGiorno(giorno));
         ComboBox1->setCurrentIndex(-1);
-    } catch (...) {
-        Errore(this, "Imposta_Giorni_Mese()");
-    }
+    });
 }
 
 void TSetDataDlg::Visualizza_Giorno()
 {
-    try {
+    Gestori::Protetto(this, TestoErrore("Visualizza_Giorno()"), kTitoloErrore, [&] {
         const DataCivile data = Calendario::Decodifica(Data_Selezionata);
         // This change of the year runs Edit1Change with no month chosen yet;
         // the next steps put the lists right.
@@ -179,9 +169,7 @@ void TSetDataDlg::Visualizza_Giorno()
         Imposta_Giorni_Mese(data.mese, data.anno);
         ComboBox1->setCurrentIndex(data.giorno - 1);
         ComboBox2->setCurrentIndex(data.mese - 1);
-    } catch (...) {
-        Errore(this, "Visualizza_Giorno()");
-    }
+    });
 }
 
 // The chosen day survives a refill where the month has it, else becomes the
@@ -196,17 +184,18 @@ void TSetDataDlg::RipristinaGiorno(int giorno)
 
 void TSetDataDlg::ComboBox2Change()
 {
-    try {
+    const QString testo = TestoErrore("ComboBox2Change(TObject *Sender)");
+    Gestori::Protetto(this, testo, kTitoloErrore, [&] {
         const int giorno = ComboBox1->currentIndex();
         const int mese = ComboBox2->currentIndex();
         const auto anno = Numeri::Intero(Edit1->text());
-        if (!anno)
-            throw std::invalid_argument("year");
+        if (!anno) {
+            MessaggiUtente::Informa(this, testo, kTitoloErrore);
+            return;
+        }
         Imposta_Giorni_Mese(mese + 1, *anno);
         RipristinaGiorno(giorno);
-    } catch (...) {
-        Errore(this, "ComboBox2Change(TObject *Sender)");
-    }
+    });
 }
 
 void TSetDataDlg::Edit1Change()
@@ -218,15 +207,13 @@ void TSetDataDlg::Edit1Change()
         Edit1->setText(QString());
         return;
     }
-    try {
+    Gestori::Protetto(this, TestoErrore("Edit1Change(TObject *Sender)"), kTitoloErrore, [&] {
         if (*anno < 0)
             return;
         const int giorno = ComboBox1->currentIndex();
         Imposta_Giorni_Mese(ComboBox2->currentIndex() + 1, *anno);
         RipristinaGiorno(giorno);
-    } catch (...) {
-        Errore(this, "Edit1Change(TObject *Sender)");
-    }
+    });
 }
 
 // Builds the date only from a Gregorian day of the years 1 to 9999. Anything
@@ -234,15 +221,16 @@ void TSetDataDlg::Edit1Change()
 // closes with OK either way.
 void TSetDataDlg::BitBtn1Click()
 {
-    try {
+    const QString testo = TestoErrore("BitBtn1Click(TObject *Sender)");
+    Gestori::Protetto(this, testo, kTitoloErrore, [&] {
         const int giorno = ComboBox1->currentIndex() + 1;
         const int mese = ComboBox2->currentIndex() + 1;
         const auto anno = Numeri::Intero(Edit1->text());
         TDateTime data = 0.0;
-        if (!anno || !Calendario::Codifica(*anno, mese, giorno, data))
-            throw std::invalid_argument("date");
+        if (!anno || !Calendario::Codifica(*anno, mese, giorno, data)) {
+            MessaggiUtente::Informa(this, testo, kTitoloErrore);
+            return;
+        }
         Data_Selezionata = data;
-    } catch (...) {
-        Errore(this, "BitBtn1Click(TObject *Sender)");
-    }
+    });
 }

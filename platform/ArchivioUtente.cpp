@@ -1,6 +1,6 @@
-#include "ArchivioUtente.h"
+#include "platform/ArchivioUtente.h"
 
-#include "Numeri.h"
+#include "platform/Numeri.h"
 
 #include <QDir>
 #include <QFile>

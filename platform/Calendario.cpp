@@ -1,4 +1,4 @@
-#include "Calendario.h"
+#include "platform/Calendario.h"
 
 #include <cmath>
 

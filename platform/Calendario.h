@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TDateTime.h"
+#include "platform/TDateTime.h"
 
 #include <QChar>
 #include <QDate>

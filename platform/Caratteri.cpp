@@ -1,4 +1,4 @@
-#include "Caratteri.h"
+#include "platform/Caratteri.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "GraficoEquazione.h"
+#include "platform/GraficoEquazione.h"
 
-#include "Caratteri.h"
-#include "Calendario.h"
-#include "TickerDate.h"
+#include "platform/Caratteri.h"
+#include "platform/Calendario.h"
+#include "platform/TickerDate.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

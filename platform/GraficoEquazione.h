@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerieQcp.h"
+#include "platform/SerieQcp.h"
 
 #include <qcustomplot.h>
 

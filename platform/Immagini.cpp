@@ -1,4 +1,4 @@
-#include "Immagini.h"
+#include "platform/Immagini.h"
 
 #include <QPainter>
 #include <QPainterPath>

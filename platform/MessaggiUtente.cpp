@@ -1,4 +1,4 @@
-#include "MessaggiUtente.h"
+#include "platform/MessaggiUtente.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "PagineGrandi.h"
+#include "platform/PagineGrandi.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

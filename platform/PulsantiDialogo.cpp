@@ -1,7 +1,7 @@
-#include "PulsantiDialogo.h"
+#include "platform/PulsantiDialogo.h"
 
-#include "Caratteri.h"
-#include "Immagini.h"
+#include "platform/Caratteri.h"
+#include "platform/Immagini.h"
 
 #include <QPushButton>
 

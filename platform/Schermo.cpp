@@ -1,4 +1,4 @@
-#include "Schermo.h"
+#include "platform/Schermo.h"
 
 #include <QGuiApplication>
 #include <QScreen>

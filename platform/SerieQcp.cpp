@@ -1,6 +1,6 @@
-#include "SerieQcp.h"
+#include "platform/SerieQcp.h"
 
-#include "PagineGrandi.h"
+#include "platform/PagineGrandi.h"
 
 #include <utility>
 

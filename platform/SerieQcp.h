@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerieGrafico.h"
+#include "calcolo/SerieGrafico.h"
 
 #include <qcustomplot.h>
 

@@ -1,6 +1,6 @@
-#include "TickerDate.h"
+#include "platform/TickerDate.h"
 
-#include "Calendario.h"
+#include "platform/Calendario.h"
 
 #include <algorithm>
 #include <cmath>

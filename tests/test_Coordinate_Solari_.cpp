@@ -1,5 +1,5 @@
-#include "Coordinate_Solari_.h"
-#include "Julian_Day_.h"
+#include "astro/Coordinate_Solari_.h"
+#include "astro/Julian_Day_.h"
 
 #include <gtest/gtest.h>
 

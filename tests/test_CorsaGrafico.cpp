@@ -1,8 +1,8 @@
-#include "Calendario.h"
-#include "Coordinate_Solari_.h"
-#include "CorsaGrafico.h"
-#include "Julian_Day_.h"
-#include "SerieMemoria.h"
+#include "platform/Calendario.h"
+#include "astro/Coordinate_Solari_.h"
+#include "calcolo/CorsaGrafico.h"
+#include "astro/Julian_Day_.h"
+#include "tests/SerieMemoria.h"
 
 #include <QDate>
 #include <QLocale>
@@ -13,12 +13,6 @@
 #include <stdexcept>
 
 namespace {
-
-struct Messaggio
-{
-    QString testo;
-    QString titolo;
-};
 
 // A series that fails on its n-th point, as a chart that runs out of memory would.
 class SerieFragile : public SerieMemoria
@@ -44,7 +38,7 @@ public:
     SerieGrafico& Serie1() override { return *serie1; }
     SerieGrafico& Serie2() override { return serie2; }
     SerieGrafico& Serie3() override { return serie3; }
-    void MostraMessaggio(const QString& t, const QString& titolo) override { messaggi.push_back({t, titolo}); }
+    void CorsaFallita(const QString& motivo) override { messaggi.push_back(motivo); }
 
     bool spunta = false;
     QString testo = QStringLiteral("0,0");
@@ -52,7 +46,7 @@ public:
     SerieMemoria* serie1 = &serieNormale;
     SerieMemoria serie2;
     SerieMemoria serie3;
-    std::vector<Messaggio> messaggi;
+    std::vector<QString> messaggi;
 };
 
 TDateTime Giorno(int anno, int mese, int giorno)
@@ -74,18 +68,17 @@ double GiornoGiulianoZero(TDateTime giorno)
     return static_cast<double>(Calendario::AQDate(giorno).toJulianDay()) - 0.5;
 }
 
+const QLocale kItaliano(QLocale::Italian, QLocale::Italy);
+
 class CorsaGraficoTest : public testing::Test
 {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
     FinestraProva finestra;
 };
 
 TEST_F(CorsaGraficoTest, Year2003GivesOnePointADayInEachSeries)
 {
-    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 12, 31), finestra));
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 12, 31), finestra, kItaliano));
     const auto& rossa = finestra.serie1->Punti();
     const auto& nera = finestra.serie2.Punti();
     ASSERT_EQ(rossa.size(), 365u);
@@ -117,7 +110,7 @@ TEST_F(CorsaGraficoTest, OneDayIntervalAndTheObliquityCurve)
     finestra.spunta = true;
     finestra.testo = QStringLiteral("23,44");
     const TDateTime giorno = Giorno(2003, 2, 1);
-    ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, finestra));
+    ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, finestra, kItaliano));
     ASSERT_EQ(finestra.serie1->Punti().size(), 1u);
     ASSERT_EQ(finestra.serie2.Punti().size(), 1u);
     ASSERT_EQ(finestra.serie3.Punti().size(), 1u);
@@ -144,7 +137,7 @@ TEST_F(CorsaGraficoTest, ObliquityTextsThatAreUsedAsTheyStand)
         FinestraProva f;
         f.spunta = true;
         f.testo = QString::fromUtf8(c.testo);
-        ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, f));
+        ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, f, kItaliano));
         ASSERT_EQ(f.serie3.Punti().size(), 1u);
         EXPECT_EQ(f.serie3.Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno), c.obliquita));
     }
@@ -159,27 +152,54 @@ TEST_F(CorsaGraficoTest, ObliquityTextThatIsNoNumberFailsBeforeTheWalk)
         f.spunta = true;
         f.testo = QString::fromUtf8(testo);
         f.serie2.Aggiungi(1.0, 0.0, QString(), clBlack);
-        EXPECT_FALSE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 10), f));
+        EXPECT_FALSE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 10), f, kItaliano));
         EXPECT_TRUE(f.serie1->Punti().empty());
         EXPECT_EQ(f.serie2.Punti().size(), 1u); // what was there stays
         EXPECT_TRUE(f.serie3.Punti().empty());
         ASSERT_EQ(f.messaggi.size(), 1u);
-        EXPECT_EQ(f.messaggi[0].testo, QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)"));
-        EXPECT_EQ(f.messaggi[0].titolo, QStringLiteral("Errore nel modulo Orvana1"));
+        EXPECT_EQ(f.messaggi[0], QStringLiteral("obliquità non numerica"));
         EXPECT_EQ(f.serie1->Conclusioni(), 1);
     }
+}
+
+// The caller hands the number format; the process-wide default plays no part.
+TEST_F(CorsaGraficoTest, TheObliquityIsReadInTheNumberFormatItIsHanded)
+{
+    const struct
+    {
+        const char* testo;
+        QLocale numeri;
+        bool numero;
+    } casi[] = {
+        {"23,44", kItaliano, true},
+        {"23.44", kItaliano, false},
+        {"23.44", QLocale::c(), true},
+        {"23,44", QLocale::c(), false},
+    };
+    const TDateTime giorno = Giorno(2003, 2, 1);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " " + c.numeri.name().toStdString());
+        FinestraProva f;
+        f.spunta = true;
+        f.testo = QString::fromUtf8(c.testo);
+        EXPECT_EQ(CorsaGrafico::Esegui(giorno, giorno, f, c.numeri), c.numero);
+        if (c.numero) {
+            ASSERT_EQ(f.serie3.Punti().size(), 1u);
+            EXPECT_EQ(f.serie3.Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno), 23.44));
+        }
+    }
+    EXPECT_EQ(QLocale().language(), QLocale::C);
 }
 
 TEST_F(CorsaGraficoTest, AFailureDuringTheWalkKeepsThePointsAppendedBeforeIt)
 {
     SerieFragile fragile(10);
     finestra.serie1 = &fragile;
-    EXPECT_FALSE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 12, 31), finestra));
+    EXPECT_FALSE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 12, 31), finestra, kItaliano));
     EXPECT_EQ(fragile.Punti().size(), 10u);
     EXPECT_EQ(finestra.serie2.Punti().size(), 10u);
     ASSERT_EQ(finestra.messaggi.size(), 1u);
-    EXPECT_EQ(finestra.messaggi[0].testo, CorsaGrafico::kTestoErrore);
-    EXPECT_EQ(finestra.messaggi[0].titolo, CorsaGrafico::kTitoloErrore);
+    EXPECT_EQ(finestra.messaggi[0], QStringLiteral("memoria esaurita"));
     EXPECT_EQ(fragile.Conclusioni(), 1);
     EXPECT_EQ(finestra.serie2.Conclusioni(), 1);
     EXPECT_EQ(finestra.serie3.Conclusioni(), 1);
@@ -187,7 +207,7 @@ TEST_F(CorsaGraficoTest, AFailureDuringTheWalkKeepsThePointsAppendedBeforeIt)
 
 TEST_F(CorsaGraficoTest, StartAfterEndAppendsNothingAndSucceeds)
 {
-    EXPECT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 2), Giorno(2003, 1, 1), finestra));
+    EXPECT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 2), Giorno(2003, 1, 1), finestra, kItaliano));
     EXPECT_TRUE(finestra.serie1->Punti().empty());
     EXPECT_TRUE(finestra.serie2.Punti().empty());
     EXPECT_TRUE(finestra.messaggi.empty());
@@ -197,7 +217,7 @@ TEST_F(CorsaGraficoTest, UntickedBoxEmptiesTheObliquitySeriesFirst)
 {
     finestra.serie3.Aggiungi(1.0, 2.0, QString(), clBlue);
     finestra.serie1->Aggiungi(1.0, 2.0, QString(), clRed);
-    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 3), finestra));
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 3), finestra, kItaliano));
     EXPECT_TRUE(finestra.serie3.Punti().empty());
     EXPECT_EQ(finestra.serie1->Punti().size(), 4u); // the run only appends to the red curve
 }
@@ -206,8 +226,8 @@ TEST_F(CorsaGraficoTest, ASecondRunAppendsTheSamePointsAgain)
 {
     finestra.spunta = true;
     finestra.testo = QStringLiteral("30");
-    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), finestra));
-    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), finestra));
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), finestra, kItaliano));
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), finestra, kItaliano));
     for (const SerieMemoria* serie : {finestra.serie1, &finestra.serie2, &finestra.serie3}) {
         const auto& punti = serie->Punti();
         ASSERT_EQ(punti.size(), 62u);
@@ -227,7 +247,7 @@ TEST_F(CorsaGraficoTest, EveryPointBeforeTheReformBelongsToItsOwnDay)
     for (const TDateTime giorno : casi) {
         SCOPED_TRACE(Calendario::AQDate(giorno).toString(Qt::ISODate).toStdString());
         FinestraProva f;
-        ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, f));
+        ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, f, kItaliano));
         ASSERT_EQ(f.serie1->Punti().size(), 1u);
         EXPECT_EQ(f.serie1->Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno)));
     }
@@ -241,7 +261,7 @@ TEST_F(CorsaGraficoTest, EveryPointBeforeTheReformBelongsToItsOwnDay)
 
 TEST_F(CorsaGraficoTest, TheCurveIsContinuousAcrossTheReform)
 {
-    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(1582, 9, 1), Giorno(1582, 11, 30), finestra));
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(1582, 9, 1), Giorno(1582, 11, 30), finestra, kItaliano));
     const auto& punti = finestra.serie1->Punti();
     ASSERT_EQ(punti.size(), 91u);
     for (std::size_t i = 1; i < punti.size(); ++i) {
@@ -260,7 +280,7 @@ TEST_F(CorsaGraficoTest, ExtremeObliquitiesNeverGiveAPointThatIsNoNumber)
         FinestraProva f;
         f.spunta = true;
         f.testo = QString::fromUtf8(testo);
-        EXPECT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), f));
+        EXPECT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), f, kItaliano));
         EXPECT_TRUE(f.messaggi.empty());
         EXPECT_EQ(f.serie3.Punti().size(), 31u);
         for (const PuntoSerie& p : f.serie3.Punti()) {
@@ -275,7 +295,7 @@ TEST_F(CorsaGraficoTest, TheWholeCalendarRunsAndEveryValueIsFinite)
     finestra.spunta = true;
     finestra.testo = QStringLiteral("23,44");
     SerieMemoria* rossa = finestra.serie1;
-    ASSERT_TRUE(CorsaGrafico::Esegui(Calendario::kPrimoGiorno, Calendario::kUltimoGiorno, finestra));
+    ASSERT_TRUE(CorsaGrafico::Esegui(Calendario::kPrimoGiorno, Calendario::kUltimoGiorno, finestra, kItaliano));
     ASSERT_EQ(rossa->Punti().size(), 3652059u);
     for (const PuntoSerie& p : rossa->Punti()) {
         ASSERT_TRUE(std::isfinite(p.y));

@@ -1,4 +1,4 @@
-#include "Julian_Day_.h"
+#include "astro/Julian_Day_.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Numeri.h"
+#include "platform/Numeri.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ProgrammaTabella.h"
+#include "tools/ProgrammaTabella.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "ProgrammaTabella.h"
+#include "tools/ProgrammaTabella.h"
 
-#include "Calendario.h"
-#include "CorsaGrafico.h"
-#include "Numeri.h"
-#include "TabellaCsv.h"
+#include "platform/Calendario.h"
+#include "calcolo/CorsaGrafico.h"
+#include "platform/Numeri.h"
+#include "tools/TabellaCsv.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -112,14 +112,10 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         return 2;
     }
 
-    // The run reads the obliquity in the default locale's number format: make
-    // that the one the text was normalised to.
-    const QLocale localePrecedente;
-    QLocale::setDefault(QLocale::c());
     TabellaCsv tabella(uscita, obliquita.has_value(), obliquita.value_or(QString()));
     tabella.ScriviIntestazione();
-    const bool riuscita = CorsaGrafico::Esegui(*inizio, *fine, tabella);
-    QLocale::setDefault(localePrecedente);
+    // The obliquity was normalised to the C number format.
+    const bool riuscita = CorsaGrafico::Esegui(*inizio, *fine, tabella, QLocale::c());
     const bool scritta = tabella.Scarica();
     if (!riuscita) {
         Scrivi(errore, QStringLiteral("equazione-tempo-tabella: calcolo interrotto (%1)\n").arg(tabella.Messaggio()));

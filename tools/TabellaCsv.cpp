@@ -1,6 +1,6 @@
-#include "TabellaCsv.h"
+#include "tools/TabellaCsv.h"
 
-#include "Calendario.h"
+#include "platform/Calendario.h"
 
 #include <charconv>
 #include <utility>
@@ -65,9 +65,9 @@ SerieGrafico& TabellaCsv::Serie3()
     return colonna3;
 }
 
-void TabellaCsv::MostraMessaggio(const QString& testo, const QString& titolo)
+void TabellaCsv::CorsaFallita(const QString& motivo)
 {
-    messaggio = titolo + QStringLiteral(": ") + testo;
+    messaggio = motivo;
 }
 
 void TabellaCsv::ScriviIntestazione()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FinestraCorsa.h"
+#include "calcolo/FinestraCorsa.h"
 
 #include <cstdio>
 #include <string>
@@ -21,7 +21,7 @@ public:
     SerieGrafico& Serie1() override;
     SerieGrafico& Serie2() override;
     SerieGrafico& Serie3() override;
-    void MostraMessaggio(const QString& testo, const QString& titolo) override;
+    void CorsaFallita(const QString& motivo) override;
 
     void ScriviIntestazione();
     // Writes out what is buffered; false when the output could not be written completely.

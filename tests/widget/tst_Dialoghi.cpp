@@ -1,11 +1,11 @@
-#include "CodaModali.h"
+#include "tests/widget/CodaModali.h"
 
-#include "Calendario.h"
-#include "Caratteri.h"
-#include "GraficoEquazione.h"
-#include "TDataDlg.h"
-#include "TOrvanaForm.h"
-#include "TSetDataDlg.h"
+#include "platform/Calendario.h"
+#include "platform/Caratteri.h"
+#include "platform/GraficoEquazione.h"
+#include "dialogs/TDataDlg.h"
+#include "app/TOrvanaForm.h"
+#include "dialogs/TSetDataDlg.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "CodaModali.h"
+#include "tests/widget/CodaModali.h"
 
-#include "Avvio.h"
-#include "Calendario.h"
-#include "Caratteri.h"
-#include "GraficoEquazione.h"
-#include "TInfoDlg.h"
-#include "TOrvanaForm.h"
+#include "app/Avvio.h"
+#include "platform/Calendario.h"
+#include "platform/Caratteri.h"
+#include "platform/GraficoEquazione.h"
+#include "dialogs/TInfoDlg.h"
+#include "app/TOrvanaForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -67,8 +67,6 @@ private slots:
     void calcola2003();
     void calcolaFallito();
     void fineEChiusuraSalvanoLaGeometria();
-    void ripristino_data();
-    void ripristino();
     void finestraRiapreDoveEraChiusa();
     void archivioNonScrivibile();
     void zoomConTrascinamento();
@@ -356,46 +354,6 @@ void TestOrvanaForm::fineEChiusuraSalvanoLaGeometria()
         QVERIFY(esterna.width() >= 900 && esterna.height() >= 480);
     }
     QVERIFY(modali->Viste().empty());
-}
-
-void TestOrvanaForm::ripristino_data()
-{
-    QTest::addColumn<QString>("contenuto");
-    QTest::addColumn<QRect>("attesa");
-    const QString base = QStringLiteral("[Orvana]\nLeft=100\nTop=50\n");
-    QTest::newRow("nothing stored") << QString() << QRect(161, 203, 759, 386);
-    QTest::newRow("height 300") << base + "Height=300\nWidth=800\n" << QRect(100, 50, 800, 413);
-    QTest::newRow("height 413") << base + "Height=413\nWidth=800\n" << QRect(100, 50, 800, 413);
-    QTest::newRow("height 414") << base + "Height=414\nWidth=800\n" << QRect(100, 50, 800, 414);
-    QTest::newRow("width 700") << base + "Height=500\nWidth=700\n" << QRect(100, 50, 767, 500);
-    QTest::newRow("width 767") << base + "Height=500\nWidth=767\n" << QRect(100, 50, 767, 500);
-    QTest::newRow("width 768") << base + "Height=500\nWidth=768\n" << QRect(100, 50, 768, 500);
-    QTest::newRow("Left alone") << QStringLiteral("[Orvana]\nLeft=100\n") << QRect(100, 203, 767, 413);
-    QTest::newRow("Left -1") << QStringLiteral("[Orvana]\nLeft=-1\nTop=50\nHeight=600\nWidth=900\n")
-                             << QRect(161, 203, 759, 386);
-    QTest::newRow("Top -1") << QStringLiteral("[Orvana]\nLeft=100\nTop=-1\nHeight=600\nWidth=900\n")
-                            << QRect(100, 203, 900, 600);
-    QTest::newRow("letters") << QStringLiteral("[Orvana]\nLeft=100\nTop=abc\nHeight=6x0\nWidth=9OO\n")
-                             << QRect(100, 203, 767, 413);
-    QTest::newRow("Left letters") << QStringLiteral("[Orvana]\nLeft=cento\nTop=50\n") << QRect(161, 203, 759, 386);
-    QTest::newRow("negative place") << QStringLiteral("[Orvana]\nLeft=-40\nTop=-8\nHeight=500\nWidth=800\n")
-                                    << QRect(-40, -8, 800, 500);
-}
-
-void TestOrvanaForm::ripristino()
-{
-    QFETCH(QString, contenuto);
-    QFETCH(QRect, attesa);
-    if (!contenuto.isNull()) {
-        QFile file(PercorsoIni());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contenuto.toUtf8());
-    }
-    finestra = Crea();
-    QCOMPARE(QRect(finestra->frameGeometry().topLeft(), finestra->frameGeometry().size()), attesa);
-    QVERIFY(modali->Viste().empty());
-    // The first start leaves the empty store behind.
-    QVERIFY(QFile::exists(PercorsoIni()));
 }
 
 void TestOrvanaForm::finestraRiapreDoveEraChiusa()

@@ -1,4 +1,4 @@
-#include "SerieMemoria.h"
+#include "tests/SerieMemoria.h"
 
 void SerieMemoria::Svuota()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerieGrafico.h"
+#include "calcolo/SerieGrafico.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ public:
 
     // Whether the curve with a typed obliquity is requested (the check box).
     virtual bool ObliquitaRichiesta() const = 0;
-    // The typed obliquity, degrees, in the regional number format.
+    // The typed obliquity, degrees, in the number format the run is handed.
     virtual QString TestoObliquita() const = 0;
 
     // Equation of time (red), zero line (black), typed obliquity (blue).
@@ -22,6 +22,7 @@ public:
     virtual SerieGrafico& Serie2() = 0;
     virtual SerieGrafico& Serie3() = 0;
 
-    // A message box with one OK button and no icon.
-    virtual void MostraMessaggio(const QString& testo, const QString& titolo) = 0;
+    // The run stopped on a failure; motivo says why in a few Italian words.
+    // The window reports it in its own words.
+    virtual void CorsaFallita(const QString& motivo) = 0;
 };

@@ -1,17 +1,15 @@
-#include "CorsaGrafico.h"
+#include "calcolo/CorsaGrafico.h"
 
-#include "Calendario.h"
-#include "Coordinate_Solari_.h"
-#include "Julian_Day_.h"
-#include "Numeri.h"
-#include "TColor.h"
+#include "platform/Calendario.h"
+#include "astro/Coordinate_Solari_.h"
+#include "astro/Julian_Day_.h"
+#include "platform/Numeri.h"
+#include "platform/TColor.h"
 
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
-
-const QString CorsaGrafico::kTestoErrore = QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)");
-const QString CorsaGrafico::kTitoloErrore = QStringLiteral("Errore nel modulo Orvana1");
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -24,13 +22,19 @@ void ConcludiSerie(FinestraCorsa& finestra)
     finestra.Serie3().Concludi();
 }
 
-double ObliquitaDigitata(const QString& testo)
+// A failure of the run, with the words the tools print.
+struct FallimentoCorsa
+{
+    const char* motivo;
+};
+
+double ObliquitaDigitata(const QString& testo, const QLocale& numeri)
 {
     if (Numeri::NumeroAppenaIniziato(testo))
         return 0.0;
-    const auto valore = Numeri::Decimale(testo);
+    const auto valore = Numeri::Decimale(testo, numeri);
     if (!valore)
-        throw std::invalid_argument("obliquita non numerica");
+        throw FallimentoCorsa{"obliquità non numerica"};
     return *valore;
 }
 
@@ -49,13 +53,28 @@ DataCivile DataPerGiornoGiuliano(TDateTime giorno)
 double Finito(double minuti)
 {
     if (!std::isfinite(minuti))
-        throw std::overflow_error("equazione del tempo non finita");
+        throw FallimentoCorsa{"equazione del tempo non finita"};
     return minuti;
+}
+
+// Shows what was appended, then reports; the run returns normally whatever
+// the window does with either.
+bool Fallita(FinestraCorsa& finestra, const QString& motivo)
+{
+    try {
+        ConcludiSerie(finestra);
+    } catch (...) {
+    }
+    try {
+        finestra.CorsaFallita(motivo);
+    } catch (...) {
+    }
+    return false;
 }
 
 } // namespace
 
-bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& finestra)
+bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& finestra, const QLocale& numeri)
 {
     try {
         Julian_Day_ giornoGiuliano;
@@ -64,7 +83,7 @@ bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& fines
         const bool obliquitaRichiesta = finestra.ObliquitaRichiesta();
         double obliquita = 0.0;
         if (obliquitaRichiesta)
-            obliquita = ObliquitaDigitata(finestra.TestoObliquita());
+            obliquita = ObliquitaDigitata(finestra.TestoObliquita(), numeri);
         else
             finestra.Serie3().Svuota();
 
@@ -93,15 +112,13 @@ bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& fines
         }
         ConcludiSerie(finestra);
         return true;
+    } catch (const FallimentoCorsa& fallimento) {
+        return Fallita(finestra, QString::fromUtf8(fallimento.motivo));
+    } catch (const std::bad_alloc&) {
+        return Fallita(finestra, QStringLiteral("memoria esaurita"));
+    } catch (const std::exception& e) {
+        return Fallita(finestra, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        try {
-            ConcludiSerie(finestra);
-        } catch (...) {
-        }
-        try {
-            finestra.MostraMessaggio(kTestoErrore, kTitoloErrore);
-        } catch (...) {
-        }
-        return false;
+        return Fallita(finestra, QStringLiteral("errore imprevisto"));
     }
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "FinestraCorsa.h"
-#include "TDateTime.h"
+#include "calcolo/FinestraCorsa.h"
+#include "platform/TDateTime.h"
 
-#include <QString>
+#include <QLocale>
 
 // The equation-of-time run behind "Calcola": one point a day from the start
 // day to the end day, both included, appended to the window's three series.
 class CorsaGrafico
 {
 public:
-    static const QString kTestoErrore;
-    static const QString kTitoloErrore;
-
     // True when the walk ran to its end (also when the start is after the end
     // and nothing was appended); false after a failure, which has then been
     // reported through the window. Points appended before a failure stay.
-    static bool Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& finestra);
+    // The typed obliquity is read in the number format of numeri.
+    static bool Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& finestra, const QLocale& numeri);
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QEvent>
+#include <QSize>
+#include <QString>
+
+class ArchivioUtente;
+class QWidget;
+
+// The place and outer size of a top-level window, kept in the per-user store
+// under one section as "Left", "Top", "Height" and "Width" (decimal integers).
+//
+// Restoring follows the window's stored-geometry rules: no "Left" (or -1)
+// restores nothing; a "Top" of -1 keeps the designed top edge; the outer
+// height and width never go below their floors; each value takes effect as
+// soon as it is read, so a store that fails halfway leaves what came before.
+class GeometriaFinestra
+{
+public:
+    static const QString kLeft;
+    static const QString kTop;
+    static const QString kHeight;
+    static const QString kWidth;
+
+    GeometriaFinestra(QWidget* finestra, QSize minimaEsterna);
+
+    // Throws ErroreArchivio when the store fails.
+    void Ripristina(ArchivioUtente& archivio, const QString& sezione);
+    // The window's outer bounds as it reports them now, whatever its state.
+    void Salva(ArchivioUtente& archivio, const QString& sezione) const;
+
+    // The window hands every event here after handling it: a restored outer
+    // size is made good once the window manager has framed the window.
+    void Evento(QEvent::Type tipo);
+
+private:
+    void ImpostaAltezzaEsterna(int altezza);
+    void ImpostaLarghezzaEsterna(int larghezza);
+    bool CorniceInAttesa() const;
+    void CorreggiCornice();
+
+    QWidget* finestra;
+    QSize minimaEsterna;
+    // The outer size restored before the window manager's frame was known.
+    QSize esternaRipristinata;
+};

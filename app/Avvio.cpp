@@ -1,7 +1,7 @@
 #include "app/Avvio.h"
 
-#include "platform/Caratteri.h"
 #include "app/TOrvanaForm.h"
+#include "platform/Caratteri.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,16 +1,16 @@
 #include "app/TOrvanaForm.h"
 
+#include "calcolo/CorsaGrafico.h"
+#include "dialogs/TDataDlg.h"
+#include "dialogs/TInfoDlg.h"
 #include "platform/ArchivioUtente.h"
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
-#include "calcolo/CorsaGrafico.h"
 #include "platform/Gestori.h"
 #include "platform/GraficoEquazione.h"
 #include "platform/Immagini.h"
 #include "platform/MessaggiUtente.h"
 #include "platform/Numeri.h"
-#include "dialogs/TDataDlg.h"
-#include "dialogs/TInfoDlg.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -21,12 +21,11 @@
 #include <QMenu>
 #include <QPushButton>
 
-
 TOrvanaForm* OrvanaForm = nullptr;
 
-const QString TOrvanaForm::kAvvisoObliquita = QStringLiteral(
-    "Attenzione ! Inserire un valore \ndell'obliquità dell'eclittica compreso tra +- 90 gradi\n"
-    "Utilizzare la virgola per inserire valori decimali\n Ad esempio 34,45 !");
+const QString TOrvanaForm::kAvvisoObliquita =
+    QStringLiteral("Attenzione ! Inserire un valore \ndell'obliquità dell'eclittica compreso tra +- 90 gradi\n"
+                   "Utilizzare la virgola per inserire valori decimali\n Ad esempio 34,45 !");
 const QString TOrvanaForm::kInizioDopoFine =
     QStringLiteral("Hai selezionato un giorno di inizio calcolo\nsuperiore al giorno di fine calcolo!");
 const QString TOrvanaForm::kFinePrimaInizio =
@@ -131,7 +130,8 @@ void TOrvanaForm::CostruisciControlli()
     Label3->setFont(sottolineato);
     Label3->adjustSize();
     Label1 = NuovaEtichetta(Panel2, "Label1", QStringLiteral("Label1"), {16, 64});
-    BitBtn2 = NuovoPulsante(Panel2, "BitBtn2", QStringLiteral("Data Inizio"), {136, 56, 96, 25}, Immagini::Calendario());
+    BitBtn2 =
+        NuovoPulsante(Panel2, "BitBtn2", QStringLiteral("Data Inizio"), {136, 56, 96, 25}, Immagini::Calendario());
     Label2 = NuovaEtichetta(Panel2, "Label2", QStringLiteral("Label2"), {16, 96});
     BitBtn3 = NuovoPulsante(Panel2, "BitBtn3", QStringLiteral("Data Fine"), {136, 88, 96, 25}, Immagini::Calendario());
     CheckBox1 = new QCheckBox(QStringLiteral("Grafico Obliquità Selezionata"), Panel2);
@@ -150,8 +150,8 @@ void TOrvanaForm::CostruisciControlli()
     Bevel1->setGeometry(8, 305, 233, 2);
     BitBtn4 = NuovoPulsante(Panel2, "BitBtn4", QStringLiteral("Calcola"), {16, 329, 89, 41}, Immagini::Ingranaggi());
     BitBtn4->setToolTip(QStringLiteral("Effettua i calcoli e disegna il grafico"));
-    BitBtn1 = NuovoPulsante(Panel2, "BitBtn1", QStringLiteral("Fine"), {144, 329, 89, 41}, Immagini::Uscita(),
-                            QSize(33, 31));
+    BitBtn1 =
+        NuovoPulsante(Panel2, "BitBtn1", QStringLiteral("Fine"), {144, 329, 89, 41}, Immagini::Uscita(), QSize(33, 31));
     BitBtn1->setToolTip(QStringLiteral("Uscita dal programma"));
 
     ImageList1 = {Immagini::Informazioni()};
@@ -176,8 +176,8 @@ void TOrvanaForm::CostruisciControlli()
     connect(Chart1, &GraficoEquazione::Zoom, this, [this] { Chart1Zoom(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
-    for (QWidget* sorgente : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
-                              static_cast<QWidget*>(Chart1)})
+    for (QWidget* sorgente :
+         {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Chart1)})
         connect(sorgente, &QWidget::customContextMenuRequested, this,
                 [this, sorgente](const QPoint& punto) { ApriMenu(sorgente, punto); });
 
@@ -224,7 +224,8 @@ void TOrvanaForm::ApriMenu(QWidget* sorgente, const QPoint& punto)
 
 void TOrvanaForm::BitBtn1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::BitBtn1Click(...)"), kTitoloModulo, [&] { close(); });
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::BitBtn1Click(...)"), kTitoloModulo,
+                      [&] { close(); });
 }
 
 void TOrvanaForm::BitBtn2Click(QObject* Sender)

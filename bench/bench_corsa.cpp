@@ -1,10 +1,10 @@
 // The run over 1 year, 100 years and the whole calendar, with and without the
 // typed-obliquity curve, against a floor: the trigonometric calls the series
 // needs for the same days and nothing else.
-#include "platform/Calendario.h"
-#include "calcolo/CorsaGrafico.h"
-#include "platform/PagineGrandi.h"
 #include "bench/Pavimento.h"
+#include "calcolo/CorsaGrafico.h"
+#include "platform/Calendario.h"
+#include "platform/PagineGrandi.h"
 
 #include <QDate>
 #include <QLocale>

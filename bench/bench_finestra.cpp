@@ -1,11 +1,11 @@
 // The main window over the whole calendar with the obliquity curve, offscreen:
 // "Calcola" to the drawn chart, one repaint of the full chart, and the peak
 // memory, beside the floor of the run measured in the same process.
+#include "app/TOrvanaForm.h"
+#include "bench/Pavimento.h"
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
 #include "platform/GraficoEquazione.h"
-#include "bench/Pavimento.h"
-#include "app/TOrvanaForm.h"
 
 #include <QApplication>
 #include <QCheckBox>

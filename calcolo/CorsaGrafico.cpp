@@ -1,8 +1,8 @@
 #include "calcolo/CorsaGrafico.h"
 
-#include "platform/Calendario.h"
 #include "astro/Coordinate_Solari_.h"
 #include "astro/Julian_Day_.h"
+#include "platform/Calendario.h"
 #include "platform/Numeri.h"
 #include "platform/TColor.h"
 

@@ -1,13 +1,13 @@
 #include "dialogs/TDataDlg.h"
 
+#include "dialogs/TSetDataDlg.h"
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
+#include "platform/Gestori.h"
 #include "platform/Immagini.h"
+#include "platform/MessaggiUtente.h"
 #include "platform/PulsantiDialogo.h"
 #include "platform/Schermo.h"
-#include "platform/Gestori.h"
-#include "platform/MessaggiUtente.h"
-#include "dialogs/TSetDataDlg.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -38,8 +38,7 @@ QFrame* NuovaCornice(QWidget* genitore, const char* nome, const QRect& posizione
 
 } // namespace
 
-TDataDlg::TDataDlg(QWidget* AOwner)
-    : QDialog(AOwner)
+TDataDlg::TDataDlg(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DataDlg"));
     setWindowTitle(QStringLiteral("Dialog"));
@@ -96,9 +95,7 @@ void TDataDlg::resizeEvent(QResizeEvent* evento)
 
 void TDataDlg::FormShow()
 {
-    Gestori::Protetto(this, TestoErrore("FormShow(TObject *Sender)"), kTitoloErrore, [&] {
-        VisualizzaVoci();
-    });
+    Gestori::Protetto(this, TestoErrore("FormShow(TObject *Sender)"), kTitoloErrore, [&] { VisualizzaVoci(); });
 }
 
 void TDataDlg::VisualizzaVoci()

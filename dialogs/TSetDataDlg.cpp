@@ -2,11 +2,11 @@
 
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
-#include "platform/PulsantiDialogo.h"
-#include "platform/Schermo.h"
 #include "platform/Gestori.h"
 #include "platform/MessaggiUtente.h"
 #include "platform/Numeri.h"
+#include "platform/PulsantiDialogo.h"
+#include "platform/Schermo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -15,9 +15,9 @@
 #include <QPushButton>
 
 const QStringList TSetDataDlg::kMesi = {
-    QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),     QStringLiteral("Aprile"),
-    QStringLiteral("Maggio"),  QStringLiteral("Giugno"),   QStringLiteral("Luglio"),    QStringLiteral("Agosto"),
-    QStringLiteral("Settembre"), QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
+    QStringLiteral("Gennaio"),   QStringLiteral("Febbraio"), QStringLiteral("Marzo"),    QStringLiteral("Aprile"),
+    QStringLiteral("Maggio"),    QStringLiteral("Giugno"),   QStringLiteral("Luglio"),   QStringLiteral("Agosto"),
+    QStringLiteral("Settembre"), QStringLiteral("Ottobre"),  QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
 };
 const QString TSetDataDlg::kTitoloErrore = QStringLiteral("Error in module CalvornSetData");
 
@@ -95,9 +95,8 @@ TSetDataDlg::TSetDataDlg(QWidget* AOwner, TDateTime data)
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    Gestori::Protetto(this, TestoErrore("TSetDataDlg(TComponent* AOwner)"), kTitoloErrore, [&] {
-        Data_Selezionata = data;
-    });
+    Gestori::Protetto(this, TestoErrore("TSetDataDlg(TComponent* AOwner)"), kTitoloErrore,
+                      [&] { Data_Selezionata = data; });
 }
 
 void TSetDataDlg::showEvent(QShowEvent* evento)
@@ -141,10 +140,19 @@ void TSetDataDlg::Imposta_Giorni_Mese(int mese, int anno)
             ComboBox1->addItem(TestoGiorno(giorno));
         int ultimo = 28;
         switch (mese) {
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
             ultimo = 31;
             break;
-        case 4: case 6: case 9: case 11:
+        case 4:
+        case 6:
+        case 9:
+        case 11:
             ultimo = 30;
             break;
         case 2:

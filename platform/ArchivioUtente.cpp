@@ -14,8 +14,7 @@ QString ArchivioUtente::Cartella()
     return QDir::homePath() + QStringLiteral("/.config");
 }
 
-ArchivioUtente::ArchivioUtente(const QString& nome)
-    : percorso(Cartella() + QLatin1Char('/') + nome)
+ArchivioUtente::ArchivioUtente(const QString& nome) : percorso(Cartella() + QLatin1Char('/') + nome)
 {
     if (!QFileInfo::exists(percorso)) {
         if (!QDir().mkpath(Cartella()))

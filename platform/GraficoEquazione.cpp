@@ -1,7 +1,7 @@
 #include "platform/GraficoEquazione.h"
 
-#include "platform/Caratteri.h"
 #include "platform/Calendario.h"
+#include "platform/Caratteri.h"
 #include "platform/TickerDate.h"
 
 #include <QHelpEvent>
@@ -35,8 +35,7 @@ void ImpostaAsse(QCPAxis* asse, const QString& titolo)
 
 } // namespace
 
-GraficoEquazione::GraficoEquazione(QWidget* genitore)
-    : QCustomPlot(genitore), animazione(new QVariantAnimation(this))
+GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), animazione(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("Chart1"));
 

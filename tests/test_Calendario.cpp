@@ -13,8 +13,8 @@ TEST(Calendario, EveryDayOfTheRangeDecodesAsQDateDoes)
     for (TDateTime giorno = Calendario::kPrimoGiorno; giorno <= Calendario::kUltimoGiorno; giorno += 1.0) {
         const DataCivile data = Calendario::Decodifica(giorno);
         if (data.anno != atteso.year() || data.mese != atteso.month() || data.giorno != atteso.day())
-            FAIL() << "day " << giorno << " gives " << data.anno << "-" << data.mese << "-" << data.giorno
-                   << ", QDate " << atteso.toString(Qt::ISODate).toStdString();
+            FAIL() << "day " << giorno << " gives " << data.anno << "-" << data.mese << "-" << data.giorno << ", QDate "
+                   << atteso.toString(Qt::ISODate).toStdString();
         const DataCivile dataGiuliana = Calendario::DecodificaGiuliana(giorno);
         if (dataGiuliana.anno != atteso.year(giuliano) || dataGiuliana.mese != atteso.month(giuliano) ||
             dataGiuliana.giorno != atteso.day(giuliano))
@@ -58,10 +58,9 @@ TEST(Calendario, CodificaAcceptsOnlyGregorianDaysOfYears1To9999)
         int anno, mese, giorno;
         bool valida;
     } casi[] = {
-        {2003, 2, 28, true}, {2003, 2, 29, false}, {2003, 2, 30, false}, {2000, 2, 29, true},
-        {1900, 2, 29, false}, {1, 1, 1, true},     {9999, 12, 31, true}, {0, 1, 1, false},
-        {10000, 1, 1, false}, {-5, 1, 1, false},   {2003, 0, 1, false},  {2003, 13, 1, false},
-        {2003, 4, 31, false}, {2003, 1, 0, false},
+        {2003, 2, 28, true}, {2003, 2, 29, false}, {2003, 2, 30, false}, {2000, 2, 29, true},  {1900, 2, 29, false},
+        {1, 1, 1, true},     {9999, 12, 31, true}, {0, 1, 1, false},     {10000, 1, 1, false}, {-5, 1, 1, false},
+        {2003, 0, 1, false}, {2003, 13, 1, false}, {2003, 4, 31, false}, {2003, 1, 0, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << c.anno << "-" << c.mese << "-" << c.giorno);

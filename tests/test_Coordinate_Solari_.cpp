@@ -39,6 +39,7 @@ struct CasoSole
 };
 
 // Reference digits; each is checked to half a unit of its last decimal.
+// clang-format off
 const CasoSole kCasi[] = {
     {"Calcola(0.0)", 0, 0, 0, 0.0, 279.69668, 358.47583, 0.01675104, 23.452294, 0.0139051977, 3.186837},
     {"2000-01-01", 2000, 1, 1, 0.9999863107461, 279.9730788241, 357.0326265708, 0.0167091146, 23.4392805412, 0.0133685100, 3.063837},
@@ -48,6 +49,7 @@ const CasoSole kCasi[] = {
     {"2003-11-03", 2003, 11, 3, 1.0383709787817, 221.8506665125, 298.8441886903, 0.0167075002, 23.4387809925, -0.0718587889, -16.468821},
     {"1850-06-15", 1850, 6, 15, -0.4954551676934, -277.0702480921, -197.4394371079, 0.0167717191, 23.4587406466, -0.0002792590, -0.064001},
 };
+// clang-format on
 
 TEST(CoordinateSolari, ElementsAndEquationOfTimeMatchTheReferenceTable)
 {
@@ -83,6 +85,7 @@ TEST(CoordinateSolari, CalcolaReplacesEveryElement)
 
 TEST(CoordinateSolari, RiduciAngoloDropsWholeTurnsAndKeepsTheSign)
 {
+    // clang-format off
     const struct
     {
         double gradi, ridotto;
@@ -90,6 +93,7 @@ TEST(CoordinateSolari, RiduciAngoloDropsWholeTurnsAndKeepsTheSign)
         {400, 40},   {-400, -40}, {750, 30},   {-750, -30}, {720, 0},     {-720, 0},
         {360, 360},  {-360, -360}, {359.5, 359.5}, {-12.25, -12.25}, {0, 0}, {1080.5, 0.5},
     };
+    // clang-format on
     for (const auto& c : casi) {
         SCOPED_TRACE(c.gradi);
         EXPECT_EQ(Coordinate_Solari_Ispettore::Riduci(c.gradi), c.ridotto);
@@ -98,6 +102,7 @@ TEST(CoordinateSolari, RiduciAngoloDropsWholeTurnsAndKeepsTheSign)
 
 TEST(CoordinateSolari, EquazioneConObliquitaOnThe2003February1State)
 {
+    // clang-format off
     const struct
     {
         double obliquita, minuti;
@@ -108,6 +113,7 @@ TEST(CoordinateSolari, EquazioneConObliquitaOnThe2003February1State)
         {90, 24.542875},  // 264.542875 minutes less four hours
         {-54, 5.003516},
     };
+    // clang-format on
     Coordinate_Solari_ sole(Secoli(2003, 2, 1));
     const auto prima = Coordinate_Solari_Ispettore::Leggi(sole);
     for (const auto& c : casi) {

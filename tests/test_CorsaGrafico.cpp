@@ -1,7 +1,7 @@
-#include "platform/Calendario.h"
 #include "astro/Coordinate_Solari_.h"
-#include "calcolo/CorsaGrafico.h"
 #include "astro/Julian_Day_.h"
+#include "calcolo/CorsaGrafico.h"
+#include "platform/Calendario.h"
 #include "tests/SerieMemoria.h"
 
 #include <QDate>
@@ -98,7 +98,7 @@ TEST_F(CorsaGraficoTest, Year2003GivesOnePointADayInEachSeries)
         EXPECT_TRUE(nera[i].etichetta.isEmpty());
         EXPECT_EQ(rossa[i].y, MinutiDelGiorno(GiornoGiulianoZero(rossa[i].x)));
     }
-    EXPECT_NEAR(rossa[41].y, 14.266788, 0.5e-6);  // 2003-02-11
+    EXPECT_NEAR(rossa[41].y, 14.266788, 0.5e-6);   // 2003-02-11
     EXPECT_NEAR(rossa[306].y, -16.468821, 0.5e-6); // 2003-11-03
     EXPECT_EQ(finestra.serie1->Conclusioni(), 1);
     EXPECT_EQ(finestra.serie2.Conclusioni(), 1);

@@ -16,10 +16,7 @@ public:
         double giornoGiuliano;
     };
 
-    static Stato Leggi(const Julian_Day_& g)
-    {
-        return {g.Anno, g.Mese, g.Giorno, g.Ora, g.Minuto, g.GiornoGiuliano};
-    }
+    static Stato Leggi(const Julian_Day_& g) { return {g.Anno, g.Mese, g.Giorno, g.Ora, g.Minuto, g.GiornoGiuliano}; }
 
     static Stato DaGiornoGiuliano(double giornoGiuliano)
     {
@@ -60,7 +57,8 @@ const CasoData kCasi[] = {
 TEST(JulianDay, ImpostaDataGivesTheReferenceJulianDayAndCenturies)
 {
     for (const CasoData& c : kCasi) {
-        SCOPED_TRACE(testing::Message() << c.anno << "-" << c.mese << "-" << c.giorno << " " << c.ora << ":" << c.minuto);
+        SCOPED_TRACE(testing::Message() << c.anno << "-" << c.mese << "-" << c.giorno << " " << c.ora << ":"
+                                        << c.minuto);
         Julian_Day_ g;
         g.Imposta_Data(c.anno, c.mese, c.giorno, c.ora, c.minuto);
         const auto s = Julian_Day_Ispettore::Leggi(g);

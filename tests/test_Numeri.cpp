@@ -58,6 +58,7 @@ TEST(Numeri, DecimaleUnderSettingsWithAFullStop)
 
 TEST(Numeri, InteroTakesAnOptionalMinusAndDigits)
 {
+    // clang-format off
     const struct
     {
         const char* testo;
@@ -73,6 +74,7 @@ TEST(Numeri, InteroTakesAnOptionalMinusAndDigits)
         {"5 ", std::nullopt},    {"1,5", std::nullopt},
         {"--5", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
         EXPECT_EQ(Numeri::Intero(QString::fromUtf8(c.testo)), c.valore);

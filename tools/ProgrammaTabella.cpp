@@ -1,7 +1,7 @@
 #include "tools/ProgrammaTabella.h"
 
-#include "platform/Calendario.h"
 #include "calcolo/CorsaGrafico.h"
+#include "platform/Calendario.h"
 #include "platform/Numeri.h"
 #include "tools/TabellaCsv.h"
 
@@ -12,21 +12,20 @@
 
 namespace {
 
-const char* const kUso =
-    "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
-    "\n"
-    "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
-    "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
-    "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
-    "\n"
-    "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
-    "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
-    "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
-    "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
-    "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
-    "  --help               mostra questo aiuto\n"
-    "\n"
-    "Colonne: data,equazione_minuti[,obliquita_minuti]\n";
+const char* const kUso = "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
+                         "\n"
+                         "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
+                         "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
+                         "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
+                         "\n"
+                         "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
+                         "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
+                         "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
+                         "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
+                         "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
+                         "  --help               mostra questo aiuto\n"
+                         "\n"
+                         "Colonne: data,equazione_minuti[,obliquita_minuti]\n";
 
 struct ErroreArgomenti
 {
@@ -38,13 +37,13 @@ TDateTime LeggiData(const QString& opzione, const QString& testo)
     static const QRegularExpression schema(QStringLiteral("^([0-9]{4,})-([0-9]{2})-([0-9]{2})$"));
     const QRegularExpressionMatch esito = schema.match(testo);
     if (!esito.hasMatch())
-        throw ErroreArgomenti{QStringLiteral("data non valida per %1: \"%2\" (formato atteso AAAA-MM-GG)")
-                                  .arg(opzione, testo)};
+        throw ErroreArgomenti{
+            QStringLiteral("data non valida per %1: \"%2\" (formato atteso AAAA-MM-GG)").arg(opzione, testo)};
     bool ok = false;
     const int anno = esito.captured(1).toInt(&ok);
     if (!ok || anno < 1 || anno > 9999)
-        throw ErroreArgomenti{QStringLiteral("data fuori dall'intervallo 0001-01-01..9999-12-31 per %1: \"%2\"")
-                                  .arg(opzione, testo)};
+        throw ErroreArgomenti{
+            QStringLiteral("data fuori dall'intervallo 0001-01-01..9999-12-31 per %1: \"%2\"").arg(opzione, testo)};
     TDateTime data = 0.0;
     if (!Calendario::Codifica(anno, esito.captured(2).toInt(), esito.captured(3).toInt(), data))
         throw ErroreArgomenti{QStringLiteral("data inesistente per %1: \"%2\"").arg(opzione, testo)};

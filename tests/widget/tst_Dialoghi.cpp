@@ -1,11 +1,11 @@
 #include "tests/widget/CodaModali.h"
 
+#include "app/TOrvanaForm.h"
+#include "dialogs/TDataDlg.h"
+#include "dialogs/TSetDataDlg.h"
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
 #include "platform/GraficoEquazione.h"
-#include "dialogs/TDataDlg.h"
-#include "app/TOrvanaForm.h"
-#include "dialogs/TSetDataDlg.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -182,9 +182,9 @@ void TestDialoghi::setDataGiornoSeguitoDalMese()
 void TestDialoghi::setDataOk_data()
 {
     QTest::addColumn<QString>("anno");
-    QTest::addColumn<int>("mese");   // list index
-    QTest::addColumn<int>("giorno"); // list index
-    QTest::addColumn<QDate>("attesa"); // invalid: refused, the opening date stays
+    QTest::addColumn<int>("mese");       // list index
+    QTest::addColumn<int>("giorno");     // list index
+    QTest::addColumn<QDate>("attesa");   // invalid: refused, the opening date stays
     QTest::addColumn<bool>("incollato"); // the year put in at once instead of typed
     QTest::newRow("29 February 2000") << "2000" << 1 << 28 << QDate(2000, 2, 29) << false;
     QTest::newRow("29 February 1900") << "1900" << 1 << 28 << QDate() << false;
@@ -469,9 +469,9 @@ void TestDialoghi::pulsantiData()
     finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     // A drawn 2003 graph to start from, set through the dialogs themselves.
-    for (const auto& [bottone, giorno] : {std::pair{finestra->BitBtn2, QDate(2003, 1, 1)},
-                                          std::pair{finestra->BitBtn3, QDate(2003, 12, 31)},
-                                          std::pair{finestra->BitBtn2, QDate(2003, 1, 1)}}) {
+    for (const auto& [bottone, giorno] :
+         {std::pair{finestra->BitBtn2, QDate(2003, 1, 1)}, std::pair{finestra->BitBtn3, QDate(2003, 12, 31)},
+          std::pair{finestra->BitBtn2, QDate(2003, 1, 1)}}) {
         const QDate g = giorno;
         modali->Aggiungi([g](QWidget* m) {
             static_cast<TDataDlg*>(m)->MonthCalendar1->setSelectedDate(g);
@@ -627,9 +627,7 @@ void TestDialoghi::annoInteroColMouse()
     finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     auto vaiA = [this](int anno, int mese, int giorno) {
-        modali->Aggiungi([](QWidget* m) {
-            QTest::mouseClick(static_cast<TDataDlg*>(m)->BitBtn3, Qt::LeftButton);
-        });
+        modali->Aggiungi([](QWidget* m) { QTest::mouseClick(static_cast<TDataDlg*>(m)->BitBtn3, Qt::LeftButton); });
         modali->Aggiungi([=](QWidget* m) {
             auto* d = static_cast<TSetDataDlg*>(m);
             ScriviAnno(d, QString::number(anno));

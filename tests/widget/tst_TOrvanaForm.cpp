@@ -1,11 +1,11 @@
 #include "tests/widget/CodaModali.h"
 
 #include "app/Avvio.h"
+#include "app/TOrvanaForm.h"
+#include "dialogs/TInfoDlg.h"
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
 #include "platform/GraficoEquazione.h"
-#include "dialogs/TInfoDlg.h"
-#include "app/TOrvanaForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -222,8 +222,8 @@ void TestOrvanaForm::didascalieCiStanno()
     // Label4 must not run under the obliquity box beside it.
     QVERIFY(finestra->Label4->geometry().right() < finestra->Edit1->x());
     QVERIFY(finestra->CheckBox1->sizeHint().width() <= finestra->CheckBox1->width());
-    for (QPushButton* pulsante : {finestra->BitBtn1, finestra->BitBtn2, finestra->BitBtn3, finestra->BitBtn4,
-                                  finestra->BitBtn5}) {
+    for (QPushButton* pulsante :
+         {finestra->BitBtn1, finestra->BitBtn2, finestra->BitBtn3, finestra->BitBtn4, finestra->BitBtn5}) {
         const int testo = pulsante->fontMetrics().horizontalAdvance(pulsante->text());
         QVERIFY2(testo + pulsante->iconSize().width() + 12 <= pulsante->width(), qPrintable(pulsante->objectName()));
     }

@@ -84,12 +84,16 @@ bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& fines
         double obliquita = 0.0;
         if (obliquitaRichiesta)
             obliquita = ObliquitaDigitata(finestra.TestoObliquita(), numeri);
-        else
-            finestra.Serie3().Svuota();
 
+        // Each run replaces the points of the one before: a second "Calcola"
+        // draws the same curves without holding every point twice. A failure
+        // before this line leaves the earlier points as they were.
         SerieGrafico& serie1 = finestra.Serie1();
         SerieGrafico& serie2 = finestra.Serie2();
         SerieGrafico& serie3 = finestra.Serie3();
+        serie1.Svuota();
+        serie2.Svuota();
+        serie3.Svuota();
         const QString senzaEtichetta;
 
         const std::size_t giorni = fine >= inizio ? static_cast<std::size_t>(fine - inizio) + 1 : 0;

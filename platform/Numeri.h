@@ -11,7 +11,8 @@ class Numeri
 public:
     // A decimal number with the locale's decimal separator; group separators
     // are refused ("1.234" is no number under Italian settings), and so is every
-    // text whose value is not finite ("inf", "nan").
+    // text whose value is not finite ("inf", "nan", "1e309"). A number too small
+    // for a double reads as the nearest one, a subnormal or zero ("1e-400").
     static std::optional<double> Decimale(const QString& testo, const QLocale& locale = QLocale());
 
     // Empty text or a lone sign: a number not typed yet, which the obliquity

@@ -219,24 +219,33 @@ TEST_F(CorsaGraficoTest, UntickedBoxEmptiesTheObliquitySeriesFirst)
     finestra.serie1->Aggiungi(1.0, 2.0, QString(), clRed);
     ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 3), finestra, kItaliano));
     EXPECT_TRUE(finestra.serie3.Punti().empty());
-    EXPECT_EQ(finestra.serie1->Punti().size(), 4u); // the run only appends to the red curve
+    ASSERT_EQ(finestra.serie1->Punti().size(), 3u); // the earlier point is gone too
+    EXPECT_EQ(finestra.serie1->Punti().front().x, Giorno(2003, 1, 1));
 }
 
-TEST_F(CorsaGraficoTest, ASecondRunAppendsTheSamePointsAgain)
+// A run holds exactly its own points, one a day in each filled series, however
+// often it is repeated and whatever was there before.
+TEST_F(CorsaGraficoTest, ASecondRunReplacesThePointsOfTheFirst)
 {
     finestra.spunta = true;
     finestra.testo = QStringLiteral("30");
     ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), finestra, kItaliano));
+    const std::vector<PuntoSerie> prima = finestra.serie3.Punti();
     ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 1), Giorno(2003, 1, 31), finestra, kItaliano));
     for (const SerieMemoria* serie : {finestra.serie1, &finestra.serie2, &finestra.serie3}) {
         const auto& punti = serie->Punti();
-        ASSERT_EQ(punti.size(), 62u);
-        for (std::size_t i = 0; i < 31; ++i) {
-            EXPECT_EQ(punti[i].x, punti[i + 31].x);
-            EXPECT_EQ(punti[i].y, punti[i + 31].y);
-            EXPECT_EQ(punti[i].colore, punti[i + 31].colore);
-        }
+        ASSERT_EQ(punti.size(), 31u);
+        for (std::size_t i = 0; i < punti.size(); ++i)
+            EXPECT_EQ(punti[i].x, Giorno(2003, 1, 1) + static_cast<double>(i));
     }
+    for (std::size_t i = 0; i < prima.size(); ++i) {
+        EXPECT_EQ(finestra.serie3.Punti()[i].y, prima[i].y);
+        EXPECT_EQ(finestra.serie3.Punti()[i].colore, clBlue);
+    }
+    // A shorter interval afterwards leaves nothing of the longer one.
+    ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 5), Giorno(2003, 1, 6), finestra, kItaliano));
+    EXPECT_EQ(finestra.serie1->Punti().size(), 2u);
+    EXPECT_EQ(finestra.serie3.Punti().size(), 2u);
 }
 
 // Days before 1582-10-15 are proleptic Gregorian days in the walk: each point

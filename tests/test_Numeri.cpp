@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -54,6 +56,36 @@ TEST(Numeri, DecimaleUnderSettingsWithAFullStop)
                                {"1,234", std::nullopt},
                                {"-1e2", -100.0},
                            });
+}
+
+// Below the smallest subnormal a number is still a number: the nearest double.
+// Above the largest double it is none.
+TEST(Numeri, DecimaleUnderflowsToTheNearestDoubleAndOverflowIsNoNumber)
+{
+    const std::string quattrocentoZeri(400, '0');
+    const std::string zeroVirgola = "0," + quattrocentoZeri + "1";
+    const std::string zeroPunto = "0." + quattrocentoZeri + "1";
+    Verifica(QLocale(QLocale::Italian, QLocale::Italy), {
+                                                            {"1e-400", 0.0},
+                                                            {"-1e-400", -0.0},
+                                                            {" 1E-400 ", 0.0},
+                                                            {zeroVirgola.c_str(), 0.0},
+                                                            {"4,9e-324", 4.9406564584124654e-324},
+                                                            {"2,5e-324", 4.9406564584124654e-324},
+                                                            {"2e-324", 0.0},
+                                                            {"1e-99999999999999999999", 0.0},
+                                                            {"1e309", std::nullopt},
+                                                            {"-1e309", std::nullopt},
+                                                            {"1e-400x", std::nullopt},
+                                                            {"1e-", std::nullopt},
+                                                            {"1.0e-400", std::nullopt},
+                                                        });
+    Verifica(QLocale::c(), {
+                               {zeroPunto.c_str(), 0.0},
+                               {"1e-400", 0.0},
+                               {"1,0e-400", std::nullopt},
+                           });
+    EXPECT_TRUE(std::signbit(*Numeri::Decimale(QStringLiteral("-1e-400"), QLocale::c())));
 }
 
 TEST(Numeri, InteroTakesAnOptionalMinusAndDigits)

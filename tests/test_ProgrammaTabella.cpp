@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -180,6 +181,114 @@ TEST(ProgrammaTabella, BadInputIsOneItalianLineExitTwoAndNoOutput)
         EXPECT_EQ(righe[0].rfind("equazione-tempo-tabella: ", 0), 0u) << righe[0];
         EXPECT_NE(righe[0].find(c.nominato), std::string::npos) << righe[0];
     }
+}
+
+TEST(ProgrammaTabella, DatesAreExactlyFourTwoAndTwoDigits)
+{
+    const char* const date[] = {"2003-01-01\n", "02003-01-01", " 2003-01-01",
+                                "2003-01-01 ",  "2003-01-1",   "２００３-01-01"};
+    for (const char* data : date) {
+        SCOPED_TRACE(data);
+        const Esito e = Esegui({"--inizio", QString::fromUtf8(data), "--fine", "2003-12-31"});
+        EXPECT_EQ(e.stato, 2);
+        EXPECT_TRUE(e.uscita.empty());
+        EXPECT_EQ(Righe(e.errore).size(), 1u) << e.errore;
+    }
+}
+
+// What the user typed comes back in the message with its control characters
+// escaped: one line, nothing a terminal would act on.
+TEST(ProgrammaTabella, ValuesEchoedInAMessageHaveTheirControlCharactersEscaped)
+{
+    const struct
+    {
+        QStringList argomenti;
+        const char* atteso;
+    } casi[] = {
+        {{"--inizio", "2003-01-01\n", "--fine", "2003-12-31"}, "\"2003-01-01\\n\""},
+        {{"--inizio", "\x1b[2J", "--fine", "2003-12-31"}, "\"\\x1b[2J\""},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--obliquita", "1\r2\t3"}, "\"1\\r2\\t3\""},
+        {{"--passo\x07"}, "\"--passo\\x07\""},
+        {{"--inizio", QString(QChar(0x9b)) + "31m", "--fine", "2003-12-31"}, "\"\\x9b31m\""},
+        {{"--inizio", QString(QChar(0x2028)), "--fine", "2003-12-31"}, "\"\\u{2028}\""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.atteso);
+        const Esito e = Esegui(c.argomenti);
+        EXPECT_EQ(e.stato, 2);
+        const auto righe = Righe(e.errore);
+        ASSERT_EQ(righe.size(), 1u) << e.errore;
+        EXPECT_NE(righe[0].find(c.atteso), std::string::npos) << righe[0];
+        for (const unsigned char carattere : righe[0])
+            EXPECT_TRUE(carattere >= 0x20 && carattere != 0x7f) << righe[0];
+    }
+}
+
+TEST(ProgrammaTabella, AnObliquityThatUnderflowsIsTheNearestDouble)
+{
+    const Esito zero = Esegui({"--inizio", "2003-01-01", "--fine", "2003-01-05", "--obliquita", "0"});
+    for (const QString& testo : {QStringLiteral("1e-400"), QStringLiteral("0.") + QString(400, '0') + "1",
+                                 QStringLiteral("0,") + QString(400, '0') + "1"}) {
+        SCOPED_TRACE(testo.left(12).toStdString());
+        const Esito e = Esegui({"--inizio", "2003-01-01", "--fine", "2003-01-05", "--obliquita", testo});
+        EXPECT_EQ(e.stato, 0) << e.errore;
+        EXPECT_EQ(e.uscita, zero.uscita);
+    }
+    const Esito troppo = Esegui({"--inizio", "2003-01-01", "--fine", "2003-01-05", "--obliquita", "1e400"});
+    EXPECT_EQ(troppo.stato, 2);
+}
+
+TEST(ProgrammaTabella, VersionIsTheProjects)
+{
+    const Esito e = Esegui({"--version"});
+    EXPECT_EQ(e.stato, 0);
+    EXPECT_EQ(e.uscita, "equazione-tempo-tabella " EQT_VERSIONE "\n");
+}
+
+// A full disk is a failure, also for the help and the version.
+TEST(ProgrammaTabella, AnOutputThatCannotBeWrittenIsExitOne)
+{
+    const QStringList casi[] = {
+        {"--help"},
+        {"--version"},
+        {"--inizio", "2003-01-01", "--fine", "2003-12-31"},
+    };
+    for (const QStringList& argomenti : casi) {
+        SCOPED_TRACE(argomenti.join(' ').toStdString());
+        std::FILE* pieno = std::fopen("/dev/full", "w");
+        ASSERT_NE(pieno, nullptr);
+        std::FILE* errore = std::tmpfile();
+        EXPECT_EQ(ProgrammaTabella::Esegui(argomenti, pieno, errore), 1);
+        std::fclose(pieno);
+        const auto righe = Righe(Leggi(errore));
+        if (argomenti.size() > 1) {
+            ASSERT_EQ(righe.size(), 1u);
+            EXPECT_NE(righe[0].find("impossibile scrivere la tabella"), std::string::npos) << righe[0];
+        }
+    }
+}
+
+// Refuses every write and counts the attempts.
+ssize_t RifiutaScrittura(void* cookie, const char*, size_t)
+{
+    ++*static_cast<int*>(cookie);
+    errno = ENOSPC;
+    return -1;
+}
+
+// The table stops at the first block that cannot be written instead of
+// computing the rest of the calendar for nothing.
+TEST(ProgrammaTabella, TheRunStopsAtTheFirstBlockThatCannotBeWritten)
+{
+    int tentativi = 0;
+    cookie_io_functions_t funzioni{nullptr, RifiutaScrittura, nullptr, nullptr};
+    std::FILE* uscita = fopencookie(&tentativi, "w", funzioni);
+    std::FILE* errore = std::tmpfile();
+    const int stato = ProgrammaTabella::Esegui({"--inizio", "0001-01-01", "--fine", "9999-12-31"}, uscita, errore);
+    std::fclose(uscita);
+    EXPECT_EQ(stato, 1);
+    EXPECT_LE(tentativi, 3);
+    EXPECT_EQ(Righe(Leggi(errore)).size(), 1u);
 }
 
 // Counts what is written instead of keeping it.

@@ -3,6 +3,7 @@
 #include "platform/Calendario.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -77,17 +78,24 @@ void TabellaCsv::ScriviIntestazione()
 
 bool TabellaCsv::Scarica()
 {
-    ScriviBuffer();
+    if (!errore && std::fwrite(buffer.data(), 1, buffer.size(), uscita) != buffer.size())
+        errore = true;
+    buffer.clear();
     if (std::fflush(uscita) != 0)
         errore = true;
     return !errore;
 }
 
+// A table that cannot be written is not worth computing to its end: the
+// failure stops the run (a full disk, a closed pipe).
 void TabellaCsv::ScriviBuffer()
 {
-    if (std::fwrite(buffer.data(), 1, buffer.size(), uscita) != buffer.size())
-        errore = true;
+    const bool scritto = std::fwrite(buffer.data(), 1, buffer.size(), uscita) == buffer.size();
     buffer.clear();
+    if (!scritto) {
+        errore = true;
+        throw std::runtime_error("scrittura della tabella non riuscita");
+    }
 }
 
 // The run appends, day by day, the red point, the zero point and, when asked,

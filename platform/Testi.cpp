@@ -1,0 +1,24 @@
+#include "platform/Testi.h"
+
+QString Testi::Visibile(const QString& testo)
+{
+    QString visibile;
+    visibile.reserve(testo.size());
+    for (const QChar c : testo) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            visibile += QLatin1String("\\n");
+        else if (u == u'\t')
+            visibile += QLatin1String("\\t");
+        else if (u == u'\r')
+            visibile += QLatin1String("\\r");
+        else if (u < 0x100 && c.category() == QChar::Other_Control)
+            visibile += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                 c.category() == QChar::Separator_Paragraph)
+            visibile += QStringLiteral("\\u{%1}").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            visibile += c;
+    }
+    return visibile;
+}

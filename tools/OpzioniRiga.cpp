@@ -1,0 +1,118 @@
+#include "tools/OpzioniRiga.h"
+
+#include "platform/Calendario.h"
+#include "platform/Numeri.h"
+#include "platform/Testi.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+enum class EsitoData { Valida, Malformata, FuoriIntervallo, Inesistente };
+
+// Exactly four, two and two digits: the whole text, no blank or newline around it.
+EsitoData LeggiData(const QString& testo, TDateTime& data)
+{
+    static const QRegularExpression schema(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})")));
+    const QRegularExpressionMatch esito = schema.match(testo);
+    if (!esito.hasMatch())
+        return EsitoData::Malformata;
+    if (esito.captured(1).toInt() < 1)
+        return EsitoData::FuoriIntervallo;
+    if (!Calendario::Codifica(esito.captured(1).toInt(), esito.captured(2).toInt(), esito.captured(3).toInt(), data))
+        return EsitoData::Inesistente;
+    return EsitoData::Valida;
+}
+
+} // namespace
+
+OpzioniRiga::OpzioniRiga(const QStringList& argomenti, const QStringList& conValore, const QStringList& interruttori)
+{
+    for (int i = 0; i < argomenti.size(); ++i) {
+        QString opzione = argomenti.at(i);
+        std::optional<QString> valore;
+        const int uguale = opzione.indexOf(QLatin1Char('='));
+        if (opzione.startsWith(QLatin1String("--")) && uguale > 0) {
+            valore = opzione.mid(uguale + 1);
+            opzione = opzione.left(uguale);
+        }
+        if (!valore && opzione == QLatin1String("--help")) {
+            aiuto = true;
+            return;
+        }
+        if (!valore && opzione == QLatin1String("--version")) {
+            versione = true;
+            return;
+        }
+        if (!valore && interruttori.contains(opzione)) {
+            valori.insert(opzione, QString());
+            continue;
+        }
+        if (!conValore.contains(opzione))
+            throw ErroreArgomenti{QStringLiteral("opzione sconosciuta: %1").arg(Citato(argomenti.at(i)))};
+        if (!valore) {
+            if (i + 1 >= argomenti.size())
+                throw ErroreArgomenti{QStringLiteral("manca il valore dell'opzione %1").arg(opzione)};
+            valore = argomenti.at(++i);
+        }
+        valori.insert(opzione, *valore);
+    }
+}
+
+std::optional<QString> OpzioniRiga::Valore(const QString& opzione) const
+{
+    const auto trovato = valori.constFind(opzione);
+    if (trovato == valori.constEnd())
+        return std::nullopt;
+    return *trovato;
+}
+
+QString OpzioniRiga::Citato(const QString& testo)
+{
+    return QLatin1Char('"') + Testi::Visibile(testo) + QLatin1Char('"');
+}
+
+std::optional<TDateTime> OpzioniRiga::Data(const QString& testo)
+{
+    TDateTime data = 0.0;
+    if (LeggiData(testo, data) != EsitoData::Valida)
+        return std::nullopt;
+    return data;
+}
+
+TDateTime OpzioniRiga::Data(const QString& opzione, const QString& testo)
+{
+    TDateTime data = 0.0;
+    switch (LeggiData(testo, data)) {
+    case EsitoData::Valida:
+        return data;
+    case EsitoData::Malformata:
+        throw ErroreArgomenti{
+            QStringLiteral("data non valida per %1: %2 (formato atteso AAAA-MM-GG)").arg(opzione, Citato(testo))};
+    case EsitoData::FuoriIntervallo:
+        throw ErroreArgomenti{
+            QStringLiteral("data fuori dall'intervallo 0001-01-01..9999-12-31 per %1: %2").arg(opzione, Citato(testo))};
+    case EsitoData::Inesistente:
+        break;
+    }
+    throw ErroreArgomenti{QStringLiteral("data inesistente per %1: %2").arg(opzione, Citato(testo))};
+}
+
+QString OpzioniRiga::Decimale(const QString& opzione, const QString& testo)
+{
+    QString normalizzato = testo.trimmed();
+    normalizzato.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!Numeri::Decimale(normalizzato, QLocale::c()))
+        throw ErroreArgomenti{QStringLiteral("valore non numerico per %1: %2").arg(opzione, Citato(testo))};
+    return normalizzato;
+}
+
+bool OpzioniRiga::Scrivi(std::FILE* file, const QString& testo)
+{
+    const QByteArray byte = testo.toUtf8();
+    const std::size_t scritti = std::fwrite(byte.constData(), 1, static_cast<std::size_t>(byte.size()), file);
+    const bool svuotato = std::fflush(file) == 0;
+    return svuotato && scritti == static_cast<std::size_t>(byte.size()) && !std::ferror(file);
+}

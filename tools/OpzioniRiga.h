@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/TDateTime.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+// Bad input on a command line: the Italian text of the one-line message.
+struct ErroreArgomenti
+{
+    QString testo;
+};
+
+// The command line of one of the project's tools: options "--nome valore" or
+// "--nome=valore", switches "--nome", and "--help" and "--version", which end
+// the reading where they stand. Every failure is an ErroreArgomenti whose text
+// shows the user's values with their control characters escaped.
+class OpzioniRiga
+{
+public:
+    OpzioniRiga(const QStringList& argomenti, const QStringList& conValore, const QStringList& interruttori);
+
+    bool Aiuto() const { return aiuto; }
+    bool Versione() const { return versione; }
+    bool Presente(const QString& opzione) const { return valori.contains(opzione); }
+    // The last value given to the option.
+    std::optional<QString> Valore(const QString& opzione) const;
+
+    // A value quoted for a message, control characters escaped.
+    static QString Citato(const QString& testo);
+    // The day of a date written exactly AAAA-MM-GG, years 0001 to 9999.
+    static std::optional<TDateTime> Data(const QString& testo);
+    // The same, or an ErroreArgomenti naming the option and the value.
+    static TDateTime Data(const QString& opzione, const QString& testo);
+    // A decimal with a point or a comma, whatever the user's locale, normalised
+    // to the C number format; or an ErroreArgomenti.
+    static QString Decimale(const QString& opzione, const QString& testo);
+
+    // Writes the text as UTF-8 and flushes; false unless all of it went out.
+    static bool Scrivi(std::FILE* file, const QString& testo);
+
+private:
+    QMap<QString, QString> valori;
+    bool aiuto = false;
+    bool versione = false;
+};

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 QString ArchivioUtente::Cartella()
 {
     const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
@@ -16,6 +18,14 @@ QString ArchivioUtente::Cartella()
 
 ArchivioUtente::ArchivioUtente(const QString& nome) : percorso(Cartella() + QLatin1Char('/') + nome)
 {
+    // A named pipe or a device in the store's place would block the reading
+    // (or never end it): such a store can be neither read nor written.
+    struct stat stato
+    {
+    };
+    const QByteArray percorsoLocale = QFile::encodeName(percorso);
+    if (::stat(percorsoLocale.constData(), &stato) == 0 && !S_ISREG(stato.st_mode))
+        throw ErroreArchivio("the store is not a regular file");
     if (!QFileInfo::exists(percorso)) {
         if (!QDir().mkpath(Cartella()))
             throw ErroreArchivio("cannot create the configuration folder");

@@ -2,8 +2,12 @@
 
 #include "platform/ArchivioUtente.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 const QString GeometriaFinestra::kLeft = QStringLiteral("Left");
 const QString GeometriaFinestra::kTop = QStringLiteral("Top");
@@ -16,8 +20,74 @@ namespace {
 constexpr int kAttesaCorniceMs = 3000;
 // A stored value that means "not stored".
 constexpr int kAssente = -1;
+// Stored places and sizes are brought within this many pixels before any
+// arithmetic, so that no sum of them can overflow; no screen is that large.
+constexpr int kLimiteValori = 1 << 20;
+// The strip at the top of a window that holds its title bar, and how much of
+// it must lie on a screen for the user to take hold of it.
+constexpr int kAltezzaBarra = 30;
+constexpr int kPresaLarghezza = 64;
+constexpr int kPresaAltezza = 15;
+
+int Limita(int valore)
+{
+    return std::clamp(valore, -kLimiteValori, kLimiteValori);
+}
+
+bool BarraRaggiungibile(const QRect& esterna, const QList<QRect>& aree)
+{
+    const QRect barra(esterna.x(), esterna.y(), esterna.width(), kAltezzaBarra);
+    for (const QRect& area : aree) {
+        const QRect presa = barra.intersected(area);
+        if (presa.width() >= std::min(kPresaLarghezza, esterna.width()) && presa.height() >= kPresaAltezza)
+            return true;
+    }
+    return false;
+}
+
+// Squared distance between the centres of two rectangles, in 64 bits.
+qint64 Distanza(const QRect& a, const QRect& b)
+{
+    const qint64 dx = qint64(a.center().x()) - b.center().x();
+    const qint64 dy = qint64(a.center().y()) - b.center().y();
+    return dx * dx + dy * dy;
+}
+
+QList<QRect> AreeDisponibili()
+{
+    QList<QRect> aree;
+    for (const QScreen* schermo : QGuiApplication::screens())
+        if (!schermo->availableGeometry().isEmpty())
+            aree.append(schermo->availableGeometry());
+    return aree;
+}
 
 } // namespace
+
+QRect GeometriaFinestra::Raggiungibile(const QRect& esterna, const QList<QRect>& aree, QSize minimaEsterna)
+{
+    if (aree.isEmpty())
+        return esterna;
+    int larghezzaMassima = 0;
+    int altezzaMassima = 0;
+    for (const QRect& area : aree) {
+        larghezzaMassima = std::max(larghezzaMassima, area.width());
+        altezzaMassima = std::max(altezzaMassima, area.height());
+    }
+    QRect risultato(esterna.topLeft(),
+                    QSize(std::min(esterna.width(), std::max(larghezzaMassima, minimaEsterna.width())),
+                          std::min(esterna.height(), std::max(altezzaMassima, minimaEsterna.height()))));
+    if (BarraRaggiungibile(risultato, aree))
+        return risultato;
+    const QRect* vicina = &aree.front();
+    for (const QRect& area : aree)
+        if (Distanza(area, risultato) < Distanza(*vicina, risultato))
+            vicina = &area;
+    const int x = std::max(vicina->left(), std::min(risultato.x(), vicina->right() + 1 - risultato.width()));
+    const int y = std::max(vicina->top(), std::min(risultato.y(), vicina->bottom() + 1 - risultato.height()));
+    risultato.moveTopLeft(QPoint(x, y));
+    return risultato;
+}
 
 GeometriaFinestra::GeometriaFinestra(QWidget* finestra, QSize minimaEsterna)
     : finestra(finestra), minimaEsterna(minimaEsterna)
@@ -29,14 +99,23 @@ void GeometriaFinestra::Ripristina(ArchivioUtente& archivio, const QString& sezi
     const int sinistra = archivio.LeggiIntero(sezione, kLeft, kAssente);
     if (sinistra == kAssente)
         return;
-    finestra->move(sinistra, finestra->frameGeometry().y());
+    finestra->move(Limita(sinistra), finestra->frameGeometry().y());
     const int alto = archivio.LeggiIntero(sezione, kTop, kAssente);
     if (alto != kAssente)
-        finestra->move(finestra->frameGeometry().x(), alto);
-    const int altezza = archivio.LeggiIntero(sezione, kHeight, kAssente);
+        finestra->move(finestra->frameGeometry().x(), Limita(alto));
+    const int altezza = Limita(archivio.LeggiIntero(sezione, kHeight, kAssente));
     ImpostaAltezzaEsterna(altezza > minimaEsterna.height() ? altezza : minimaEsterna.height());
-    const int larghezza = archivio.LeggiIntero(sezione, kWidth, kAssente);
+    const int larghezza = Limita(archivio.LeggiIntero(sezione, kWidth, kAssente));
     ImpostaLarghezzaEsterna(larghezza > minimaEsterna.width() ? larghezza : minimaEsterna.width());
+
+    const QRect esterna = finestra->frameGeometry();
+    const QRect raggiungibile = Raggiungibile(esterna, AreeDisponibili(), minimaEsterna);
+    if (raggiungibile.topLeft() != esterna.topLeft())
+        finestra->move(raggiungibile.topLeft());
+    if (raggiungibile.height() != esterna.height())
+        ImpostaAltezzaEsterna(raggiungibile.height());
+    if (raggiungibile.width() != esterna.width())
+        ImpostaLarghezzaEsterna(raggiungibile.width());
 }
 
 void GeometriaFinestra::Salva(ArchivioUtente& archivio, const QString& sezione) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QEvent>
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +16,8 @@ class QWidget;
 // restores nothing; a "Top" of -1 keeps the designed top edge; the outer
 // height and width never go below their floors; each value takes effect as
 // soon as it is read, so a store that fails halfway leaves what came before.
+// Beyond those rules a stored geometry never makes the window larger than the
+// screens' available area nor leaves its title bar where no one can reach it.
 class GeometriaFinestra
 {
 public:
@@ -32,6 +36,12 @@ public:
     // The window hands every event here after handling it: a restored outer
     // size is made good once the window manager has framed the window.
     void Evento(QEvent::Type tipo);
+
+    // The outer bounds a restored window gets on screens with the given
+    // available areas: no larger than the largest area (but not below the
+    // floors), and, when its title bar would be out of reach, moved to lie
+    // inside the nearest area where it fits, else at that area's top left.
+    static QRect Raggiungibile(const QRect& esterna, const QList<QRect>& aree, QSize minimaEsterna);
 
 private:
     void ImpostaAltezzaEsterna(int altezza);

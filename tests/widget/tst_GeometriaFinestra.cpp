@@ -29,6 +29,8 @@ private slots:
 
     void ripristino_data();
     void ripristino();
+    void raggiungibile_data();
+    void raggiungibile();
     void salvataggio();
 
 private:
@@ -83,6 +85,50 @@ void TestGeometriaFinestra::ripristino_data()
     QTest::newRow("Left letters") << QStringLiteral("[Orvana]\nLeft=cento\nTop=50\n") << kProgetto;
     QTest::newRow("negative place") << QStringLiteral("[Orvana]\nLeft=-40\nTop=-8\nHeight=500\nWidth=800\n")
                                     << QRect(-40, -8, 800, 500);
+    // Beyond the rules: the screens are 1920 x 1080 at 0,0 and 1280 x 1024 at 1920,0.
+    QTest::newRow("larger than the screens")
+        << QStringLiteral("[Orvana]\nLeft=100\nTop=50\nHeight=40000\nWidth=40000\n") << QRect(100, 50, 1920, 1080);
+    QTest::newRow("far up and left") << QStringLiteral("[Orvana]\nLeft=-5000\nTop=-5000\nHeight=500\nWidth=800\n")
+                                     << QRect(0, 0, 800, 500);
+    QTest::newRow("all at the int maximum")
+        << QStringLiteral("[Orvana]\nLeft=2147483647\nTop=2147483647\nHeight=2147483647\nWidth=2147483647\n")
+        << QRect(1920, 0, 1920, 1080);
+    QTest::newRow("all at the int minimum")
+        << QStringLiteral("[Orvana]\nLeft=-2147483648\nTop=-2147483648\nHeight=-2147483648\nWidth=-2147483648\n")
+        << QRect(0, 0, 767, 413);
+    QTest::newRow("on the second screen")
+        << QStringLiteral("[Orvana]\nLeft=3000\nTop=100\nHeight=600\nWidth=900\n") << QRect(3000, 100, 900, 600);
+    QTest::newRow("past the second screen")
+        << QStringLiteral("[Orvana]\nLeft=3400\nTop=900\nHeight=600\nWidth=800\n") << QRect(2400, 424, 800, 600);
+    QTest::newRow("title bar above the screen")
+        << QStringLiteral("[Orvana]\nLeft=100\nTop=-100\nHeight=500\nWidth=800\n") << QRect(100, 0, 800, 500);
+    QTest::newRow("below every screen") << QStringLiteral("[Orvana]\nLeft=100\nTop=1070\nHeight=500\nWidth=800\n")
+                                        << QRect(100, 580, 800, 500);
+}
+
+// The screens' limits on their own, with screens smaller than the floors.
+void TestGeometriaFinestra::raggiungibile_data()
+{
+    QTest::addColumn<QRect>("esterna");
+    QTest::addColumn<QList<QRect>>("aree");
+    QTest::addColumn<QRect>("attesa");
+    const QList<QRect> piccolo{QRect(0, 0, 640, 400)};
+    const QList<QRect> medio{QRect(0, 0, 1024, 768)};
+    QTest::newRow("no screen") << QRect(-9000, 5, 900, 600) << QList<QRect>{} << QRect(-9000, 5, 900, 600);
+    QTest::newRow("floors beat a small screen") << QRect(0, 0, 2000, 1000) << piccolo << QRect(0, 0, 767, 413);
+    QTest::newRow("lost on a small screen") << QRect(5000, 5000, 767, 413) << piccolo << QRect(0, 0, 767, 413);
+    QTest::newRow("a hand's width on screen") << QRect(-736, 10, 800, 500) << medio << QRect(-736, 10, 800, 500);
+    QTest::newRow("less than that") << QRect(-737, 10, 800, 500) << medio << QRect(0, 10, 800, 500);
+    QTest::newRow("half the bar above") << QRect(10, -15, 800, 500) << medio << QRect(10, -15, 800, 500);
+    QTest::newRow("more than half above") << QRect(10, -16, 800, 500) << medio << QRect(10, 0, 800, 500);
+}
+
+void TestGeometriaFinestra::raggiungibile()
+{
+    QFETCH(QRect, esterna);
+    QFETCH(QList<QRect>, aree);
+    QFETCH(QRect, attesa);
+    QCOMPARE(GeometriaFinestra::Raggiungibile(esterna, aree, kMinimaEsterna), attesa);
 }
 
 void TestGeometriaFinestra::ripristino()

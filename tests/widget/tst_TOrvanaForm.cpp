@@ -20,6 +20,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 class TOrvanaFormIspettore
@@ -69,6 +71,8 @@ private slots:
     void fineEChiusuraSalvanoLaGeometria();
     void finestraRiapreDoveEraChiusa();
     void archivioNonScrivibile();
+    void archivioNonRegolare_data();
+    void archivioNonRegolare();
     void zoomConTrascinamento();
     void menuInfo();
     void suggerimentoSulGrafico();
@@ -269,6 +273,14 @@ void TestOrvanaForm::calcolaUnGiorno()
     QCOMPARE(Grafico(finestra->Series2)->data()->size(), 1);
     QCOMPARE(Grafico(finestra->Series3)->data()->size(), 0);
     QCOMPARE(Grafico(finestra->Series1)->data()->at(0)->key, Calendario::Oggi());
+    // A lone day is drawn as a dot, also after a second "Calcola".
+    for (int corsa = 0; corsa < 2; ++corsa) {
+        QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+        QCOMPARE(Grafico(finestra->Series1)->data()->size(), 1);
+        QCOMPARE(Grafico(finestra->Series1)->scatterStyle().shape(), QCPScatterStyle::ssDisc);
+        QCOMPARE(Grafico(finestra->Series1)->scatterStyle().size(), 6.0);
+        QCOMPARE(Grafico(finestra->Series2)->scatterStyle().shape(), QCPScatterStyle::ssDisc);
+    }
     QVERIFY(modali->Viste().empty());
 }
 
@@ -295,9 +307,11 @@ void TestOrvanaForm::calcola2003()
     QCOMPARE(Grafico(finestra->Series2)->pen(), QPen(Qt::black, 2));
     QCOMPARE(Grafico(finestra->Series3)->pen(), QPen(Qt::blue, 2));
 
-    // A second run with the same inputs appends every point once more.
+    // A second run with the same inputs replaces the points: one a day again.
     QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
-    QCOMPARE(rossa->size(), 730);
+    QCOMPARE(rossa->size(), 365);
+    QCOMPARE(Grafico(finestra->Series2)->data()->size(), 365);
+    QCOMPARE(rossa->at(364)->key, 37986.0);
     QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), Giorno(2003, 1, 1));
     QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), Giorno(2003, 12, 31));
 
@@ -393,6 +407,39 @@ void TestOrvanaForm::archivioNonScrivibile()
     QCOMPARE(modali->Viste().size(), 2u);
     QCOMPARE(modali->Viste()[1].testo, QStringLiteral("Error in TOrvanaForm::SalvaDimensioneDlg()"));
     QCOMPARE(modali->Viste()[1].titolo, QStringLiteral("Error in module Orvana1"));
+}
+
+void TestOrvanaForm::archivioNonRegolare_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("named pipe") << QStringLiteral("fifo");
+    QTest::newRow("link to a device") << QStringLiteral("device");
+}
+
+// A store that is no regular file neither blocks the start nor the end: it is
+// a store that can be neither read nor written, and stays as it was.
+void TestOrvanaForm::archivioNonRegolare()
+{
+    QFETCH(QString, tipo);
+    const QByteArray percorso = QFile::encodeName(PercorsoIni());
+    if (tipo == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(percorso.constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), PercorsoIni()));
+    finestra = Crea();
+    QCOMPARE(modali->Viste().size(), 1u);
+    QCOMPARE(modali->Viste()[0].testo, QStringLiteral("Error in TorvanaForm::SettaDimensioneDlg()"));
+    QCOMPARE(finestra->size(), QSize(759, 386));
+    finestra->show();
+    QTest::mouseClick(finestra->BitBtn1, Qt::LeftButton);
+    finestra.reset();
+    QCOMPARE(modali->Viste().size(), 2u);
+    QCOMPARE(modali->Viste()[1].testo, QStringLiteral("Error in TOrvanaForm::SalvaDimensioneDlg()"));
+    struct stat stato
+    {
+    };
+    QCOMPARE(::lstat(percorso.constData(), &stato), 0);
+    QVERIFY(tipo == QLatin1String("fifo") ? S_ISFIFO(stato.st_mode) : S_ISLNK(stato.st_mode));
 }
 
 void TestOrvanaForm::zoomConTrascinamento()

@@ -16,6 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -69,6 +72,41 @@ void BM_CalcolaFinoAlDisegno(benchmark::State& stato)
     stato.counters["picco_MiB"] = PiccoMemoriaMiB();
 }
 
+double MemoriaResidenteMiB()
+{
+    long pagine = 0;
+    long residenti = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pagine, &residenti) != 2)
+            residenti = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(residenti) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// "Calcola" pressed five times on the same inputs: each press replaces the
+// points, so the memory stays where the first press left it. Registered first,
+// so that the process's peak is this benchmark's.
+void BM_CinqueCalcola(benchmark::State& stato)
+{
+    double dopoIlPrimo = 0.0;
+    double dopoIlQuinto = 0.0;
+    for (auto _ : stato) {
+        auto finestra = FinestraPronta();
+        for (int pressione = 1; pressione <= 5; ++pressione) {
+            finestra->BitBtn4->click();
+            finestra->Chart1->replot(QCustomPlot::rpImmediateRefresh);
+            if (pressione == 1)
+                dopoIlPrimo = MemoriaResidenteMiB();
+        }
+        dopoIlQuinto = MemoriaResidenteMiB();
+        if (finestra->Series3->Grafico()->dataCount() != kGiorniTutti)
+            stato.SkipWithError("each series must hold one point a day");
+    }
+    stato.counters["picco_MiB"] = PiccoMemoriaMiB();
+    stato.counters["crescita_MiB"] = dopoIlQuinto - dopoIlPrimo;
+}
+
 void BM_RidisegnoCompleto(benchmark::State& stato)
 {
     auto finestra = FinestraPronta();
@@ -88,6 +126,7 @@ void BM_Pavimento(benchmark::State& stato)
 
 } // namespace
 
+BENCHMARK(BM_CinqueCalcola)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcolaFinoAlDisegno)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RidisegnoCompleto)->Unit(benchmark::kMillisecond);

@@ -12,9 +12,11 @@ SerieQcp::SerieQcp(QCPGraph* grafico, QCPGraph* riassunto, std::function<void()>
 
 void SerieQcp::Svuota()
 {
+    // Clearing would keep the containers' memory; a run that follows would
+    // then hold the old points' room and the new points at once.
     inArrivo = QVector<QCPGraphData>();
-    grafico->data()->clear();
-    riassunto->data()->clear();
+    grafico->data()->set(QVector<QCPGraphData>(), true);
+    riassunto->data()->set(QVector<QCPGraphData>(), true);
     cambiati();
 }
 

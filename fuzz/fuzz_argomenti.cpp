@@ -1,0 +1,132 @@
+// The table tool end to end: arguments made from the input (split at every
+// zero byte), the output kept in memory up to a limit beyond which writing
+// fails, as on a full disk.
+#include "fuzz/Verifica.h"
+#include "tools/ProgrammaTabella.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kLimiteUscita = 1 << 20;
+constexpr int kMassimoArgomenti = 8;
+
+ssize_t ScriviLimitato(void* cookie, const char* dati, size_t quanti)
+{
+    auto* uscita = static_cast<std::string*>(cookie);
+    if (uscita->size() + quanti > kLimiteUscita)
+        return -1;
+    uscita->append(dati, quanti);
+    return static_cast<ssize_t>(quanti);
+}
+
+std::vector<std::string> Righe(const std::string& testo)
+{
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        const std::size_t fine = testo.find('\n', inizio);
+        VERIFICA(fine != std::string::npos); // every line ends with a newline
+        righe.push_back(testo.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+    }
+    return righe;
+}
+
+// One line, printable: no control character, whatever the arguments held.
+void VerificaMessaggio(const std::string& errore)
+{
+    const auto righe = Righe(errore);
+    VERIFICA(righe.size() == 1);
+    VERIFICA(righe[0].rfind("equazione-tempo-tabella: ", 0) == 0);
+    for (const QChar c : QString::fromUtf8(righe[0].data(), static_cast<qsizetype>(righe[0].size())))
+        VERIFICA(c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line &&
+                 c.category() != QChar::Separator_Paragraph);
+}
+
+bool Cifre(const std::string& testo, std::size_t da, std::size_t quante)
+{
+    for (std::size_t i = da; i < da + quante; ++i)
+        if (testo[i] < '0' || testo[i] > '9')
+            return false;
+    return true;
+}
+
+void VerificaTabella(const std::vector<std::string>& righe)
+{
+    const bool obliquita = righe[0] == "data,equazione_minuti,obliquita_minuti";
+    VERIFICA(obliquita || righe[0] == "data,equazione_minuti");
+    for (std::size_t r = 1; r < righe.size(); ++r) {
+        const std::string& riga = righe[r];
+        VERIFICA(riga.size() > 11 && Cifre(riga, 0, 4) && riga[4] == '-' && Cifre(riga, 5, 2) && riga[7] == '-' &&
+                 Cifre(riga, 8, 2) && riga[10] == ',');
+        std::size_t inizio = 11;
+        for (int colonna = 0; colonna < (obliquita ? 2 : 1); ++colonna) {
+            const std::size_t fine = colonna == 0 && obliquita ? riga.find(',', inizio) : riga.size();
+            VERIFICA(fine != std::string::npos);
+            double valore = 0.0;
+            const auto esito = std::from_chars(riga.data() + inizio, riga.data() + fine, valore);
+            VERIFICA(esito.ec == std::errc() && esito.ptr == riga.data() + fine && std::isfinite(valore));
+            inizio = fine + 1;
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
+{
+    QStringList argomenti;
+    const char* testo = reinterpret_cast<const char*>(dati);
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i <= dimensione && argomenti.size() < kMassimoArgomenti; ++i)
+        if (i == dimensione || testo[i] == '\0') {
+            argomenti.append(QString::fromUtf8(testo + inizio, static_cast<qsizetype>(i - inizio)));
+            inizio = i + 1;
+        }
+
+    std::string uscita;
+    cookie_io_functions_t funzioni{nullptr, ScriviLimitato, nullptr, nullptr};
+    std::FILE* flussoUscita = fopencookie(&uscita, "w", funzioni);
+    char* bufferErrore = nullptr;
+    std::size_t lunghezzaErrore = 0;
+    std::FILE* flussoErrore = open_memstream(&bufferErrore, &lunghezzaErrore);
+    const int stato = ProgrammaTabella::Esegui(argomenti, flussoUscita, flussoErrore);
+    std::fclose(flussoUscita);
+    std::fclose(flussoErrore);
+    const std::string errore(bufferErrore, lunghezzaErrore);
+    std::free(bufferErrore);
+
+    switch (stato) {
+    case 0:
+        VERIFICA(errore.empty());
+        VERIFICA(!uscita.empty());
+        if (uscita.rfind("data,", 0) == 0)
+            VerificaTabella(Righe(uscita));
+        else
+            VERIFICA(uscita.rfind("Uso: equazione-tempo-tabella", 0) == 0 ||
+                     uscita == "equazione-tempo-tabella " EQT_VERSIONE "\n");
+        break;
+    case 1:
+        VerificaMessaggio(errore);
+        break;
+    case 2:
+        // Bad input writes nothing on standard output.
+        VERIFICA(uscita.empty());
+        VerificaMessaggio(errore);
+        break;
+    default:
+        VERIFICA(false);
+    }
+    return 0;
+}

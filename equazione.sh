@@ -10,8 +10,12 @@ if [[ "$azione" != avvia && "$azione" != test ]]; then
     exit 2
 fi
 
+# What the programs need to build and run; the tests and benchmarks need more.
 pacchetti=(cmake g++ make pkg-config qt6-base-dev libqcustomplot-dev libqcustomplot2.1-qt6
-           libgtest-dev libbenchmark-dev fonts-liberation fonts-dejavu-core)
+           fonts-liberation fonts-dejavu-core)
+if [[ "$azione" == test ]]; then
+    pacchetti+=(libgtest-dev libbenchmark-dev)
+fi
 mancanti=()
 for p in "${pacchetti[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
@@ -23,11 +27,13 @@ if ((${#mancanti[@]})); then
     DEBIAN_FRONTEND=noninteractive "${come_root[@]}" apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)"
-
 if [[ "$azione" == avvia ]]; then
+    # Only the programs: a first start does not wait for the tests.
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DEQT_BENCHMARKS=OFF >/dev/null
+    cmake --build build -j"$(nproc)" --target programmi
     exec ./build/app/equazione-tempo
 fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DEQT_BENCHMARKS=ON >/dev/null
+cmake --build build -j"$(nproc)"
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -16,6 +16,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -159,6 +160,15 @@ void TOrvanaForm::CostruisciControlli()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Info1 = PopupMenu1->addAction(ImageList1.at(0), QStringLiteral("Info"));
     Info1->setObjectName(QStringLiteral("Info1"));
+    PopupMenu1->addSeparator();
+    ZoomPrecedente1 = PopupMenu1->addAction(Immagini::ZoomMeno(), QStringLiteral("Zoom precedente"));
+    ZoomPrecedente1->setObjectName(QStringLiteral("ZoomPrecedente1"));
+    ZoomPrecedente1->setShortcut(QKeySequence(Qt::Key_Backspace));
+    ZoomPrecedente1->setShortcutVisibleInContextMenu(true);
+    // Backspace zooms back over the chart only (GraficoEquazione), never while
+    // the user edits the obliquity.
+    ZoomPrecedente1->setShortcutContext(Qt::WidgetShortcut);
+    ZoomPrecedente1->setEnabled(false);
 
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
@@ -176,6 +186,13 @@ void TOrvanaForm::CostruisciControlli()
     connect(Chart1, &GraficoEquazione::Zoom, this, [this] { Chart1Zoom(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
+    connect(ZoomPrecedente1, &QAction::triggered, this, [this] { ZoomPrecedente1Click(); });
+    connect(Chart1, &GraficoEquazione::RichiestaZoomPrecedente, this, [this] { ZoomPrecedente1Click(); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this,
+            [this] { ZoomPrecedente1->setEnabled(Chart1->isVisible() && Chart1->HaZoomPrecedente()); });
+    // Return and Enter press a focused button, as Space does.
+    for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
+        pulsante->installEventFilter(this);
     for (QWidget* sorgente :
          {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Chart1)})
         connect(sorgente, &QWidget::customContextMenuRequested, this,
@@ -183,6 +200,9 @@ void TOrvanaForm::CostruisciControlli()
 
     move(161, 203);
     resize(kLarghezzaProgetto, kAltezzaProgetto);
+    // Smaller, the controls would overlap: the designed client area is the
+    // floor, the outer 767 x 413 of the stored geometry with the designed frame.
+    setMinimumSize(kLarghezzaProgetto, kAltezzaProgetto);
     DisponiControlli();
 }
 
@@ -263,8 +283,10 @@ void TOrvanaForm::BitBtn2Click(QObject* Sender)
 void TOrvanaForm::BitBtn4Click()
 {
     Gestori::Protetto(this, kTestoCalcola, kTitoloModulo, [&] {
-        if (CalcolaGrafico())
+        if (CalcolaGrafico()) {
+            Chart1->ImpostaObliquita(Numeri::Decimale(Edit1->text()).value_or(0.0));
             Chart1->show();
+        }
     });
 }
 
@@ -347,9 +369,37 @@ void TOrvanaForm::Chart1Zoom()
 void TOrvanaForm::BitBtn5Click()
 {
     Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::BitBtn5->Click(...)"), kTitoloModulo, [&] {
+        // The focus goes to the chart, not on along the tab order to "Fine".
+        if (BitBtn5->hasFocus())
+            Chart1->setFocus(Qt::OtherFocusReason);
         BitBtn5->hide();
         Chart1->AnnullaZoom();
     });
+}
+
+// One zoom level back; from the first level back this is "End Zoom".
+void TOrvanaForm::ZoomPrecedente1Click()
+{
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::ZoomPrecedente1Click(...)"), kTitoloModulo, [&] {
+        if (!Chart1->isVisible() || !Chart1->HaZoomPrecedente())
+            return;
+        if (!Chart1->ZoomPrecedente())
+            BitBtn5Click();
+    });
+}
+
+bool TOrvanaForm::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        auto* pulsante = qobject_cast<QPushButton*>(oggetto);
+        if (pulsante && (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) && !tasto->isAutoRepeat() &&
+            (tasto->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            pulsante->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 void TOrvanaForm::Info1Click()

@@ -58,6 +58,7 @@ public:
     QPushButton* BitBtn5;
     QMenu* PopupMenu1;
     QAction* Info1;
+    QAction* ZoomPrecedente1;
     QVector<QIcon> ImageList1;
 
     void BitBtn1Click();
@@ -70,9 +71,11 @@ public:
     void Chart1Zoom();
     void BitBtn5Click();
     void Info1Click();
+    void ZoomPrecedente1Click();
 
 protected:
     bool event(QEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:

@@ -68,6 +68,9 @@ TDataDlg::TDataDlg(QWidget* AOwner) : QDialog(AOwner)
     setTabOrder(BitBtn3, MonthCalendar1);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    // The calendar keeps Return and Enter for itself: as a double-click on a
+    // day, they confirm the day as OK does.
+    connect(MonthCalendar1, &QCalendarWidget::activated, BitBtn1, &QPushButton::click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
 }

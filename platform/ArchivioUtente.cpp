@@ -20,9 +20,7 @@ ArchivioUtente::ArchivioUtente(const QString& nome) : percorso(Cartella() + QLat
 {
     // A named pipe or a device in the store's place would block the reading
     // (or never end it): such a store can be neither read nor written.
-    struct stat stato
-    {
-    };
+    struct stat stato = {};
     const QByteArray percorsoLocale = QFile::encodeName(percorso);
     if (::stat(percorsoLocale.constData(), &stato) == 0 && !S_ISREG(stato.st_mode))
         throw ErroreArchivio("the store is not a regular file");

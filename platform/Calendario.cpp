@@ -89,12 +89,14 @@ QString Calendario::FormattaCon(TDateTime data, const QLocale& locale, const cha
 }
 
 // The first character of the locale's short date format that is no letter of a
-// field, as "/" in "dd/MM/yy" or "." in "dd.MM.yy".
+// field, as "/" in "dd/MM/yy" or "." in "dd.MM.yy". A format whose fields are
+// parted by blanks alone (the C locale's "d MMM yyyy") gives "/": a date read
+// "17 12 2026" looks like three numbers, not a date.
 QChar Calendario::SeparatoreData(const QLocale& locale)
 {
     const QString formato = locale.dateFormat(QLocale::ShortFormat);
     for (const QChar c : formato) {
-        if (!c.isLetter() && c != QLatin1Char('\''))
+        if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace())
             return c;
     }
     return QLatin1Char('/');

@@ -1,12 +1,15 @@
 #include "platform/GraficoEquazione.h"
 
+#include "calcolo/MinutiSecondi.h"
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
 #include "platform/TickerDate.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolTip>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -15,6 +18,13 @@ namespace {
 constexpr int kDurataZoomMs = 180;
 // A rectangle narrower or lower than this is a click, not a zoom.
 constexpr int kRiquadroMinimo = 4;
+// One notch of the wheel shows this share of the days shown before.
+constexpr double kFattoreRotella = 0.8;
+constexpr double kGradiTacca = 120.0;
+// Wheel turns closer together than this make one zoom level.
+constexpr qint64 kPausaRotellaMs = 1000;
+// Never closer in than one day across the chart.
+constexpr double kGiorniMinimi = 1.0;
 
 QCPRange Interpola(const QCPRange& da, const QCPRange& a, double t)
 {
@@ -107,6 +117,19 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), a
         emit Zoom();
     });
     setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+
+    // The circles that mark the hovered day on the red and the blue curve.
+    for (int i : {0, 2}) {
+        punti[i] = new QCPItemTracer(this);
+        punti[i]->setInterpolating(false);
+        punti[i]->setStyle(QCPItemTracer::tsCircle);
+        punti[i]->setSize(9);
+        punti[i]->setPen(QPen(colori[i], 2));
+        punti[i]->setBrush(Qt::white);
+        punti[i]->setVisible(false);
+    }
+    ImpostaObliquita(0.0);
 }
 
 GraficoEquazione::~GraficoEquazione() = default;
@@ -115,6 +138,7 @@ void GraficoEquazione::AnnullaZoom()
 {
     animazione->stop();
     zoomato = false;
+    storia.clear();
     yAxis->setRange(kMinimoMinuti, kMassimoMinuti);
     AdattaGiorni();
     replot(rpQueuedReplot);
@@ -123,12 +147,73 @@ void GraficoEquazione::AnnullaZoom()
 void GraficoEquazione::ZoomA(const QCPRange& giorni, const QCPRange& minuti)
 {
     animazione->stop();
+    RicordaZoom();
+    ultimaRotella.invalidate();
     zoomato = true;
     giorniDa = xAxis->range();
     minutiDa = yAxis->range();
     giorniA = giorni;
     minutiA = minuti;
     animazione->start();
+}
+
+// The ranges an animation is heading for are the ones the user sees.
+void GraficoEquazione::RicordaZoom()
+{
+    const bool inCorso = animazione->state() == QAbstractAnimation::Running;
+    storia.emplace_back(inCorso ? giorniA : xAxis->range(), inCorso ? minutiA : yAxis->range());
+}
+
+void GraficoEquazione::ZoomGiorni(double giorno, double fattore)
+{
+    QCPRange tutti;
+    if (!GiorniDeiDati(tutti))
+        return;
+    const QCPRange ora = animazione->state() == QAbstractAnimation::Running ? giorniA : xAxis->range();
+    // The day under the pointer stays under it.
+    const double quota = ora.size() > 0.0 ? (giorno - ora.lower) / ora.size() : 0.5;
+    double ampiezza = std::min(std::max(ora.size() * fattore, kGiorniMinimi), tutti.size());
+    double inizio = giorno - quota * ampiezza;
+    inizio = std::min(std::max(inizio, tutti.lower), tutti.upper - ampiezza);
+    const QCPRange giorni(inizio, inizio + ampiezza);
+    if (std::fabs(giorni.lower - ora.lower) < 1e-9 && std::fabs(giorni.upper - ora.upper) < 1e-9)
+        return;
+    if (!ultimaRotella.isValid() || ultimaRotella.elapsed() > kPausaRotellaMs)
+        RicordaZoom();
+    ultimaRotella.restart();
+    if (animazione->state() == QAbstractAnimation::Running) {
+        animazione->stop();
+        yAxis->setRange(minutiA);
+    }
+    zoomato = true;
+    xAxis->setRange(giorni);
+    replot(rpQueuedReplot);
+    emit Zoom();
+}
+
+bool GraficoEquazione::ZoomPrecedente()
+{
+    if (storia.empty())
+        return false;
+    const auto [giorni, minuti] = storia.back();
+    storia.pop_back();
+    ultimaRotella.invalidate();
+    if (storia.empty()) {
+        AnnullaZoom();
+        return false;
+    }
+    animazione->stop();
+    giorniDa = xAxis->range();
+    minutiDa = yAxis->range();
+    giorniA = giorni;
+    minutiA = minuti;
+    animazione->start();
+    return true;
+}
+
+void GraficoEquazione::ImpostaObliquita(double gradi)
+{
+    nomeObliquita = QStringLiteral("Obliquità %1°").arg(QLocale().toString(gradi));
 }
 
 void GraficoEquazione::RiquadroScelto(const QRect& riquadro)
@@ -144,6 +229,11 @@ void GraficoEquazione::RiquadroScelto(const QRect& riquadro)
 // While zoomed the ranges stay as the user chose them, whatever new points come.
 void GraficoEquazione::DatiCambiati()
 {
+    for (QCPItemTracer* p : punti)
+        if (p) {
+            p->setVisible(false);
+            p->setGraph(nullptr);
+        }
     // A lone point draws no line: it gets a dot of its own instead.
     for (const auto& s : serie) {
         const bool solo = s->Grafico()->data()->size() == 1;
@@ -156,8 +246,14 @@ void GraficoEquazione::DatiCambiati()
 
 void GraficoEquazione::AdattaGiorni()
 {
-    bool trovato = false;
     QCPRange giorni;
+    if (GiorniDeiDati(giorni))
+        xAxis->setRange(giorni);
+}
+
+bool GraficoEquazione::GiorniDeiDati(QCPRange& giorni) const
+{
+    bool trovato = false;
     for (const auto& s : serie) {
         bool trovatoQui = false;
         const QCPRange r = s->Grafico()->getKeyRange(trovatoQui);
@@ -166,29 +262,48 @@ void GraficoEquazione::AdattaGiorni()
         giorni = trovato ? QCPRange(std::min(giorni.lower, r.lower), std::max(giorni.upper, r.upper)) : r;
         trovato = true;
     }
-    if (!trovato)
-        return;
     // A single day still gets a day on each side, so that its point shows.
-    if (giorni.upper - giorni.lower < 1.0)
+    if (trovato && giorni.upper - giorni.lower < 1.0)
         giorni = QCPRange(giorni.lower - 1.0, giorni.upper + 1.0);
-    xAxis->setRange(giorni);
+    return trovato;
 }
 
-QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
+bool GraficoEquazione::GiornoSotto(const QPoint& punto, double& giorno) const
 {
     if (!axisRect()->rect().contains(punto))
+        return false;
+    giorno = std::round(xAxis->pixelToCoord(punto.x()));
+    return true;
+}
+
+// Each drawn curve's value as signed minutes and seconds with the decimal
+// minutes after it; for the red curve also what a sundial's reader adds to the
+// sundial's time to get the clock's (mean time = apparent time + equation).
+QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
+{
+    double giorno = 0.0;
+    if (!GiornoSotto(punto, giorno))
         return {};
-    const double giorno = std::round(xAxis->pixelToCoord(punto.x()));
     const QLocale locale;
     QStringList righe;
-    const QString nomi[] = {QStringLiteral("Equazione del tempo"), QStringLiteral("Linea dello zero"),
-                            QStringLiteral("Obliquità selezionata")};
-    for (int i = 0; i < 3; ++i) {
+    for (int i : {0, 2}) {
         const auto dati = serie[i]->Grafico()->data();
         const auto it = dati->findBegin(giorno, false);
         if (it == dati->constEnd() || it->key != giorno)
             continue;
-        righe << QStringLiteral("%1: %2 min").arg(nomi[i], locale.toString(it->value, 'f', 2));
+        const double minuti = it->value;
+        righe << QStringLiteral("%1: %2 (%3 min)")
+                     .arg(i == 0 ? QStringLiteral("Equazione del tempo") : nomeObliquita, MinutiSecondi::Testo(minuti),
+                          locale.toString(minuti, 'f', 2));
+        if (i == 0) {
+            const long long secondi = MinutiSecondi::Secondi(minuti);
+            if (secondi == 0)
+                righe << QStringLiteral("orologio = meridiana");
+            else
+                righe << QStringLiteral("orologio = meridiana %1 %2")
+                             .arg(secondi < 0 ? QString::fromUtf16(MinutiSecondi::kMeno) : QStringLiteral("+"),
+                                  MinutiSecondi::Assoluto(minuti));
+        }
     }
     if (righe.isEmpty())
         return {};
@@ -196,11 +311,88 @@ QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
     return righe.join(QLatin1Char('\n'));
 }
 
+void GraficoEquazione::MostraPunti(const QPoint& punto)
+{
+    double giorno = 0.0;
+    const bool dentro = GiornoSotto(punto, giorno);
+    bool cambiati = false;
+    for (int i : {0, 2}) {
+        QCPItemTracer* p = punti[i];
+        const auto dati = serie[i]->Grafico()->data();
+        const auto it = dentro ? dati->findBegin(giorno, false) : dati->constEnd();
+        const bool visibile = it != dati->constEnd() && it->key == giorno;
+        cambiati = cambiati || visibile || p->visible();
+        // A tracer follows its graph only while it shows, so that an empty
+        // graph never asks it for a place.
+        p->setGraph(visibile ? serie[i]->Grafico() : nullptr);
+        if (visibile)
+            p->setGraphKey(giorno);
+        p->setVisible(visibile);
+    }
+    if (cambiati)
+        replot(rpQueuedReplot);
+}
+
+void GraficoEquazione::NascondiPunti()
+{
+    if (!PuntiVisibili())
+        return;
+    for (QCPItemTracer* p : punti)
+        if (p) {
+            p->setVisible(false);
+            p->setGraph(nullptr);
+        }
+    replot(rpQueuedReplot);
+}
+
+bool GraficoEquazione::PuntiVisibili() const
+{
+    for (const QCPItemTracer* p : punti)
+        if (p && p->visible())
+            return true;
+    return false;
+}
+
 void GraficoEquazione::mouseMoveEvent(QMouseEvent* evento)
 {
     QCustomPlot::mouseMoveEvent(evento);
-    if (evento->buttons() != Qt::NoButton)
+    if (evento->buttons() != Qt::NoButton) {
         QToolTip::hideText();
+        NascondiPunti();
+    } else if (QToolTip::isVisible() && PuntiVisibili()) {
+        // A tooltip already open follows the pointer from day to day.
+        const QString testo = TestoSuggerimento(evento->pos());
+        if (testo.isEmpty()) {
+            QToolTip::hideText();
+            NascondiPunti();
+        } else {
+            QToolTip::showText(evento->globalPosition().toPoint(), testo, this);
+            MostraPunti(evento->pos());
+        }
+    }
+}
+
+void GraficoEquazione::wheelEvent(QWheelEvent* evento)
+{
+    const QPoint punto = evento->position().toPoint();
+    const double tacche = evento->angleDelta().y() / kGradiTacca;
+    if (tacche == 0.0 || !axisRect()->rect().contains(punto)) {
+        evento->ignore();
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    ZoomGiorni(xAxis->pixelToCoord(punto.x()), std::pow(kFattoreRotella, tacche));
+    evento->accept();
+}
+
+void GraficoEquazione::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Backspace && evento->modifiers() == Qt::NoModifier) {
+        emit RichiestaZoomPrecedente();
+        evento->accept();
+        return;
+    }
+    QCustomPlot::keyPressEvent(evento);
 }
 
 bool GraficoEquazione::event(QEvent* evento)
@@ -208,11 +400,16 @@ bool GraficoEquazione::event(QEvent* evento)
     if (evento->type() == QEvent::ToolTip) {
         auto* aiuto = static_cast<QHelpEvent*>(evento);
         const QString testo = TestoSuggerimento(aiuto->pos());
-        if (testo.isEmpty())
+        if (testo.isEmpty()) {
             QToolTip::hideText();
-        else
+            NascondiPunti();
+        } else {
             QToolTip::showText(aiuto->globalPos(), testo, this);
+            MostraPunti(aiuto->pos());
+        }
         return true;
     }
+    if (evento->type() == QEvent::Leave)
+        NascondiPunti();
     return QCustomPlot::event(evento);
 }

@@ -4,7 +4,11 @@
 
 #include <qcustomplot.h>
 
+#include <QElapsedTimer>
+
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QVariantAnimation;
 
@@ -31,26 +35,56 @@ public:
     bool Zoomato() const { return zoomato; }
     // Zooms the axes to the given ranges as a drag would, animated.
     void ZoomA(const QCPRange& giorni, const QCPRange& minuti);
+    // Zooms the days by the given factor around a day (below 1 closer in), the
+    // minutes as they are; never closer than a day, never beyond all the data.
+    void ZoomGiorni(double giorno, double fattore);
+    // Back one zoom level; false when that was the last one and the chart is
+    // no longer zoomed.
+    bool ZoomPrecedente();
+    bool HaZoomPrecedente() const { return !storia.empty(); }
 
-    // What the tooltip says for a point of the widget: the date and the minutes
-    // of each curve at that date; empty outside the plot or the data.
+    // The name of the blue curve in the tooltip, from its obliquity in degrees.
+    void ImpostaObliquita(double gradi);
+
+    // What the tooltip says for a point of the widget: the date and, for each
+    // curve drawn at that date, its value in minutes and seconds; empty outside
+    // the plot or the data.
     QString TestoSuggerimento(const QPoint& punto) const;
+    // Circles the curves at the day under the point, or hides the circles.
+    void MostraPunti(const QPoint& punto);
+    void NascondiPunti();
+    bool PuntiVisibili() const;
 
 signals:
     // Raised after every zoom the user makes.
     void Zoom();
+    // Backspace over the chart: the user asks for the zoom level before.
+    void RichiestaZoomPrecedente();
 
 protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     bool event(QEvent* evento) override;
 
 private:
     void DatiCambiati();
     void RiquadroScelto(const QRect& riquadro);
     void AdattaGiorni();
+    // The days of all the data, with a day on each side of a lone one.
+    bool GiorniDeiDati(QCPRange& giorni) const;
+    void RicordaZoom();
+    // The day of the data under a point of the widget.
+    bool GiornoSotto(const QPoint& punto, double& giorno) const;
 
     std::unique_ptr<SerieQcp> serie[3];
     QVariantAnimation* animazione;
     QCPRange giorniDa, giorniA, minutiDa, minutiA;
     bool zoomato = false;
+    QString nomeObliquita;
+    // The ranges before each zoom, the oldest first.
+    std::vector<std::pair<QCPRange, QCPRange>> storia;
+    // Wheel turns in quick succession make one zoom level.
+    QElapsedTimer ultimaRotella;
+    QCPItemTracer* punti[3] = {};
 };

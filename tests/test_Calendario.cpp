@@ -83,4 +83,26 @@ TEST(Calendario, FormattaWritesDayMonthYearWithTheRegionalSeparator)
     EXPECT_EQ(Calendario::Formatta(37653.0, tedesco), QStringLiteral("01.02.2003"));
 }
 
+// Under the C locale the short date format parts its fields with blanks: the
+// dates take "/" there instead.
+TEST(Calendario, EveryLocaleGivesADateSeparatorThatIsNoBlank)
+{
+    const struct
+    {
+        QLocale locale;
+        const char* data;
+        const char* annoBreve;
+    } casi[] = {
+        {QLocale(QLocale::Italian, QLocale::Italy), "01/02/2003", "01/02/03"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "01/02/2003", "01/02/03"},
+        {QLocale(QLocale::German, QLocale::Germany), "01.02.2003", "01.02.03"},
+        {QLocale::c(), "01/02/2003", "01/02/03"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        EXPECT_EQ(Calendario::Formatta(37653.0, c.locale), QString::fromLatin1(c.data));
+        EXPECT_EQ(Calendario::FormattaAnnoBreve(37653.0, c.locale), QString::fromLatin1(c.annoBreve));
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/Caratteri.h"
 #include "platform/GraficoEquazione.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,6 +89,8 @@ private slots:
     void dataDlgAnnulla();
     void dataDlgVaiA_data();
     void dataDlgVaiA();
+    void dataDlgInvioEDoppioClic_data();
+    void dataDlgInvioEDoppioClic();
 
     // The main window's date buttons and obliquity controls.
     void pulsantiData_data();
@@ -437,6 +440,63 @@ void TestDialoghi::dataDlgVaiA()
     QCOMPARE(modali->Viste().size(), messaggio ? 3u : 2u);
     if (messaggio)
         QCOMPARE(modali->Viste()[2].testo, kErroreOk);
+}
+
+void TestDialoghi::dataDlgInvioEDoppioClic_data()
+{
+    QTest::addColumn<QString>("gesto");
+    QTest::addColumn<bool>("confermato");
+    QTest::newRow("Return") << QStringLiteral("return") << true;
+    QTest::newRow("keypad Enter") << QStringLiteral("enter") << true;
+    QTest::newRow("double-click") << QStringLiteral("doppio") << true;
+    QTest::newRow("Escape") << QStringLiteral("esc") << false;
+}
+
+// After a click on a day, Return, keypad Enter and a double-click confirm it as
+// OK does; Escape still cancels. The day reaches the main window's label.
+void TestDialoghi::dataDlgInvioEDoppioClic()
+{
+    QFETCH(QString, gesto);
+    QFETCH(bool, confermato);
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    const QString primaEra = finestra->Label1->text();
+    bool cliccato = false;
+    modali->Aggiungi([&](QWidget* m) {
+        auto* d = static_cast<TDataDlg*>(m);
+        d->MonthCalendar1->setCurrentPage(2000, 5);
+        auto* vista = d->MonthCalendar1->findChild<QAbstractItemView*>();
+        // The 20th appears once on any month's page.
+        QModelIndex cella;
+        for (int riga = 0; riga < vista->model()->rowCount() && !cella.isValid(); ++riga)
+            for (int colonna = 0; colonna < vista->model()->columnCount(); ++colonna) {
+                const QModelIndex i = vista->model()->index(riga, colonna);
+                if (vista->model()->data(i).toString() == QLatin1String("20"))
+                    cella = i;
+            }
+        if (!cella.isValid()) {
+            d->reject();
+            return;
+        }
+        const QPoint centro = vista->visualRect(cella).center();
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+        cliccato = d->MonthCalendar1->selectedDate() == QDate(2000, 5, 20) && vista->hasFocus();
+        if (gesto == QLatin1String("return"))
+            QTest::keyClick(vista, Qt::Key_Return);
+        else if (gesto == QLatin1String("enter"))
+            QTest::keyClick(vista, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (gesto == QLatin1String("doppio"))
+            QTest::mouseDClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+        else
+            QTest::keyClick(vista, Qt::Key_Escape);
+        // Anything the gesture left open is cancelled, so that the test goes on.
+        QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+    });
+    QTest::mouseClick(finestra->BitBtn2, Qt::LeftButton);
+    QVERIFY(cliccato);
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(finestra->Label1->text(), confermato ? QStringLiteral("20/05/2000") : primaEra);
 }
 
 void TestDialoghi::pulsantiData_data()

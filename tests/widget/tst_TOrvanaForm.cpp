@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -75,7 +76,16 @@ private slots:
     void archivioNonRegolare();
     void zoomConTrascinamento();
     void menuInfo();
+    void suggerimentoSulGrafico_data();
     void suggerimentoSulGrafico();
+    void suggerimentoConObliquita();
+    void invioSuiPulsanti_data();
+    void invioSuiPulsanti();
+    void zoomConRotella();
+    void zoomPrecedente();
+    void dimensioneMinima();
+    void dateInOgniLocale_data();
+    void dateInOgniLocale();
     void passiMinimiDelleEtichette();
 
 private:
@@ -435,9 +445,7 @@ void TestOrvanaForm::archivioNonRegolare()
     finestra.reset();
     QCOMPARE(modali->Viste().size(), 2u);
     QCOMPARE(modali->Viste()[1].testo, QStringLiteral("Error in TOrvanaForm::SalvaDimensioneDlg()"));
-    struct stat stato
-    {
-    };
+    struct stat stato = {};
     QCOMPARE(::lstat(percorso.constData(), &stato), 0);
     QVERIFY(tipo == QLatin1String("fifo") ? S_ISFIFO(stato.st_mode) : S_ISLNK(stato.st_mode));
 }
@@ -489,7 +497,7 @@ void TestOrvanaForm::menuInfo()
     finestra = Crea();
     finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
-    QCOMPARE(finestra->PopupMenu1->actions().size(), 1);
+    QCOMPARE(finestra->PopupMenu1->actions().first(), finestra->Info1);
     QCOMPARE(finestra->Info1->text(), QStringLiteral("Info"));
     QVERIFY(!finestra->Info1->icon().isNull());
     for (QWidget* sorgente : {static_cast<QWidget*>(finestra->Panel1), static_cast<QWidget*>(finestra->Panel2)}) {
@@ -532,17 +540,235 @@ void TestOrvanaForm::menuInfo()
     QCOMPARE(modali->Viste().size(), 1u);
 }
 
+void TestOrvanaForm::suggerimentoSulGrafico_data()
+{
+    QTest::addColumn<QDate>("giorno");
+    QTest::addColumn<QStringList>("righe");
+    const QString meno = QString::fromUtf16(u"\u2212");
+    QTest::newRow("positive") << QDate(2003, 2, 11)
+                              << QStringList{"11/02/2003", "Equazione del tempo: +14 min 16 s (14,27 min)",
+                                             "orologio = meridiana + 14 min 16 s"};
+    QTest::newRow("negative") << QDate(2003, 11, 3)
+                              << QStringList{"03/11/2003", "Equazione del tempo: " + meno + "16 min 28 s (-16,47 min)",
+                                             "orologio = meridiana " + meno + " 16 min 28 s"};
+    // 2003-04-16 at 0h: under half a second.
+    QTest::newRow("zero") << QDate(2003, 4, 16)
+                          << QStringList{"16/04/2003", "Equazione del tempo: 0 min 0 s (0,00 min)",
+                                         "orologio = meridiana"};
+}
+
 void TestOrvanaForm::suggerimentoSulGrafico()
+{
+    QFETCH(QDate, giorno);
+    QFETCH(QStringList, righe);
+    QVERIFY(Grafico2003());
+    GraficoEquazione* grafico = finestra->Chart1;
+    grafico->replot();
+    const int x = qRound(grafico->xAxis->coordToPixel(Calendario::DaQDate(giorno)));
+    const QPoint punto(x, grafico->axisRect()->center().y());
+    QCOMPARE(grafico->TestoSuggerimento(punto).split('\n'), righe);
+    QVERIFY(grafico->TestoSuggerimento(QPoint(1, 1)).isEmpty());
+    // The hovered day is circled on the curve while the tooltip shows.
+    QHelpEvent aiuto(QEvent::ToolTip, punto, grafico->mapToGlobal(punto));
+    QApplication::sendEvent(grafico, &aiuto);
+    QVERIFY(grafico->PuntiVisibili());
+    QEvent uscita(QEvent::Leave);
+    QApplication::sendEvent(grafico, &uscita);
+    QVERIFY(!grafico->PuntiVisibili());
+}
+
+void TestOrvanaForm::suggerimentoConObliquita()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
+    finestra->CheckBox1->setChecked(true);
+    finestra->Edit1->setText(QStringLiteral("23,44"));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    GraficoEquazione* grafico = finestra->Chart1;
+    grafico->replot();
+    const int x = qRound(grafico->xAxis->coordToPixel(Giorno(2003, 2, 1)));
+    const QStringList righe = grafico->TestoSuggerimento(QPoint(x, grafico->axisRect()->center().y())).split('\n');
+    QCOMPARE(righe.size(), 4);
+    QCOMPARE(righe[1], QStringLiteral("Equazione del tempo: +13 min 30 s (13,50 min)"));
+    QVERIFY2(righe[3].startsWith(QStringLiteral("Obliquità 23,44°: +")), qPrintable(righe[3]));
+    QVERIFY(!righe.join('\n').contains(QStringLiteral("zero")));
+}
+
+void TestOrvanaForm::invioSuiPulsanti_data()
+{
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<int>("tasto");
+    for (const char* nome : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"}) {
+        QTest::addRow("%s Return", nome) << QString::fromLatin1(nome) << int(Qt::Key_Return);
+        QTest::addRow("%s Enter", nome) << QString::fromLatin1(nome) << int(Qt::Key_Enter);
+    }
+}
+
+// Return or Enter on a focused button presses it, as Space does.
+void TestOrvanaForm::invioSuiPulsanti()
+{
+    QFETCH(QString, pulsante);
+    QFETCH(int, tasto);
+    QVERIFY(Grafico2003());
+    if (pulsante == QLatin1String("BitBtn5")) {
+        finestra->Chart1->ZoomA(QCPRange(37650.0, 37700.0), QCPRange(-5.0, 5.0));
+        QTRY_VERIFY(finestra->BitBtn5->isVisible());
+    }
+    if (pulsante == QLatin1String("BitBtn2") || pulsante == QLatin1String("BitBtn3"))
+        modali->Premi(QStringLiteral("Cancel"));
+    if (pulsante == QLatin1String("BitBtn4"))
+        finestra->Chart1->hide();
+    auto* bottone = finestra->findChild<QPushButton*>(pulsante);
+    finestra->activateWindow();
+    bottone->setFocus(Qt::TabFocusReason);
+    QVERIFY(bottone->hasFocus());
+    const Qt::KeyboardModifiers modificatori = tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(bottone, Qt::Key(tasto), modificatori);
+    if (pulsante == QLatin1String("BitBtn1")) {
+        QVERIFY(!finestra->isVisible());
+    } else if (pulsante == QLatin1String("BitBtn4")) {
+        QVERIFY(finestra->Chart1->isVisible());
+    } else if (pulsante == QLatin1String("BitBtn5")) {
+        QVERIFY(!finestra->BitBtn5->isVisible());
+        QVERIFY(!finestra->Chart1->Zoomato());
+        // The focus goes to the chart, never on to "Fine".
+        QVERIFY(finestra->Chart1->hasFocus());
+    } else {
+        QCOMPARE(modali->Viste().size(), 1u);
+        QCOMPARE(modali->Viste()[0].classe, QStringLiteral("TDataDlg"));
+    }
+}
+
+void TestOrvanaForm::zoomConRotella()
 {
     QVERIFY(Grafico2003());
     GraficoEquazione* grafico = finestra->Chart1;
     grafico->replot();
-    const int x = qRound(grafico->xAxis->coordToPixel(Giorno(2003, 2, 11)));
-    const int y = grafico->axisRect()->center().y();
-    const QString testo = grafico->TestoSuggerimento(QPoint(x, y));
-    QVERIFY2(testo.startsWith(QStringLiteral("11/02/2003\n")), qPrintable(testo));
-    QVERIFY2(testo.contains(QStringLiteral("14,27 min")), qPrintable(testo));
-    QVERIFY(grafico->TestoSuggerimento(QPoint(1, 1)).isEmpty());
+    const QPoint centro = grafico->axisRect()->center();
+    const double giornoCentro = grafico->xAxis->pixelToCoord(centro.x());
+    const auto rotella = [&](int tacche) {
+        QWheelEvent evento(centro, grafico->mapToGlobal(centro), QPoint(), QPoint(0, 120 * tacche), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grafico, &evento);
+    };
+    rotella(1);
+    QVERIFY(finestra->BitBtn5->isVisible());
+    QVERIFY(grafico->Zoomato());
+    QVERIFY(grafico->xAxis->range().size() < 364.0 * 0.81);
+    QVERIFY(grafico->xAxis->range().contains(giornoCentro));
+    QCOMPARE(grafico->yAxis->range(), QCPRange(-20.0, 20.0)); // the minutes keep their range
+    // The day under the pointer stays under it.
+    QVERIFY(qAbs(grafico->xAxis->pixelToCoord(centro.x()) - giornoCentro) < 0.5);
+    const double dopoUna = grafico->xAxis->range().size();
+    rotella(-1);
+    QVERIFY(grafico->xAxis->range().size() > dopoUna);
+    // Never closer than a day, never farther than all the data.
+    for (int i = 0; i < 60; ++i)
+        rotella(1);
+    QVERIFY(qAbs(grafico->xAxis->range().size() - 1.0) < 1e-9);
+    for (int i = 0; i < 60; ++i)
+        rotella(-1);
+    QCOMPARE(grafico->xAxis->range(), QCPRange(37622.0, 37986.0));
+    QVERIFY(finestra->BitBtn5->isVisible());
+    QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
+    QVERIFY(!grafico->Zoomato());
+}
+
+// "Zoom precedente" (and Backspace over the chart) steps back one level at a
+// time; back from the first level it is "End Zoom".
+void TestOrvanaForm::zoomPrecedente()
+{
+    QVERIFY(Grafico2003());
+    GraficoEquazione* grafico = finestra->Chart1;
+    emit grafico->customContextMenuRequested(QPoint(10, 10));
+    QTRY_VERIFY(finestra->PopupMenu1->isVisible());
+    QVERIFY(!finestra->ZoomPrecedente1->isEnabled());
+    finestra->PopupMenu1->hide();
+
+    const QCPRange primoGiorni(37650.0, 37800.0), primoMinuti(-10.0, 10.0);
+    grafico->ZoomA(primoGiorni, primoMinuti);
+    QTRY_COMPARE(grafico->xAxis->range(), primoGiorni);
+    grafico->ZoomA(QCPRange(37700.0, 37720.0), QCPRange(-2.0, 2.0));
+    QTRY_COMPARE(grafico->xAxis->range(), QCPRange(37700.0, 37720.0));
+    emit grafico->customContextMenuRequested(QPoint(10, 10));
+    QTRY_VERIFY(finestra->PopupMenu1->isVisible());
+    QVERIFY(finestra->ZoomPrecedente1->isEnabled());
+    finestra->PopupMenu1->hide();
+
+    finestra->ZoomPrecedente1->trigger();
+    QTRY_COMPARE(grafico->xAxis->range(), primoGiorni);
+    QCOMPARE(grafico->yAxis->range(), primoMinuti);
+    QVERIFY(finestra->BitBtn5->isVisible());
+
+    grafico->setFocus();
+    QTest::keyClick(grafico, Qt::Key_Backspace);
+    QVERIFY(!grafico->Zoomato());
+    QVERIFY(!finestra->BitBtn5->isVisible());
+    QCOMPARE(grafico->xAxis->range(), QCPRange(37622.0, 37986.0));
+    QCOMPARE(grafico->yAxis->range(), QCPRange(-20.0, 20.0));
+
+    // Backspace in the obliquity box edits the text and leaves the chart alone.
+    grafico->ZoomA(primoGiorni, primoMinuti);
+    QTRY_VERIFY(finestra->BitBtn5->isVisible());
+    finestra->CheckBox1->setChecked(true);
+    finestra->Edit1->setFocus();
+    finestra->Edit1->setText(QStringLiteral("23,4"));
+    finestra->Edit1->end(false);
+    QTest::keyClick(finestra->Edit1, Qt::Key_Backspace);
+    QCOMPARE(finestra->Edit1->text(), QStringLiteral("23,"));
+    QVERIFY(modali->Viste().empty());
+}
+
+void TestOrvanaForm::dimensioneMinima()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    finestra->resize(300, 200);
+    QCOMPARE(finestra->size(), QSize(759, 386));
+    // At that size no two controls of the right-hand panel overlap.
+    const QList<QWidget*> controlli{finestra->BitBtn2, finestra->BitBtn3, finestra->CheckBox1, finestra->Edit1,
+                                    finestra->BitBtn5, finestra->BitBtn4, finestra->BitBtn1};
+    for (int i = 0; i < controlli.size(); ++i)
+        for (int j = i + 1; j < controlli.size(); ++j)
+            QVERIFY(!controlli[i]->geometry().intersects(controlli[j]->geometry()));
+}
+
+void TestOrvanaForm::dateInOgniLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("separatore");
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << "/";
+    QTest::newRow("English (United States)") << QLocale(QLocale::English, QLocale::UnitedStates) << "/";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ".";
+    QTest::newRow("C") << QLocale::c() << "/";
+}
+
+// Dates read dd/mm/yyyy with the regional separator, and never with blanks.
+void TestOrvanaForm::dateInOgniLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, separatore);
+    QLocale::setDefault(locale);
+    // Where "0,0" is no number the start-up warns about the obliquity.
+    if (locale.decimalPoint() != QLatin1String(","))
+        modali->Premi(QStringLiteral("OK"));
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    const QString oggi = QDate::currentDate().toString(QStringLiteral("dd%1MM%1yyyy").arg(separatore));
+    QCOMPARE(finestra->Label1->text(), oggi);
+    finestra->Chart1->replot();
+    const QStringList etichette = finestra->Chart1->xAxis->tickVectorLabels().toList();
+    QVERIFY(!etichette.isEmpty());
+    for (const QString& etichetta : etichette) {
+        QVERIFY2(etichetta.contains(separatore), qPrintable(etichetta));
+        QVERIFY2(!etichetta.contains(' '), qPrintable(etichetta));
+    }
 }
 
 // However far the user zooms in, labels stay a whole day and 0.01 minutes apart.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// A value of the equation of time as people read it: signed whole minutes and
+// seconds, rounded to the second, half a second away from zero.
+class MinutiSecondi
+{
+public:
+    static constexpr const char16_t* kMeno = u"\u2212";
+
+    // Whole seconds of a value in minutes, rounded half away from zero.
+    static long long Secondi(double minuti);
+    // "+14 min 16 s", "−16 min 28 s"; "0 min 0 s" has no sign.
+    static QString Testo(double minuti);
+    // The same without its sign: "14 min 16 s".
+    static QString Assoluto(double minuti);
+};

@@ -1,11 +1,13 @@
 #include "app/TOrvanaForm.h"
 
 #include "calcolo/CorsaGrafico.h"
+#include "calcolo/TabellaCsv.h"
 #include "dialogs/TDataDlg.h"
 #include "dialogs/TInfoDlg.h"
 #include "platform/ArchivioUtente.h"
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
+#include "platform/EsportaGrafico.h"
 #include "platform/Gestori.h"
 #include "platform/GraficoEquazione.h"
 #include "platform/Immagini.h"
@@ -15,12 +17,21 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 
 TOrvanaForm* OrvanaForm = nullptr;
 
@@ -39,6 +50,9 @@ const QString kTitoloModuloInglese = QStringLiteral("Error in module Orvana1");
 const QString kArchivio = QStringLiteral("EquazioneTempo.ini");
 const QString kSezione = QStringLiteral("Orvana");
 const QString kTestoCalcola = QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)");
+const QString kSezioneEsporta = QStringLiteral("Esporta");
+const QString kCartella = QStringLiteral("Cartella");
+const QString kFileNonSalvato = QStringLiteral("Impossibile scrivere il file\n%1\n\n%2");
 
 // Width of the right-hand panel, which keeps it on every resize, and the
 // overlap of the two panels as designed.
@@ -85,6 +99,7 @@ TOrvanaForm::TOrvanaForm(QWidget* Owner)
     CostruisciControlli();
     Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::TOrvanaForm(...)"), kTitoloModulo, [&] {
         Chart1->hide();
+        AggiornaVoci();
         BitBtn5->hide();
         Series1->Svuota();
         Series2->Svuota();
@@ -169,6 +184,23 @@ void TOrvanaForm::CostruisciControlli()
     // the user edits the obliquity.
     ZoomPrecedente1->setShortcutContext(Qt::WidgetShortcut);
     ZoomPrecedente1->setEnabled(false);
+    PopupMenu1->addSeparator();
+    const auto voce = [this](const char* nome, const QIcon& icona, const QString& testo, const QKeySequence& tasti) {
+        QAction* azione = PopupMenu1->addAction(icona, testo);
+        azione->setObjectName(QString::fromLatin1(nome));
+        azione->setShortcut(tasti);
+        azione->setShortcutVisibleInContextMenu(true);
+        // The shortcut works wherever the focus is in the window.
+        addAction(azione);
+        return azione;
+    };
+    SalvaGrafico1 = voce("SalvaGrafico1", Immagini::Salva(), QStringLiteral("Salva grafico..."), QKeySequence::Save);
+    EsportaTabella1 = voce("EsportaTabella1", Immagini::Tabella(), QStringLiteral("Esporta tabella..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_E));
+    CopiaGrafico1 = voce("CopiaGrafico1", Immagini::Copia(), QStringLiteral("Copia grafico"), QKeySequence::Copy);
+    Stampa1 = voce("Stampa1", Immagini::Stampa(), QStringLiteral("Stampa..."), QKeySequence::Print);
+    AnteprimaStampa1 =
+        voce("AnteprimaStampa1", Immagini::Anteprima(), QStringLiteral("Anteprima di stampa..."), QKeySequence());
 
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
@@ -187,6 +219,11 @@ void TOrvanaForm::CostruisciControlli()
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
     connect(ZoomPrecedente1, &QAction::triggered, this, [this] { ZoomPrecedente1Click(); });
+    connect(SalvaGrafico1, &QAction::triggered, this, [this] { SalvaGrafico1Click(); });
+    connect(EsportaTabella1, &QAction::triggered, this, [this] { EsportaTabella1Click(); });
+    connect(CopiaGrafico1, &QAction::triggered, this, [this] { CopiaGrafico1Click(); });
+    connect(Stampa1, &QAction::triggered, this, [this] { Stampa1Click(); });
+    connect(AnteprimaStampa1, &QAction::triggered, this, [this] { AnteprimaStampa1Click(); });
     connect(Chart1, &GraficoEquazione::RichiestaZoomPrecedente, this, [this] { ZoomPrecedente1Click(); });
     connect(PopupMenu1, &QMenu::aboutToShow, this,
             [this] { ZoomPrecedente1->setEnabled(Chart1->isVisible() && Chart1->HaZoomPrecedente()); });
@@ -286,6 +323,7 @@ void TOrvanaForm::BitBtn4Click()
         if (CalcolaGrafico()) {
             Chart1->ImpostaObliquita(Numeri::Decimale(Edit1->text()).value_or(0.0));
             Chart1->show();
+            AggiornaVoci();
         }
     });
 }
@@ -342,6 +380,196 @@ void TOrvanaForm::SvuotaGrafico()
     Series1->Svuota();
     Series2->Svuota();
     Series3->Svuota();
+    AggiornaVoci();
+}
+
+// Saving, exporting, copying and printing need a drawn chart.
+void TOrvanaForm::AggiornaVoci()
+{
+    const bool disegnato = !Chart1->isHidden();
+    for (QAction* azione : {SalvaGrafico1, EsportaTabella1, CopiaGrafico1, Stampa1, AnteprimaStampa1})
+        azione->setEnabled(disegnato);
+}
+
+QString TOrvanaForm::Sottotitolo() const
+{
+    std::optional<double> obliquita;
+    if (CheckBox1->isChecked() && Series3->Grafico()->dataCount() > 0)
+        obliquita = Numeri::Decimale(Edit1->text()).value_or(0.0);
+    return EsportaGrafico::Sottotitolo(DataInizio, DataFine, obliquita);
+}
+
+QString TOrvanaForm::CartellaEsportazione() const
+{
+    try {
+        ArchivioUtente archivio(kArchivio);
+        const QString cartella = archivio.LeggiTesto(kSezioneEsporta, kCartella, QString());
+        if (!cartella.isEmpty() && QFileInfo(cartella).isDir())
+            return cartella;
+    } catch (const ErroreArchivio&) {
+        // A store that cannot be read proposes the home folder.
+    }
+    return QDir::homePath();
+}
+
+void TOrvanaForm::RicordaCartella(const QString& file)
+{
+    try {
+        ArchivioUtente archivio(kArchivio);
+        archivio.ScriviTesto(kSezioneEsporta, kCartella, QFileInfo(file).absolutePath());
+    } catch (const ErroreArchivio&) {
+        // The file is saved; only the folder is not remembered.
+    }
+}
+
+QString TOrvanaForm::ChiediFile(const QString& titolo, const QStringList& filtri, const QStringList& estensioni,
+                                const QString& nome, int& filtro)
+{
+    QFileDialog dialogo(this, titolo, QDir(CartellaEsportazione()).filePath(nome));
+    dialogo.setObjectName(QStringLiteral("DialogoSalva"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setNameFilters(filtri);
+    dialogo.selectNameFilter(filtri.at(filtro));
+    // The proposed name follows the filter the user picks.
+    connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&](const QString& scelto) {
+        const int indice = static_cast<int>(filtri.indexOf(scelto));
+        if (indice < 0)
+            return;
+        const QStringList scelti = dialogo.selectedFiles();
+        if (!scelti.isEmpty())
+            dialogo.selectFile(QFileInfo(scelti.first()).completeBaseName() + QLatin1Char('.') + estensioni.at(indice));
+    });
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    filtro = std::max(0, static_cast<int>(filtri.indexOf(dialogo.selectedNameFilter())));
+    QString percorso = dialogo.selectedFiles().first();
+    // A name without the filter's extension gets it.
+    if (QFileInfo(percorso).suffix().compare(estensioni.at(filtro), Qt::CaseInsensitive) != 0)
+        percorso += QLatin1Char('.') + estensioni.at(filtro);
+    return percorso;
+}
+
+void TOrvanaForm::SalvaGrafico1Click()
+{
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::SalvaGrafico1Click(...)"), kTitoloModulo, [&] {
+        if (Chart1->isHidden())
+            return;
+        const QStringList filtri{QStringLiteral("Immagine PNG (*.png)"),
+                                 QStringLiteral("Grafica vettoriale SVG (*.svg)"),
+                                 QStringLiteral("Documento PDF (*.pdf)")};
+        const EsportaGrafico::Formato formati[] = {EsportaGrafico::Formato::Png, EsportaGrafico::Formato::Svg,
+                                                   EsportaGrafico::Formato::Pdf};
+        int filtro = 0;
+        const QString percorso = ChiediFile(QStringLiteral("Salva grafico"), filtri,
+                                            {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")},
+                                            EsportaGrafico::NomeProposto(DataInizio, DataFine, formati[0]), filtro);
+        if (percorso.isEmpty())
+            return;
+        try {
+            // PNG at twice the size on screen, sharp on paper; SVG and PDF as vectors.
+            EsportaGrafico::Salva(*Chart1, Sottotitolo(), percorso, formati[filtro], Chart1->size(),
+                                  formati[filtro] == EsportaGrafico::Formato::Png ? 2.0 : 1.0);
+        } catch (const ErroreEsportazione& e) {
+            MessaggiUtente::Errore(
+                this, kFileNonSalvato.arg(QDir::toNativeSeparators(percorso), QString::fromStdString(e.what())));
+            return;
+        }
+        RicordaCartella(percorso);
+    });
+}
+
+void TOrvanaForm::EsportaTabella1Click()
+{
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::EsportaTabella1Click(...)"), kTitoloModulo, [&] {
+        if (Chart1->isHidden())
+            return;
+        const QStringList filtri{QStringLiteral("Tabella CSV (*.csv)"),
+                                 QStringLiteral("Testo separato da punto e virgola (*.csv)")};
+        int filtro = 0;
+        const QString nome = QFileInfo(EsportaGrafico::NomeProposto(DataInizio, DataFine, EsportaGrafico::Formato::Png))
+                                 .completeBaseName() +
+                             QStringLiteral(".csv");
+        const QString percorso = ChiediFile(QStringLiteral("Esporta tabella"), filtri,
+                                            {QStringLiteral("csv"), QStringLiteral("csv")}, nome, filtro);
+        if (percorso.isEmpty())
+            return;
+        QSaveFile file(percorso);
+        QString motivo;
+        if (file.open(QIODevice::WriteOnly)) {
+            const bool conObliquita = CheckBox1->isChecked() && Series3->Grafico()->dataCount() > 0;
+            TabellaCsv tabella(
+                [&file](const char* dati, std::size_t quanti) {
+                    return file.write(dati, static_cast<qint64>(quanti)) == static_cast<qint64>(quanti);
+                },
+                conObliquita, Edit1->text(),
+                filtro == 0 ? TabellaCsv::Formato::Virgole : TabellaCsv::Formato::PuntiEVirgola);
+            tabella.ScriviIntestazione();
+            // The same run as "Calcola", the obliquity read as the window reads it.
+            const bool riuscita = CorsaGrafico::Esegui(DataInizio, DataFine, tabella, QLocale());
+            if (!tabella.Scarica())
+                motivo = file.errorString();
+            else if (!riuscita)
+                motivo = tabella.Messaggio();
+            else if (!file.commit())
+                motivo = file.errorString();
+        } else {
+            motivo = file.errorString();
+        }
+        if (!motivo.isEmpty()) {
+            file.cancelWriting();
+            MessaggiUtente::Errore(this, kFileNonSalvato.arg(QDir::toNativeSeparators(percorso), motivo));
+            return;
+        }
+        RicordaCartella(percorso);
+    });
+}
+
+void TOrvanaForm::CopiaGrafico1Click()
+{
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::CopiaGrafico1Click(...)"), kTitoloModulo, [&] {
+        if (Chart1->isHidden())
+            return;
+        QGuiApplication::clipboard()->setImage(EsportaGrafico::Immagine(*Chart1, Sottotitolo(), Chart1->size(), 1.0));
+    });
+}
+
+void TOrvanaForm::StampaSu(QPrinter& stampante)
+{
+    EsportaGrafico::Stampa(*Chart1, Sottotitolo(), stampante);
+}
+
+void TOrvanaForm::Stampa1Click()
+{
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Stampa1Click(...)"), kTitoloModulo, [&] {
+        if (Chart1->isHidden())
+            return;
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setPageOrientation(QPageLayout::Landscape);
+        QPrintDialog dialogo(&stampante, this);
+        dialogo.setWindowTitle(QStringLiteral("Stampa grafico"));
+        if (dialogo.exec() != QDialog::Accepted)
+            return;
+        StampaSu(stampante);
+    });
+}
+
+void TOrvanaForm::AnteprimaStampa1Click()
+{
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::AnteprimaStampa1Click(...)"), kTitoloModulo, [&] {
+        if (Chart1->isHidden())
+            return;
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setPageOrientation(QPageLayout::Landscape);
+        QPrintPreviewDialog anteprima(&stampante, this);
+        anteprima.setWindowTitle(QStringLiteral("Anteprima di stampa"));
+        connect(&anteprima, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pagina) {
+            Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::AnteprimaStampa1Click(...)"), kTitoloModulo,
+                              [&] { StampaSu(*pagina); });
+        });
+        anteprima.exec();
+    });
 }
 
 void TOrvanaForm::SettaDimensioneDlg()

@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class SerieQcp;
 
@@ -59,6 +60,11 @@ public:
     QMenu* PopupMenu1;
     QAction* Info1;
     QAction* ZoomPrecedente1;
+    QAction* SalvaGrafico1;
+    QAction* EsportaTabella1;
+    QAction* CopiaGrafico1;
+    QAction* Stampa1;
+    QAction* AnteprimaStampa1;
     QVector<QIcon> ImageList1;
 
     void BitBtn1Click();
@@ -72,6 +78,13 @@ public:
     void BitBtn5Click();
     void Info1Click();
     void ZoomPrecedente1Click();
+    void SalvaGrafico1Click();
+    void EsportaTabella1Click();
+    void CopiaGrafico1Click();
+    void Stampa1Click();
+    void AnteprimaStampa1Click();
+    // The chart as printed, on any printer (a PDF file included).
+    void StampaSu(QPrinter& stampante);
 
 protected:
     bool event(QEvent* evento) override;
@@ -94,6 +107,15 @@ private:
     void DisponiControlli();
     void ApriMenu(QWidget* sorgente, const QPoint& punto);
     void SvuotaGrafico();
+    void AggiornaVoci();
+    QString Sottotitolo() const;
+    // The folder of the last file saved, else the home folder.
+    QString CartellaEsportazione() const;
+    void RicordaCartella(const QString& file);
+    // Asks for a file to write; empty when the user cancels. filtro gets the
+    // chosen filter's index.
+    QString ChiediFile(const QString& titolo, const QStringList& filtri, const QStringList& estensioni,
+                       const QString& nome, int& filtro);
     void MostraData(QLabel* etichetta, TDateTime data);
 
     TDateTime DataInizio = 0.0;

@@ -54,6 +54,20 @@ int ArchivioUtente::LeggiIntero(const QString& sezione, const QString& voce, int
     return intero ? *intero : predefinito;
 }
 
+void ArchivioUtente::ScriviTesto(const QString& sezione, const QString& voce, const QString& testo)
+{
+    impostazioni->setValue(sezione + QLatin1Char('/') + voce, testo);
+    impostazioni->sync();
+    Verifica("write");
+}
+
+QString ArchivioUtente::LeggiTesto(const QString& sezione, const QString& voce, const QString& predefinito)
+{
+    Verifica("read");
+    const QVariant valore = impostazioni->value(sezione + QLatin1Char('/') + voce);
+    return valore.isValid() ? valore.toString() : predefinito;
+}
+
 void ArchivioUtente::Verifica(const char* operazione)
 {
     if (impostazioni->status() != QSettings::NoError)

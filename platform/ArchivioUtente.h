@@ -28,6 +28,9 @@ public:
     // The stored integer, or the default when the value is missing, empty or no
     // whole number.
     int LeggiIntero(const QString& sezione, const QString& voce, int predefinito);
+    void ScriviTesto(const QString& sezione, const QString& voce, const QString& testo);
+    // The stored text, or the default when the value is missing.
+    QString LeggiTesto(const QString& sezione, const QString& voce, const QString& predefinito);
 
     static QString Cartella();
     QString Percorso() const { return percorso; }

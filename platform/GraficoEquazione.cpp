@@ -85,11 +85,7 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), a
         }
         serie[i] = std::make_unique<SerieQcp>(grafici[0], grafici[1], [this] { DatiCambiati(); });
     }
-    connect(this, &QCustomPlot::beforeReplot, this, [this] {
-        const double giorniPerPixel = xAxis->range().size() / std::max(1, axisRect()->width());
-        for (const auto& s : serie)
-            s->Scegli(giorniPerPixel);
-    });
+    connect(this, &QCustomPlot::beforeReplot, this, [this] { ScegliDettaglio(); });
 
     // Lines two pixels wide drawn as one polyline: a curve over centuries has
     // thousands of segments in every pixel column.
@@ -133,6 +129,23 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), a
 }
 
 GraficoEquazione::~GraficoEquazione() = default;
+
+void GraficoEquazione::ScegliDettaglio()
+{
+    const double giorniPerPixel = xAxis->range().size() / std::max(1, axisRect()->width());
+    for (const auto& s : serie)
+        s->Scegli(giorniPerPixel);
+}
+
+void GraficoEquazione::PreparaDisegno(QSize dimensioni)
+{
+    const QRect vista = viewport();
+    setViewport(QRect(QPoint(0, 0), dimensioni));
+    updateLayout();
+    ScegliDettaglio();
+    setViewport(vista);
+    updateLayout();
+}
 
 void GraficoEquazione::AnnullaZoom()
 {

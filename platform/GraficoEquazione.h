@@ -43,6 +43,11 @@ public:
     bool ZoomPrecedente();
     bool HaZoomPrecedente() const { return !storia.empty(); }
 
+    // Lays the chart out at the given size and picks, for each curve, every
+    // point or the summary as the chart would show them at that size; the
+    // chart keeps its own size. For drawing it elsewhere (toPainter).
+    void PreparaDisegno(QSize dimensioni);
+
     // The name of the blue curve in the tooltip, from its obliquity in degrees.
     void ImpostaObliquita(double gradi);
 
@@ -71,6 +76,7 @@ private:
     void DatiCambiati();
     void RiquadroScelto(const QRect& riquadro);
     void AdattaGiorni();
+    void ScegliDettaglio();
     // The days of all the data, with a day on each side of a lone one.
     bool GiorniDeiDati(QCPRange& giorni) const;
     void RicordaZoom();

@@ -178,3 +178,106 @@ QIcon Immagini::Annulla()
     p.end();
     return ConGrigio(immagine);
 }
+
+namespace {
+
+void Foglio(QPainter& p, const QRectF& riquadro)
+{
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(riquadro);
+}
+
+// A little equation-of-time curve, as on the chart.
+void Curva(QPainter& p, const QRectF& riquadro)
+{
+    QPainterPath curva;
+    for (int i = 0; i <= 12; ++i) {
+        const double t = i / 12.0;
+        const QPointF punto(riquadro.left() + t * riquadro.width(),
+                            riquadro.center().y() - 0.45 * riquadro.height() * std::sin(2.0 * M_PI * t + 0.6));
+        i == 0 ? curva.moveTo(punto) : curva.lineTo(punto);
+    }
+    p.setPen(QPen(QColor(210, 0, 0), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curva);
+}
+
+} // namespace
+
+QIcon Immagini::Salva()
+{
+    QPixmap immagine = Vuota(16, 16);
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 30, 70), 1));
+    p.setBrush(QColor(50, 80, 160));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
+    p.fillRect(QRectF(4, 2, 8, 4), QColor(200, 200, 210));
+    p.fillRect(QRectF(9.5, 2.5, 1.5, 3), QColor(50, 80, 160));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3.5, 8, 9, 5.5));
+    Curva(p, QRectF(4, 8.5, 8, 4.5));
+    p.end();
+    return ConGrigio(immagine);
+}
+
+QIcon Immagini::Tabella()
+{
+    QPixmap immagine = Vuota(16, 16);
+    QPainter p(&immagine);
+    Foglio(p, QRectF(1.5, 1.5, 13, 13));
+    p.fillRect(QRectF(2, 2, 12, 3), QColor(60, 130, 60));
+    p.setPen(QColor(150, 150, 150));
+    for (int y = 7; y <= 13; y += 3)
+        p.drawLine(2, y, 14, y);
+    p.drawLine(6, 5, 6, 14);
+    p.drawLine(10, 5, 10, 14);
+    p.end();
+    return ConGrigio(immagine);
+}
+
+QIcon Immagini::Copia()
+{
+    QPixmap immagine = Vuota(16, 16);
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+    Foglio(p, QRectF(1.5, 1.5, 9, 10));
+    Foglio(p, QRectF(5.5, 4.5, 9, 10));
+    Curva(p, QRectF(6.5, 6.5, 7, 6));
+    p.end();
+    return ConGrigio(immagine);
+}
+
+QIcon Immagini::Stampa()
+{
+    QPixmap immagine = Vuota(16, 16);
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+    Foglio(p, QRectF(4.5, 0.5, 7, 6));
+    p.setPen(QPen(QColor(50, 50, 50), 1));
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRoundedRect(QRectF(0.5, 5.5, 15, 6), 1.5, 1.5);
+    p.fillRect(QRectF(12, 7, 2, 1), QColor(0, 170, 0));
+    Foglio(p, QRectF(3.5, 9.5, 9, 6));
+    Curva(p, QRectF(4.5, 10.5, 7, 4));
+    p.end();
+    return ConGrigio(immagine);
+}
+
+QIcon Immagini::Anteprima()
+{
+    QPixmap immagine = Vuota(16, 16);
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+    Foglio(p, QRectF(0.5, 0.5, 11, 14));
+    Curva(p, QRectF(1.5, 2.5, 9, 5));
+    p.setPen(QPen(QColor(90, 60, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12, 12), QPointF(15, 15));
+    p.setPen(QPen(QColor(50, 50, 50), 1.2));
+    p.setBrush(QColor(200, 230, 255, 200));
+    p.drawEllipse(QPointF(9.5, 9.5), 3.5, 3.5);
+    p.end();
+    return ConGrigio(immagine);
+}

@@ -15,6 +15,11 @@ public:
     static QIcon Torcia();       // a torch casting yellow light, 16 x 16
     static QIcon Ok();           // a check mark, 16 x 16
     static QIcon Annulla();      // a cross, 16 x 16
+    static QIcon Salva();        // a diskette with a red curve on its label, 16 x 16
+    static QIcon Tabella();      // a sheet ruled in rows and columns, 16 x 16
+    static QIcon Copia();        // two sheets, one over the other, 16 x 16
+    static QIcon Stampa();       // a printer with a sheet coming out, 16 x 16
+    static QIcon Anteprima();    // a sheet under a magnifying glass, 16 x 16
 
 private:
     static QIcon ConGrigio(const QPixmap& immagine);

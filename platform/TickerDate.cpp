@@ -2,6 +2,8 @@
 
 #include "platform/Calendario.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,36 @@ int PassoDa(std::initializer_list<int> passi, double voluto)
 QString TickerDate::Etichetta(double giorno, const QLocale& locale)
 {
     return Calendario::FormattaAnnoBreve(std::round(giorno), locale);
+}
+
+QVector<QString> TickerDate::Etichette(const QVector<double>& tacche, const QLocale& locale)
+{
+    QVector<QString> etichette;
+    etichette.reserve(tacche.size());
+    for (double tacca : tacche)
+        etichette.append(Etichetta(tacca, locale));
+    const QSet<QString> diverse(etichette.cbegin(), etichette.cend());
+    const bool secoli =
+        !tacche.isEmpty() && Calendario::AQDate(std::round(tacche.back())).year() -
+                                     Calendario::AQDate(std::round(tacche.front())).year() >= 100;
+    if (diverse.size() == etichette.size() && !secoli)
+        return etichette;
+    bool soloAnni = true;
+    for (double tacca : tacche) {
+        const QDate data = Calendario::AQDate(std::round(tacca));
+        soloAnni = soloAnni && data.month() == 1 && data.day() == 1;
+    }
+    for (int i = 0; i < tacche.size(); ++i) {
+        const double giorno = std::round(tacche[i]);
+        etichette[i] = soloAnni ? Calendario::AQDate(giorno).toString(QStringLiteral("yyyy"))
+                                : Calendario::Formatta(giorno, locale);
+    }
+    return etichette;
+}
+
+QVector<QString> TickerDate::createLabelVector(const QVector<double>& ticks, const QLocale&, QChar, int)
+{
+    return Etichette(ticks);
 }
 
 double TickerDate::getTickStep(const QCPRange& range)

@@ -4,13 +4,18 @@
 
 // Ticks of the date axis, whose keys are the program's day values: labels
 // "dd/MM/yy" with the regional date separator, never more than one a day; long
-// ranges tick on the first day of months or of years.
+// ranges tick on the first day of months or of years. Where two-digit years
+// would make two labels alike, or ticks lie more than a century apart, the
+// labels are "dd/MM/yyyy", or the year alone when every tick is a 1 January.
 class TickerDate : public QCPAxisTicker
 {
 public:
     static QString Etichetta(double giorno, const QLocale& locale = QLocale());
+    static QVector<QString> Etichette(const QVector<double>& tacche, const QLocale& locale = QLocale());
 
 protected:
+    QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale& locale, QChar formatChar,
+                                       int precision) override;
     double getTickStep(const QCPRange& range) override;
     int getSubTickCount(double tickStep) override;
     QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;

@@ -1,9 +1,9 @@
 #include "tools/ProgrammaTabella.h"
 
 #include "calcolo/CorsaGrafico.h"
+#include "calcolo/TabellaCsv.h"
 #include "platform/Calendario.h"
 #include "tools/OpzioniRiga.h"
-#include "tools/TabellaCsv.h"
 
 #include <QLocale>
 
@@ -61,12 +61,14 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         return 2;
     }
 
-    TabellaCsv tabella(uscita, obliquita.has_value(), obliquita.value_or(QString()));
+    TabellaCsv tabella(
+        [uscita](const char* dati, std::size_t quanti) { return std::fwrite(dati, 1, quanti, uscita) == quanti; },
+        obliquita.has_value(), obliquita.value_or(QString()));
     tabella.ScriviIntestazione();
     // The obliquity was normalised to the C number format.
     const bool riuscita = CorsaGrafico::Esegui(*inizio, *fine, tabella, QLocale::c());
     // A table that cannot be written stops the run: that is the failure to tell.
-    if (!tabella.Scarica()) {
+    if (!tabella.Scarica() || std::fflush(uscita) != 0) {
         OpzioniRiga::Scrivi(errore,
                             QStringLiteral("%1: impossibile scrivere la tabella\n").arg(QLatin1String(kProgramma)));
         return 1;

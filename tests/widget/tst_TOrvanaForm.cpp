@@ -804,7 +804,8 @@ void TestOrvanaForm::passiMinimiDelleEtichette()
         const QDate data = Calendario::AQDate(giorno);
         QCOMPARE(QDate(data.year(), 1, 1), data);
     }
-    QCOMPARE(grafico->xAxis->tickVectorLabels().first().size(), 8);
+    // Two-digit years would all read "01/01/01": the years stand alone.
+    QCOMPARE(grafico->xAxis->tickVectorLabels().first().size(), 4);
 }
 
 int main(int argc, char* argv[])

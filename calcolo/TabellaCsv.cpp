@@ -1,4 +1,4 @@
-#include "tools/TabellaCsv.h"
+#include "calcolo/TabellaCsv.h"
 
 #include "platform/Calendario.h"
 
@@ -9,14 +9,6 @@
 namespace {
 
 constexpr std::size_t kBloccoScrittura = 1 << 20;
-
-void AggiungiNumero(std::string& riga, double valore)
-{
-    char testo[32];
-    // Shortest text that reads back to the same double, always with a point.
-    const auto fine = std::to_chars(testo, testo + sizeof testo, valore);
-    riga.append(testo, fine.ptr);
-}
 
 void AggiungiCifre(std::string& riga, int valore, int cifre)
 {
@@ -30,8 +22,9 @@ void AggiungiCifre(std::string& riga, int valore, int cifre)
 
 } // namespace
 
-TabellaCsv::TabellaCsv(std::FILE* uscita, bool conObliquita, QString testoObliquita)
-    : uscita(uscita), conObliquita(conObliquita), testoObliquita(std::move(testoObliquita))
+TabellaCsv::TabellaCsv(Scrittura scrittura, bool conObliquita, QString testoObliquita, Formato formato)
+    : scrittura(std::move(scrittura)), conObliquita(conObliquita), testoObliquita(std::move(testoObliquita)),
+      separatore(formato == Formato::Virgole ? ',' : ';'), virgolaDecimale(formato == Formato::Virgole ? '.' : ',')
 {
     buffer.reserve(kBloccoScrittura + 128);
 }
@@ -73,16 +66,21 @@ void TabellaCsv::CorsaFallita(const QString& motivo)
 
 void TabellaCsv::ScriviIntestazione()
 {
-    buffer += conObliquita ? "data,equazione_minuti,obliquita_minuti\n" : "data,equazione_minuti\n";
+    buffer += "data";
+    buffer += separatore;
+    buffer += "equazione_minuti";
+    if (conObliquita) {
+        buffer += separatore;
+        buffer += "obliquita_minuti";
+    }
+    buffer += '\n';
 }
 
 bool TabellaCsv::Scarica()
 {
-    if (!errore && std::fwrite(buffer.data(), 1, buffer.size(), uscita) != buffer.size())
+    if (!errore && !buffer.empty() && !scrittura(buffer.data(), buffer.size()))
         errore = true;
     buffer.clear();
-    if (std::fflush(uscita) != 0)
-        errore = true;
     return !errore;
 }
 
@@ -90,7 +88,7 @@ bool TabellaCsv::Scarica()
 // failure stops the run (a full disk, a closed pipe).
 void TabellaCsv::ScriviBuffer()
 {
-    const bool scritto = std::fwrite(buffer.data(), 1, buffer.size(), uscita) == buffer.size();
+    const bool scritto = scrittura(buffer.data(), buffer.size());
     buffer.clear();
     if (!scritto) {
         errore = true;
@@ -112,6 +110,15 @@ void TabellaCsv::Valore(int indice, double x, double y)
     }
 }
 
+// Shortest text that reads back to the same double.
+void TabellaCsv::AggiungiNumero(double valore)
+{
+    char testo[32];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore);
+    for (char* c = testo; c != fine.ptr; ++c)
+        buffer += *c == '.' ? virgolaDecimale : *c;
+}
+
 void TabellaCsv::ScriviRiga(double x, double minuti, const double* minutiObliquita)
 {
     const DataCivile data = Calendario::Decodifica(x);
@@ -120,11 +127,11 @@ void TabellaCsv::ScriviRiga(double x, double minuti, const double* minutiObliqui
     AggiungiCifre(buffer, data.mese, 2);
     buffer += '-';
     AggiungiCifre(buffer, data.giorno, 2);
-    buffer += ',';
-    AggiungiNumero(buffer, minuti);
+    buffer += separatore;
+    AggiungiNumero(minuti);
     if (minutiObliquita) {
-        buffer += ',';
-        AggiungiNumero(buffer, *minutiObliquita);
+        buffer += separatore;
+        AggiungiNumero(*minutiObliquita);
     }
     buffer += '\n';
     if (buffer.size() >= kBloccoScrittura)

@@ -2,16 +2,24 @@
 
 #include "calcolo/FinestraCorsa.h"
 
-#include <cstdio>
+#include <cstddef>
+#include <functional>
 #include <string>
 
-// The run's window for the table tool: instead of keeping the points it writes
-// one CSV row a day as soon as the day's points are in, so a run over the whole
-// calendar needs no more memory than one day's row.
+// The run's window for a table: instead of keeping the points it writes one
+// CSV row a day as soon as the day's points are in, so a run over the whole
+// calendar needs no more memory than a block of rows. Rows are
+// "AAAA-MM-GG,minutes[,minutes]" with the shortest numbers that read back to
+// the same doubles, or, for Italian spreadsheets, the same with ";" and
+// decimal commas. The table tool and the window's export write through it.
 class TabellaCsv : public FinestraCorsa
 {
 public:
-    TabellaCsv(std::FILE* uscita, bool conObliquita, QString testoObliquita);
+    enum class Formato { Virgole, PuntiEVirgola };
+    // Writes a block of the table; false when it could not be written whole.
+    using Scrittura = std::function<bool(const char* dati, std::size_t quanti)>;
+
+    TabellaCsv(Scrittura scrittura, bool conObliquita, QString testoObliquita, Formato formato = Formato::Virgole);
     ~TabellaCsv() override;
     TabellaCsv(const TabellaCsv&) = delete;
     TabellaCsv& operator=(const TabellaCsv&) = delete;
@@ -24,7 +32,8 @@ public:
     void CorsaFallita(const QString& motivo) override;
 
     void ScriviIntestazione();
-    // Writes out what is buffered; false when the output could not be written completely.
+    // Writes out what is buffered; false when any part of the table could not
+    // be written.
     bool Scarica();
     const QString& Messaggio() const { return messaggio; }
 
@@ -44,11 +53,14 @@ private:
 
     void Valore(int indice, double x, double y);
     void ScriviRiga(double x, double minuti, const double* minutiObliquita);
+    void AggiungiNumero(double valore);
     void ScriviBuffer();
 
-    std::FILE* uscita;
+    Scrittura scrittura;
     bool conObliquita;
     QString testoObliquita;
+    char separatore;
+    char virgolaDecimale;
     Colonna colonna1{*this, 1};
     Colonna colonna2{*this, 2};
     Colonna colonna3{*this, 3};

@@ -1,0 +1,167 @@
+#include "platform/EsportaGrafico.h"
+
+#include "platform/Calendario.h"
+#include "platform/Caratteri.h"
+#include "platform/GraficoEquazione.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace {
+
+// The size at which a page is laid out before it is scaled to the paper.
+constexpr int kLarghezzaPagina = 1100;
+constexpr int kPuntiSottotitolo = 11;
+
+// The subtitle line under the chart's title for as long as the object lives.
+class ConSottotitolo
+{
+public:
+    ConSottotitolo(GraficoEquazione& grafico, const QString& testo) : grafico(grafico)
+    {
+        grafico.plotLayout()->insertRow(1);
+        elemento = new QCPTextElement(&grafico, testo, Caratteri::Titolo(kPuntiSottotitolo, false));
+        elemento->setTextColor(Qt::black);
+        grafico.plotLayout()->addElement(1, 0, elemento);
+    }
+    ~ConSottotitolo()
+    {
+        grafico.plotLayout()->remove(elemento);
+        grafico.plotLayout()->simplify();
+        grafico.replot(QCustomPlot::rpQueuedReplot);
+    }
+    ConSottotitolo(const ConSottotitolo&) = delete;
+    ConSottotitolo& operator=(const ConSottotitolo&) = delete;
+
+private:
+    GraficoEquazione& grafico;
+    QCPTextElement* elemento;
+};
+
+[[noreturn]] void Fallisci(const QString& motivo)
+{
+    throw ErroreEsportazione(motivo.toStdString());
+}
+
+void Disegna(GraficoEquazione& grafico, QPaintDevice& dispositivo, QSize dimensioni, double scala = 1.0)
+{
+    QCPPainter pittore;
+    if (!pittore.begin(&dispositivo))
+        Fallisci(QStringLiteral("impossibile disegnare il grafico"));
+    pittore.setMode(QCPPainter::pmVectorized);
+    pittore.setMode(QCPPainter::pmNoCaching);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    if (scala != 1.0)
+        pittore.scale(scala, scala);
+    grafico.PreparaDisegno(dimensioni);
+    grafico.toPainter(&pittore, dimensioni.width(), dimensioni.height());
+    pittore.end();
+}
+
+} // namespace
+
+std::optional<EsportaGrafico::Formato> EsportaGrafico::FormatoDa(const QString& percorso)
+{
+    const QString estensione = QFileInfo(percorso).suffix().toLower();
+    if (estensione == QLatin1String("png"))
+        return Formato::Png;
+    if (estensione == QLatin1String("svg"))
+        return Formato::Svg;
+    if (estensione == QLatin1String("pdf"))
+        return Formato::Pdf;
+    return std::nullopt;
+}
+
+QString EsportaGrafico::Estensione(Formato formato)
+{
+    switch (formato) {
+    case Formato::Png:
+        return QStringLiteral("png");
+    case Formato::Svg:
+        return QStringLiteral("svg");
+    case Formato::Pdf:
+        break;
+    }
+    return QStringLiteral("pdf");
+}
+
+QString EsportaGrafico::NomeProposto(TDateTime inizio, TDateTime fine, Formato formato)
+{
+    const auto iso = [](TDateTime giorno) { return Calendario::AQDate(giorno).toString(QStringLiteral("yyyy-MM-dd")); };
+    return QStringLiteral("equazione-tempo_%1_%2.%3").arg(iso(inizio), iso(fine), Estensione(formato));
+}
+
+QString EsportaGrafico::Sottotitolo(TDateTime inizio, TDateTime fine, std::optional<double> obliquita)
+{
+    QString testo = QStringLiteral("dal %1 al %2").arg(Calendario::Formatta(inizio), Calendario::Formatta(fine));
+    if (obliquita)
+        testo += QStringLiteral(", obliquità %1°").arg(QLocale().toString(*obliquita));
+    return testo;
+}
+
+void EsportaGrafico::Salva(GraficoEquazione& grafico, const QString& sottotitolo, const QString& percorso,
+                           Formato formato, QSize dimensioni, double scala)
+{
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        Fallisci(file.errorString());
+    {
+        const ConSottotitolo conSottotitolo(grafico, sottotitolo);
+        switch (formato) {
+        case Formato::Png: {
+            grafico.PreparaDisegno(dimensioni);
+            const QPixmap immagine = grafico.toPixmap(dimensioni.width(), dimensioni.height(), scala);
+            if (!immagine.save(&file, "PNG"))
+                Fallisci(file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : QStringLiteral("immagine non scritta"));
+            break;
+        }
+        case Formato::Svg: {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setSize(dimensioni);
+            svg.setViewBox(QRect(QPoint(0, 0), dimensioni));
+            svg.setTitle(QStringLiteral("Grafico Equazione del Tempo"));
+            svg.setDescription(sottotitolo);
+            Disegna(grafico, svg, dimensioni);
+            break;
+        }
+        case Formato::Pdf: {
+            QPdfWriter pdf(&file);
+            pdf.setResolution(72);
+            pdf.setPageSize(QPageSize(QSizeF(dimensioni), QPageSize::Point));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setTitle(QStringLiteral("Grafico Equazione del Tempo"));
+            pdf.setCreator(QStringLiteral("Equazione del Tempo"));
+            Disegna(grafico, pdf, dimensioni);
+            break;
+        }
+        }
+    }
+    if (file.error() != QFileDevice::NoError)
+        Fallisci(file.errorString());
+    if (!file.commit())
+        Fallisci(file.errorString());
+}
+
+void EsportaGrafico::Stampa(GraficoEquazione& grafico, const QString& sottotitolo, QPrinter& stampante)
+{
+    const QRectF pagina = stampante.pageLayout().paintRectPixels(stampante.resolution());
+    if (pagina.width() <= 0 || pagina.height() <= 0)
+        Fallisci(QStringLiteral("pagina vuota"));
+    const double scala = pagina.width() / kLarghezzaPagina;
+    const QSize dimensioni(kLarghezzaPagina, static_cast<int>(pagina.height() / scala));
+    const ConSottotitolo conSottotitolo(grafico, sottotitolo);
+    Disegna(grafico, stampante, dimensioni, scala);
+}
+
+QImage EsportaGrafico::Immagine(GraficoEquazione& grafico, const QString& sottotitolo, QSize dimensioni, double scala)
+{
+    const ConSottotitolo conSottotitolo(grafico, sottotitolo);
+    grafico.PreparaDisegno(dimensioni);
+    return grafico.toPixmap(dimensioni.width(), dimensioni.height(), scala).toImage();
+}

@@ -1,0 +1,162 @@
+#include "tools/ProgrammaGrafico.h"
+
+#include "calcolo/CorsaGrafico.h"
+#include "calcolo/FinestraCorsa.h"
+#include "platform/EsportaGrafico.h"
+#include "platform/GraficoEquazione.h"
+#include "platform/Numeri.h"
+#include "tools/OpzioniRiga.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+const char* const kProgramma = "equazione-tempo-grafico";
+
+const char* const kUso =
+    "Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
+    "                             --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]\n"
+    "\n"
+    "Disegna il grafico dell'equazione del tempo (tempo medio meno tempo vero, in minuti)\n"
+    "dall'inizio alla fine compresi, come la finestra del programma, e lo salva in un file.\n"
+    "Non apre finestre: funziona anche senza schermo.\n"
+    "\n"
+    "  --inizio AAAA-MM-GG    primo giorno del grafico\n"
+    "  --fine AAAA-MM-GG      ultimo giorno del grafico\n"
+    "  --obliquita N          aggiunge la curva blu, calcolata con l'obliquità\n"
+    "                         dell'eclittica N in gradi (23.44 o 23,44)\n"
+    "  --uscita FILE          il file da scrivere; il formato segue l'estensione:\n"
+    "                         .png immagine, .svg grafica vettoriale, .pdf documento\n"
+    "  --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),\n"
+    "                         da 200 a 10000; predefinite 1600x900\n"
+    "  --help                 mostra questo aiuto\n"
+    "  --version              mostra la versione\n";
+
+constexpr int kLatoMinimo = 200;
+constexpr int kLatoMassimo = 10000;
+const QSize kDimensioniPredefinite(1600, 900);
+
+QSize LeggiDimensioni(const QString& testo)
+{
+    static const QRegularExpression schema(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,5})[xX]([0-9]{1,5})")));
+    const QRegularExpressionMatch esito = schema.match(testo);
+    const QSize dimensioni = esito.hasMatch() ? QSize(esito.captured(1).toInt(), esito.captured(2).toInt()) : QSize();
+    if (!esito.hasMatch() || dimensioni.width() < kLatoMinimo || dimensioni.height() < kLatoMinimo ||
+        dimensioni.width() > kLatoMassimo || dimensioni.height() > kLatoMassimo)
+        throw ErroreArgomenti{
+            QStringLiteral("dimensioni non valide per --dimensioni: %1 (LARGHEZZAxALTEZZA, da %2 a %3)")
+                .arg(OpzioniRiga::Citato(testo))
+                .arg(kLatoMinimo)
+                .arg(kLatoMassimo)};
+    return dimensioni;
+}
+
+// The run's window: the chart's series, the obliquity in the C number format.
+class FinestraGrafico : public FinestraCorsa
+{
+public:
+    FinestraGrafico(GraficoEquazione& grafico, std::optional<QString> obliquita)
+        : grafico(grafico), obliquita(std::move(obliquita))
+    {
+    }
+    bool ObliquitaRichiesta() const override { return obliquita.has_value(); }
+    QString TestoObliquita() const override { return obliquita.value_or(QString()); }
+    SerieGrafico& Serie1() override { return grafico.Serie1(); }
+    SerieGrafico& Serie2() override { return grafico.Serie2(); }
+    SerieGrafico& Serie3() override { return grafico.Serie3(); }
+    void CorsaFallita(const QString& motivoCorsa) override { motivo = motivoCorsa; }
+
+    QString motivo;
+
+private:
+    GraficoEquazione& grafico;
+    std::optional<QString> obliquita;
+};
+
+int Errore(std::FILE* errore, const QString& testo, int stato)
+{
+    OpzioniRiga::Scrivi(errore, QStringLiteral("%1: %2\n").arg(QLatin1String(kProgramma), testo));
+    return stato;
+}
+
+} // namespace
+
+int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, std::FILE* errore)
+{
+    TDateTime inizio = 0.0;
+    TDateTime fine = 0.0;
+    std::optional<QString> obliquita;
+    QString percorso;
+    EsportaGrafico::Formato formato = EsportaGrafico::Formato::Png;
+    QSize dimensioni = kDimensioniPredefinite;
+    try {
+        const OpzioniRiga opzioni(argomenti,
+                                  {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
+                                   QStringLiteral("--uscita"), QStringLiteral("--dimensioni")},
+                                  {});
+        if (opzioni.Aiuto())
+            return OpzioniRiga::Scrivi(uscita, QString::fromUtf8(kUso)) ? 0 : 1;
+        if (opzioni.Versione())
+            return OpzioniRiga::Scrivi(uscita, QStringLiteral("%1 " EQT_VERSIONE "\n").arg(QLatin1String(kProgramma)))
+                       ? 0
+                       : 1;
+        const auto testoInizio = opzioni.Valore(QStringLiteral("--inizio"));
+        const auto testoFine = opzioni.Valore(QStringLiteral("--fine"));
+        const auto testoUscita = opzioni.Valore(QStringLiteral("--uscita"));
+        if (!testoInizio)
+            throw ErroreArgomenti{QStringLiteral("manca l'opzione --inizio AAAA-MM-GG")};
+        if (!testoFine)
+            throw ErroreArgomenti{QStringLiteral("manca l'opzione --fine AAAA-MM-GG")};
+        if (!testoUscita)
+            throw ErroreArgomenti{QStringLiteral("manca l'opzione --uscita FILE.png|svg|pdf")};
+        inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testoInizio);
+        fine = OpzioniRiga::Data(QStringLiteral("--fine"), *testoFine);
+        if (const auto testo = opzioni.Valore(QStringLiteral("--obliquita")))
+            obliquita = OpzioniRiga::Decimale(QStringLiteral("--obliquita"), *testo);
+        if (const auto testo = opzioni.Valore(QStringLiteral("--dimensioni")))
+            dimensioni = LeggiDimensioni(*testo);
+        percorso = *testoUscita;
+        const auto scelto = EsportaGrafico::FormatoDa(percorso);
+        if (!scelto)
+            throw ErroreArgomenti{
+                QStringLiteral("formato non riconosciuto per --uscita: %1 (estensione .png, .svg o .pdf)")
+                    .arg(OpzioniRiga::Citato(percorso))};
+        formato = *scelto;
+        const QFileInfo file(percorso);
+        if (!file.absoluteDir().exists())
+            throw ErroreArgomenti{QStringLiteral("cartella inesistente per --uscita: %1")
+                                      .arg(OpzioniRiga::Citato(QDir::toNativeSeparators(file.absolutePath())))};
+        if (file.isDir())
+            throw ErroreArgomenti{
+                QStringLiteral("--uscita nomina una cartella: %1").arg(OpzioniRiga::Citato(percorso))};
+    } catch (const ErroreArgomenti& e) {
+        return Errore(errore, e.testo + QStringLiteral(" (--help per l'uso)"), 2);
+    }
+
+    GraficoEquazione grafico;
+    grafico.resize(dimensioni);
+    FinestraGrafico finestra(grafico, obliquita);
+    // The obliquity was normalised to the C number format.
+    if (!CorsaGrafico::Esegui(inizio, fine, finestra, QLocale::c()))
+        return Errore(errore, QStringLiteral("calcolo interrotto (%1)").arg(finestra.motivo), 1);
+    std::optional<double> gradi;
+    if (obliquita) {
+        gradi = Numeri::Decimale(*obliquita, QLocale::c());
+        grafico.ImpostaObliquita(gradi.value_or(0.0));
+    }
+    try {
+        EsportaGrafico::Salva(grafico, EsportaGrafico::Sottotitolo(inizio, fine, gradi), percorso, formato, dimensioni);
+    } catch (const ErroreEsportazione& e) {
+        return Errore(errore,
+                      QStringLiteral("impossibile scrivere %1: %2")
+                          .arg(OpzioniRiga::Citato(percorso), QString::fromStdString(e.what())),
+                      1);
+    }
+    return 0;
+}

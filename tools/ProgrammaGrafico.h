@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+
+// equazione-tempo-grafico: the window's chart of an interval, drawn by the
+// same chart class and the same run, written to a PNG, SVG or PDF file
+// without a window. A QApplication must exist.
+class ProgrammaGrafico
+{
+public:
+    // argomenti without the program's name. Returns the exit status: 0 done,
+    // 1 the run or the file failed, 2 bad arguments. Nothing is left under the
+    // output's name unless the file was written whole.
+    static int Esegui(const QStringList& argomenti, std::FILE* uscita, std::FILE* errore);
+};

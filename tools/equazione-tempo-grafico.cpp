@@ -1,0 +1,18 @@
+#include "platform/Caratteri.h"
+#include "tools/ProgrammaGrafico.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    // The chart is drawn off any screen, alike with or without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication applicazione(argc, argv);
+    Caratteri::Installa();
+    QStringList argomenti = QApplication::arguments();
+    argomenti.removeFirst();
+    return ProgrammaGrafico::Esegui(argomenti, stdout, stderr);
+}

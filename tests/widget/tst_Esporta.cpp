@@ -1,0 +1,474 @@
+#include "tests/widget/CodaModali.h"
+
+#include "app/Avvio.h"
+#include "app/TOrvanaForm.h"
+#include "platform/Calendario.h"
+#include "platform/GraficoEquazione.h"
+#include "tools/ProgrammaTabella.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+class TOrvanaFormIspettore
+{
+public:
+    static void Intervallo(TOrvanaForm& f, TDateTime inizio, TDateTime fine)
+    {
+        f.DataInizio = inizio;
+        f.DataFine = fine;
+    }
+};
+
+namespace {
+
+TDateTime Giorno(int anno, int mese, int giorno)
+{
+    return Calendario::DaQDate(QDate(anno, mese, giorno));
+}
+
+// Pixels of the red curve: strong red, little green and blue.
+int PixelRossi(const QImage& immagine)
+{
+    int rossi = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                ++rossi;
+        }
+    return rossi;
+}
+
+QByteArray Contenuto(const QString& percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The pages of a PDF file.
+int Pagine(const QByteArray& pdf)
+{
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s])"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(pagina));
+}
+
+// The first page of a PDF file as an image, through pdftoppm.
+QImage PrimaPagina(const QString& pdf, const QString& cartella)
+{
+    const QString radice = cartella + QStringLiteral("/pagina");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+                       QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, radice});
+    return QImage(radice + QStringLiteral(".png"));
+}
+
+// The user picks the filter and types the file's name, as a whole path.
+void Scrivi(QFileDialog* dialogo, const QString& file, const QString& filtro)
+{
+    dialogo->selectNameFilter(filtro);
+    if (auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nome->setText(file);
+}
+
+} // namespace
+
+class TestEsporta : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void vociSoloConIlGrafico();
+    void salvaGrafico_data();
+    void salvaGrafico();
+    void pdfDisegnaLaCurvaRossa();
+    void estensioneAggiuntaECartellaRicordata();
+    void fileNonScrivibile();
+    void tabellaComeLoStrumento_data();
+    void tabellaComeLoStrumento();
+    void tabellaPuntoEVirgola();
+    void copiaGrafico();
+    void stampaSuPdf();
+    void dialoghiDiStampa();
+    void etichetteDiverse_data();
+    void etichetteDiverse();
+
+private:
+    // The window on screen with the graph of the interval drawn.
+    bool Grafico(TDateTime inizio, TDateTime fine, const QString& obliquita = QString());
+    // Answers the next save dialog with the file and the filter given.
+    void RispondiSalva(const QString& file, const QString& filtro);
+
+    std::unique_ptr<QTemporaryDir> cartella;
+    std::unique_ptr<QTemporaryDir> uscite;
+    std::unique_ptr<CodaModali> modali;
+    std::unique_ptr<TOrvanaForm> finestra;
+};
+
+void TestEsporta::init()
+{
+    cartella = std::make_unique<QTemporaryDir>();
+    uscite = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", cartella->path().toLocal8Bit());
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    modali = std::make_unique<CodaModali>();
+}
+
+void TestEsporta::cleanup()
+{
+    CodaModali::ChiudiRimasti();
+    finestra.reset();
+    CodaModali::ChiudiRimasti();
+    modali.reset();
+    uscite.reset();
+    cartella.reset();
+}
+
+bool TestEsporta::Grafico(TDateTime inizio, TDateTime fine, const QString& obliquita)
+{
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    if (!QTest::qWaitForWindowExposed(finestra.get()))
+        return false;
+    TOrvanaFormIspettore::Intervallo(*finestra, inizio, fine);
+    if (!obliquita.isEmpty()) {
+        finestra->CheckBox1->setChecked(true);
+        finestra->Edit1->setText(obliquita);
+    }
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    return finestra->Chart1->isVisible();
+}
+
+void TestEsporta::RispondiSalva(const QString& file, const QString& filtro)
+{
+    modali->Aggiungi([file, filtro](QWidget* m) {
+        auto* dialogo = qobject_cast<QFileDialog*>(m);
+        if (!dialogo) {
+            CodaModali::PremiIn(m, QStringLiteral("Cancel"));
+            return;
+        }
+        Scrivi(dialogo, file, filtro);
+        QMetaObject::invokeMethod(dialogo, "accept", Qt::DirectConnection);
+    });
+}
+
+void TestEsporta::vociSoloConIlGrafico()
+{
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    const QList<QAction*> voci{finestra->SalvaGrafico1, finestra->EsportaTabella1, finestra->CopiaGrafico1,
+                               finestra->Stampa1, finestra->AnteprimaStampa1};
+    QCOMPARE(finestra->PopupMenu1->actions().first(), finestra->Info1);
+    for (QAction* voce : voci) {
+        QVERIFY(!voce->isEnabled());
+        QVERIFY(!voce->icon().isNull());
+    }
+    QCOMPARE(finestra->SalvaGrafico1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(finestra->EsportaTabella1->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(finestra->CopiaGrafico1->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    QCOMPARE(finestra->Stampa1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    for (QAction* voce : voci)
+        QVERIFY(voce->isEnabled());
+    // A new interval hides the chart again.
+    finestra->CheckBox1->setChecked(true);
+    finestra->Edit1->setText(QStringLiteral("23"));
+    for (QAction* voce : voci)
+        QVERIFY(!voce->isEnabled());
+}
+
+void TestEsporta::salvaGrafico_data()
+{
+    QTest::addColumn<QString>("filtro");
+    QTest::addColumn<QString>("estensione");
+    QTest::addColumn<bool>("scorciatoia");
+    QTest::newRow("PNG, menu") << "Immagine PNG (*.png)"
+                               << "png" << false;
+    QTest::newRow("SVG, menu") << "Grafica vettoriale SVG (*.svg)"
+                               << "svg" << false;
+    QTest::newRow("PDF, menu") << "Documento PDF (*.pdf)"
+                               << "pdf" << false;
+    QTest::newRow("PNG, Ctrl+S") << "Immagine PNG (*.png)"
+                                 << "png" << true;
+}
+
+void TestEsporta::salvaGrafico()
+{
+    QFETCH(QString, filtro);
+    QFETCH(QString, estensione);
+    QFETCH(bool, scorciatoia);
+    // An obliquity far from the true one keeps the blue curve off the red.
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31), QStringLiteral("15")));
+    const QString percorso = uscite->filePath(QStringLiteral("grafico.") + estensione);
+    QString proposto;
+    modali->Aggiungi([&](QWidget* m) {
+        auto* dialogo = qobject_cast<QFileDialog*>(m);
+        if (dialogo && !dialogo->selectedFiles().isEmpty())
+            proposto = QFileInfo(dialogo->selectedFiles().first()).fileName();
+        if (dialogo) {
+            Scrivi(dialogo, percorso, filtro);
+            QMetaObject::invokeMethod(dialogo, "accept", Qt::DirectConnection);
+        }
+    });
+    if (scorciatoia) {
+        finestra->BitBtn4->setFocus();
+        QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
+    } else {
+        finestra->SalvaGrafico1->trigger();
+    }
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(proposto, QStringLiteral("equazione-tempo_2003-01-01_2003-12-31.png"));
+    const QByteArray dati = Contenuto(percorso);
+    QVERIFY(!dati.isEmpty());
+    if (estensione == QLatin1String("png")) {
+        const QImage immagine = QImage::fromData(dati, "PNG");
+        QCOMPARE(immagine.size(), finestra->Chart1->size() * 2);
+        QVERIFY(PixelRossi(immagine) > 500);
+    } else if (estensione == QLatin1String("svg")) {
+        // The curves are vector paths: polylines as Qt's generator writes them.
+        QXmlStreamReader xml(dati);
+        int percorsi = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() &&
+                (xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline")))
+                ++percorsi;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(percorsi > 0);
+        QVERIFY(dati.contains("Grafico Equazione del Tempo"));
+    } else {
+        QVERIFY(dati.startsWith("%PDF"));
+        QCOMPARE(Pagine(dati), 1);
+    }
+    // Nothing else was left in the folder.
+    QCOMPARE(QDir(uscite->path()).entryList(QDir::Files).size(), 1);
+}
+
+void TestEsporta::pdfDisegnaLaCurvaRossa()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    const QString percorso = uscite->filePath(QStringLiteral("grafico.pdf"));
+    RispondiSalva(percorso, QStringLiteral("Documento PDF (*.pdf)"));
+    finestra->SalvaGrafico1->trigger();
+    const QImage pagina = PrimaPagina(percorso, uscite->path());
+    QVERIFY(!pagina.isNull());
+    QVERIFY(PixelRossi(pagina) > 50);
+}
+
+// The format follows the filter; a name without extension gets the filter's;
+// the folder is proposed again next time.
+void TestEsporta::estensioneAggiuntaECartellaRicordata()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    RispondiSalva(uscite->filePath(QStringLiteral("senza-estensione")), QStringLiteral("Documento PDF (*.pdf)"));
+    finestra->SalvaGrafico1->trigger();
+    QVERIFY(Contenuto(uscite->filePath(QStringLiteral("senza-estensione.pdf"))).startsWith("%PDF"));
+    QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Esporta/Cartella")).toString(), QDir(uscite->path()).absolutePath());
+    QString proposta;
+    modali->Aggiungi([&](QWidget* m) {
+        if (auto* dialogo = qobject_cast<QFileDialog*>(m))
+            proposta = dialogo->directory().absolutePath();
+        CodaModali::PremiIn(m, QStringLiteral("Cancel"));
+    });
+    finestra->SalvaGrafico1->trigger();
+    QCOMPARE(proposta, QDir(uscite->path()).absolutePath());
+}
+
+// A folder where no file can be made, not even by root: the error box names
+// the file and the reason, and nothing is left under that name.
+void TestEsporta::fileNonScrivibile()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    for (const QString& filtro : {QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("Tabella CSV (*.csv)")}) {
+        const bool tabella = filtro.contains(QStringLiteral("csv"));
+        const QString percorso = tabella ? QStringLiteral("/proc/equazione-tempo-prova.csv")
+                                         : QStringLiteral("/proc/equazione-tempo-prova.png");
+        const std::size_t prima = modali->Viste().size();
+        RispondiSalva(percorso, filtro);
+        modali->Premi(QStringLiteral("OK"));
+        if (tabella)
+            finestra->EsportaTabella1->trigger();
+        else
+            finestra->SalvaGrafico1->trigger();
+        QVERIFY(modali->Esauriti());
+        QCOMPARE(modali->Viste().size(), prima + 2);
+        const ModaleVista& vista = modali->Viste().back();
+        QCOMPARE(vista.titolo, QStringLiteral("Error"));
+        QCOMPARE(vista.icona, QMessageBox::Critical);
+        QVERIFY2(vista.testo.contains(percorso), qPrintable(vista.testo));
+        QVERIFY(!QFileInfo::exists(percorso));
+    }
+}
+
+void TestEsporta::tabellaComeLoStrumento_data()
+{
+    QTest::addColumn<QString>("obliquita");
+    QTest::newRow("red curve") << QString();
+    QTest::newRow("with the blue curve") << QStringLiteral("23,44");
+}
+
+// Byte for byte what the table tool writes for the same interval and obliquity.
+void TestEsporta::tabellaComeLoStrumento()
+{
+    QFETCH(QString, obliquita);
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2004, 12, 31), obliquita));
+    const QString percorso = uscite->filePath(QStringLiteral("tabella.csv"));
+    RispondiSalva(percorso, QStringLiteral("Tabella CSV (*.csv)"));
+    QTest::keyClick(finestra.get(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(modali->Esauriti());
+    QStringList argomenti{"--inizio", "2003-01-01", "--fine", "2004-12-31"};
+    if (!obliquita.isEmpty())
+        argomenti << "--obliquita" << obliquita;
+    std::FILE* uscita = std::tmpfile();
+    std::FILE* errore = std::tmpfile();
+    QCOMPARE(ProgrammaTabella::Esegui(argomenti, uscita, errore), 0);
+    QFile strumento;
+    std::rewind(uscita);
+    QVERIFY(strumento.open(uscita, QIODevice::ReadOnly));
+    const QByteArray attesa = strumento.readAll();
+    strumento.close();
+    std::fclose(uscita);
+    std::fclose(errore);
+    QCOMPARE(Contenuto(percorso), attesa);
+    QVERIFY(attesa.count('\n') == 732);
+}
+
+// The semicolon form reads back, under Italian settings, to the same numbers.
+void TestEsporta::tabellaPuntoEVirgola()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31), QStringLiteral("23,44")));
+    const QString virgole = uscite->filePath(QStringLiteral("virgole.csv"));
+    const QString puntiEVirgola = uscite->filePath(QStringLiteral("punti.csv"));
+    RispondiSalva(virgole, QStringLiteral("Tabella CSV (*.csv)"));
+    finestra->EsportaTabella1->trigger();
+    RispondiSalva(puntiEVirgola, QStringLiteral("Testo separato da punto e virgola (*.csv)"));
+    finestra->EsportaTabella1->trigger();
+    const QList<QByteArray> righeC = Contenuto(virgole).split('\n');
+    const QList<QByteArray> righeI = Contenuto(puntiEVirgola).split('\n');
+    QCOMPARE(righeI.size(), righeC.size());
+    QCOMPARE(righeI.first(), QByteArray("data;equazione_minuti;obliquita_minuti"));
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    for (int r = 1; r < righeC.size() - 1; ++r) {
+        const QList<QByteArray> c = righeC[r].split(',');
+        const QList<QByteArray> i = righeI[r].split(';');
+        QCOMPARE(i.size(), 3);
+        QCOMPARE(i[0], c[0]);
+        for (int colonna = 1; colonna < 3; ++colonna) {
+            bool ok = false;
+            QCOMPARE(italiano.toDouble(QString::fromLatin1(i[colonna]), &ok), c[colonna].toDouble());
+            QVERIFY(ok);
+        }
+    }
+}
+
+void TestEsporta::copiaGrafico()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    QGuiApplication::clipboard()->clear();
+    finestra->BitBtn4->setFocus();
+    QTest::keyClick(finestra.get(), Qt::Key_C, Qt::ControlModifier);
+    const QImage immagine = QGuiApplication::clipboard()->image();
+    QCOMPARE(immagine.size(), finestra->Chart1->size());
+    QVERIFY(PixelRossi(immagine) > 100);
+}
+
+// A PDF printer stands for a real one: one landscape page with the chart.
+void TestEsporta::stampaSuPdf()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    const QString percorso = uscite->filePath(QStringLiteral("stampa.pdf"));
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(percorso);
+    stampante.setPageOrientation(QPageLayout::Landscape);
+    finestra->StampaSu(stampante);
+    const QImage pagina = PrimaPagina(percorso, uscite->path());
+    QVERIFY(!pagina.isNull());
+    QVERIFY(pagina.width() > pagina.height());
+    QCOMPARE(Pagine(Contenuto(percorso)), 1);
+    QVERIFY(PixelRossi(pagina) > 50);
+}
+
+void TestEsporta::dialoghiDiStampa()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    modali->Premi(QStringLiteral("Cancel"));
+    finestra->BitBtn4->setFocus();
+    QTest::keyClick(finestra.get(), Qt::Key_P, Qt::ControlModifier);
+    modali->Aggiungi([](QWidget* m) { m->close(); });
+    finestra->AnteprimaStampa1->trigger();
+    QTRY_COMPARE(modali->Viste().size(), 2u);
+    QVERIFY(modali->Viste()[0].classe.contains(QStringLiteral("PrintDialog")));
+    QCOMPARE(modali->Viste()[1].classe, QStringLiteral("QPrintPreviewDialog"));
+}
+
+void TestEsporta::etichetteDiverse_data()
+{
+    QTest::addColumn<QDate>("inizio");
+    QTest::addColumn<QDate>("fine");
+    QTest::addColumn<QString>("forma");
+    QTest::newRow("one month") << QDate(2003, 2, 1) << QDate(2003, 2, 28) << "dd/MM/yy";
+    QTest::newRow("one year") << QDate(2003, 1, 1) << QDate(2003, 12, 31) << "dd/MM/yy";
+    QTest::newRow("99 years") << QDate(1901, 1, 1) << QDate(1999, 12, 31) << "dd/MM/yy";
+    QTest::newRow("100 years") << QDate(1900, 1, 1) << QDate(2000, 1, 1) << "yyyy";
+    QTest::newRow("1000 years") << QDate(1000, 1, 1) << QDate(1999, 12, 31) << "yyyy";
+    QTest::newRow("whole calendar") << QDate(1, 1, 1) << QDate(9999, 12, 31) << "yyyy";
+    QTest::newRow("zoom into the whole calendar") << QDate(1, 1, 1) << QDate(9999, 12, 31) << "zoom";
+}
+
+// No two date labels on screen read alike, however long the interval.
+void TestEsporta::etichetteDiverse()
+{
+    QFETCH(QDate, inizio);
+    QFETCH(QDate, fine);
+    QFETCH(QString, forma);
+    QVERIFY(Grafico(Calendario::DaQDate(inizio), Calendario::DaQDate(fine)));
+    GraficoEquazione* grafico = finestra->Chart1;
+    if (forma == QLatin1String("zoom")) {
+        // About 150 years around 1900: ticks on the first days of years a
+        // century and more apart.
+        grafico->ZoomA(QCPRange(Giorno(1850, 1, 1), Giorno(2001, 1, 1)), QCPRange(-20.0, 20.0));
+        QTRY_VERIFY(!grafico->Zoomato() || grafico->xAxis->range().lower == Giorno(1850, 1, 1));
+    }
+    grafico->replot();
+    const QVector<QString> etichette = grafico->xAxis->tickVectorLabels();
+    QVERIFY(etichette.size() >= 2);
+    const QSet<QString> diverse(etichette.cbegin(), etichette.cend());
+    QCOMPARE(diverse.size(), etichette.size());
+    if (forma == QLatin1String("zoom"))
+        return;
+    const QVector<double> tacche = grafico->xAxis->tickVector();
+    for (int i = 0; i < tacche.size(); ++i)
+        QCOMPARE(etichette[i], Calendario::AQDate(tacche[i]).toString(forma));
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication applicazione(argc, argv);
+    Avvio::Prepara();
+    TestEsporta test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_Esporta.moc"

@@ -5,10 +5,13 @@
 #include "bench/Pavimento.h"
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
+#include "platform/EsportaGrafico.h"
 #include "platform/GraficoEquazione.h"
+#include "tools/ProgrammaGrafico.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -118,6 +121,39 @@ void BM_RidisegnoCompleto(benchmark::State& stato)
     stato.counters["picco_MiB"] = PiccoMemoriaMiB();
 }
 
+// Saving the drawn whole calendar with the blue curve, as the menu does: PNG at
+// twice the chart's size, SVG and PDF as vectors; the file's size as a counter.
+void BM_SalvaGrafico(benchmark::State& stato)
+{
+    const auto formato = static_cast<EsportaGrafico::Formato>(stato.range(0));
+    auto finestra = FinestraPronta();
+    finestra->BitBtn4->click();
+    finestra->Chart1->replot(QCustomPlot::rpImmediateRefresh);
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("grafico.") + EsportaGrafico::Estensione(formato));
+    for (auto _ : stato)
+        EsportaGrafico::Salva(*finestra->Chart1, QStringLiteral("dal 01/01/0001 al 31/12/9999"), percorso, formato,
+                              finestra->Chart1->size(), formato == EsportaGrafico::Formato::Png ? 2.0 : 1.0);
+    stato.counters["file_MB"] = static_cast<double>(QFileInfo(percorso).size()) / 1e6;
+}
+
+// The chart tool from its arguments to the file, whole calendar, blue curve.
+void BM_StrumentoGrafico(benchmark::State& stato)
+{
+    const auto formato = static_cast<EsportaGrafico::Formato>(stato.range(0));
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("grafico.") + EsportaGrafico::Estensione(formato));
+    std::FILE* nulla = std::fopen("/dev/null", "w");
+    for (auto _ : stato) {
+        if (ProgrammaGrafico::Esegui(
+                {"--inizio", "0001-01-01", "--fine", "9999-12-31", "--obliquita", "23.44", "--uscita", percorso}, nulla,
+                nulla) != 0)
+            stato.SkipWithError("the chart tool failed");
+    }
+    std::fclose(nulla);
+    stato.counters["file_MB"] = static_cast<double>(QFileInfo(percorso).size()) / 1e6;
+}
+
 void BM_Pavimento(benchmark::State& stato)
 {
     for (auto _ : stato)
@@ -130,6 +166,12 @@ BENCHMARK(BM_CinqueCalcola)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcolaFinoAlDisegno)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RidisegnoCompleto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalvaGrafico)->Unit(benchmark::kMillisecond)->ArgName("png0_svg1_pdf2")->DenseRange(0, 2)->Iterations(3);
+BENCHMARK(BM_StrumentoGrafico)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("png0_svg1_pdf2")
+    ->DenseRange(0, 2)
+    ->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -62,6 +62,28 @@ void Disegna(GraficoEquazione& grafico, QPaintDevice& dispositivo, QSize dimensi
     pittore.end();
 }
 
+// The chart in pixels, painted as on screen: through its own paint buffers at
+// scala times their resolution. (Painted through toPainter, a curve of
+// millennia takes Qt's raster engine seconds: there every polyline is drawn
+// without the chart's fast path.)
+QImage Raster(GraficoEquazione& grafico, QSize dimensioni, double scala)
+{
+    const double rapportoPrima = grafico.bufferDevicePixelRatio();
+    if (grafico.size() != dimensioni)
+        grafico.resize(dimensioni);
+    grafico.setBufferDevicePixelRatio(scala);
+    grafico.replot(QCustomPlot::rpImmediateRefresh);
+    QImage immagine(dimensioni * scala, QImage::Format_ARGB32_Premultiplied);
+    immagine.setDevicePixelRatio(scala);
+    immagine.fill(Qt::white);
+    grafico.render(&immagine);
+    grafico.setBufferDevicePixelRatio(rapportoPrima);
+    immagine.setDevicePixelRatio(1.0);
+    if (immagine.size() != dimensioni * scala)
+        Fallisci(QStringLiteral("impossibile disegnare il grafico"));
+    return immagine;
+}
+
 } // namespace
 
 std::optional<EsportaGrafico::Formato> EsportaGrafico::FormatoDa(const QString& percorso)
@@ -113,8 +135,7 @@ void EsportaGrafico::Salva(GraficoEquazione& grafico, const QString& sottotitolo
         const ConSottotitolo conSottotitolo(grafico, sottotitolo);
         switch (formato) {
         case Formato::Png: {
-            grafico.PreparaDisegno(dimensioni);
-            const QPixmap immagine = grafico.toPixmap(dimensioni.width(), dimensioni.height(), scala);
+            const QImage immagine = Raster(grafico, dimensioni, scala);
             if (!immagine.save(&file, "PNG"))
                 Fallisci(file.error() != QFileDevice::NoError ? file.errorString()
                                                               : QStringLiteral("immagine non scritta"));
@@ -162,6 +183,5 @@ void EsportaGrafico::Stampa(GraficoEquazione& grafico, const QString& sottotitol
 QImage EsportaGrafico::Immagine(GraficoEquazione& grafico, const QString& sottotitolo, QSize dimensioni, double scala)
 {
     const ConSottotitolo conSottotitolo(grafico, sottotitolo);
-    grafico.PreparaDisegno(dimensioni);
-    return grafico.toPixmap(dimensioni.width(), dimensioni.height(), scala).toImage();
+    return Raster(grafico, dimensioni, scala);
 }

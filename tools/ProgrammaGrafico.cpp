@@ -139,8 +139,11 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         return Errore(errore, e.testo + QStringLiteral(" (--help per l'uso)"), 2);
     }
 
+    // Shown nowhere, but laid out and painted as a window would be.
     GraficoEquazione grafico;
+    grafico.setAttribute(Qt::WA_DontShowOnScreen);
     grafico.resize(dimensioni);
+    grafico.show();
     FinestraGrafico finestra(grafico, obliquita);
     // The obliquity was normalised to the C number format.
     if (!CorsaGrafico::Esegui(inizio, fine, finestra, QLocale::c()))

@@ -48,6 +48,14 @@ DataCivile DataPerGiornoGiuliano(TDateTime giorno)
     return Calendario::Decodifica(giorno);
 }
 
+double SecoliAlleZero(Julian_Day_& giornoGiuliano, TDateTime giorno)
+{
+    const DataCivile data = DataPerGiornoGiuliano(giorno);
+    giornoGiuliano.Imposta_Data(static_cast<int16_t>(data.anno), static_cast<uint16_t>(data.mese),
+                                static_cast<uint16_t>(data.giorno), 0, 0);
+    return giornoGiuliano.Secoli_Giuliani();
+}
+
 // Invalid operations, divisions by zero and overflows end the run instead of
 // drawing a point that is no number.
 double Finito(double minuti)
@@ -103,10 +111,7 @@ bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& fines
             serie3.Prepara(giorni);
 
         for (TDateTime giorno = inizio; giorno <= fine; giorno += 1.0) {
-            const DataCivile data = DataPerGiornoGiuliano(giorno);
-            giornoGiuliano.Imposta_Data(static_cast<int16_t>(data.anno), static_cast<uint16_t>(data.mese),
-                                        static_cast<uint16_t>(data.giorno), 0, 0);
-            coordinate.Calcola(giornoGiuliano.Secoli_Giuliani());
+            coordinate.Calcola(SecoliAlleZero(giornoGiuliano, giorno));
             serie1.Aggiungi(giorno, Finito(coordinate.Equazione_Minuti()), senzaEtichetta, clRed);
             serie2.Aggiungi(giorno, 0.0, senzaEtichetta, clBlack);
             if (obliquitaRichiesta) {
@@ -125,4 +130,10 @@ bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& fines
     } catch (...) {
         return Fallita(finestra, QStringLiteral("errore imprevisto"));
     }
+}
+
+double CorsaGrafico::SecoliDelGiorno(TDateTime giorno)
+{
+    Julian_Day_ giornoGiuliano;
+    return SecoliAlleZero(giornoGiuliano, giorno);
 }

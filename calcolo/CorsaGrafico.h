@@ -15,4 +15,9 @@ public:
     // reported through the window. Points appended before a failure stay.
     // The typed obliquity is read in the number format of numeri.
     static bool Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& finestra, const QLocale& numeri);
+
+    // The time argument of a day at 0h, Julian centuries from the 1900 epoch,
+    // as the run takes it: days before 1582-10-15 go to the astronomy as the
+    // Julian-calendar dates they are, so every point belongs to its own day.
+    static double SecoliDelGiorno(TDateTime giorno);
 };

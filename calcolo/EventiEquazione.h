@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/TDateTime.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The turning points of the equation-of-time curve over an interval of days:
+// every local maximum and minimum and every zero, to the minute of time.
+//
+// The curve is the series of Coordinate_Solari_ as a continuous function of its
+// time argument: at an instant inside a day the argument is the day's
+// Julian centuries at 0h (as the run takes the day) plus the elapsed fraction
+// of the day over 36525. Instants are Greenwich time, as the daily values are
+// at 0h Greenwich. The daily values bracket the events: a sign change for a
+// zero, a day above (or below) both its neighbours for an extremum, a run of
+// equal days counting as one; bisection refines a zero, golden-section search
+// an extremum, then the nearest whole minute is taken. Events at the ends of
+// the interval are edges, not turning points, and are not reported. Where the
+// curve jumps (a typed obliquity far from the true one makes whole hours drop)
+// no zero and no extremum is reported at the jump.
+class EventiEquazione
+{
+public:
+    enum class Curva { Equazione, Obliquita };
+    enum class Tipo { Massimo, Minimo, Zero };
+
+    struct Evento
+    {
+        TDateTime istante; // day value plus the fraction of the day, on a whole minute
+        Curva curva;
+        Tipo tipo;
+        double minuti; // the curve at that instant
+    };
+
+    // The curve in minutes at an instant: the red one (obliquity of date) or,
+    // with an obliquity in degrees, the blue one.
+    static double Minuti(TDateTime istante, std::optional<double> obliquita);
+
+    // The events of one curve from its daily values at 0h, the first at inizio,
+    // in order of time.
+    static std::vector<Evento> DaValori(TDateTime inizio, const std::vector<double>& valori,
+                                        std::optional<double> obliquita);
+    // The events of the red curve and, with an obliquity, of the blue one, from
+    // inizio to fine, both included, in order of time (red first at a tie).
+    static std::vector<Evento> Trova(TDateTime inizio, TDateTime fine, std::optional<double> obliquita);
+    // Merges the events of two curves in order of time.
+    static std::vector<Evento> Unisci(std::vector<Evento> rossi, const std::vector<Evento>& blu);
+
+    static QString NomeTipo(Tipo tipo);      // "Massimo", "Minimo", "Zero"
+    static QString ChiaveTipo(Tipo tipo);    // "massimo", "minimo", "zero"
+    static QString ChiaveCurva(Curva curva); // "equazione", "obliquita"
+    // "dd/mm/yyyy hh:mm" with the regional date separator.
+    static QString DataOra(TDateTime istante);
+    // "AAAA-MM-GGThh:mm"
+    static QString DataOraIso(TDateTime istante);
+};

@@ -291,6 +291,37 @@ TEST(ProgrammaTabella, TheRunStopsAtTheFirstBlockThatCannotBeWritten)
     EXPECT_EQ(Righe(Leggi(errore)).size(), 1u);
 }
 
+TEST(ProgrammaTabella, EventsAreOneRowEachInOrderOfTime)
+{
+    const Esito e = Esegui({"--inizio", "2003-01-01", "--fine", "2003-12-31", "--obliquita", "0", "--eventi"});
+    ASSERT_EQ(e.stato, 0) << e.errore;
+    const auto righe = Righe(e.uscita);
+    ASSERT_EQ(righe[0], "data_ora,curva,evento,equazione_minuti");
+    // The red curve's 8 events and, at obliquity 0, one maximum, one minimum
+    // and two zeros of the blue one.
+    ASSERT_EQ(righe.size(), 1u + 8u + 4u);
+    EXPECT_NE(e.uscita.find("\n2003-02-11T17:48,equazione,massimo,14.27"), std::string::npos) << e.uscita;
+    EXPECT_NE(e.uscita.find("\n2003-11-03T16:58,equazione,minimo,-16.47"), std::string::npos) << e.uscita;
+    std::string precedente;
+    for (std::size_t i = 1; i < righe.size(); ++i) {
+        SCOPED_TRACE(righe[i]);
+        ASSERT_GT(righe[i].size(), 17u);
+        EXPECT_EQ(righe[i][10], 'T');
+        EXPECT_EQ(righe[i][16], ',');
+        EXPECT_GE(righe[i].substr(0, 16), precedente);
+        precedente = righe[i].substr(0, 16);
+        const std::size_t fineCurva = righe[i].find(',', 17);
+        const std::string curva = righe[i].substr(17, fineCurva - 17);
+        EXPECT_TRUE(curva == "equazione" || curva == "obliquita");
+    }
+    // The same bad-input rules as the daily table.
+    const Esito male = Esegui({"--inizio", "2003-01-01", "--fine", "2003-13-01", "--eventi"});
+    EXPECT_EQ(male.stato, 2);
+    EXPECT_TRUE(male.uscita.empty());
+    EXPECT_EQ(Righe(male.errore).size(), 1u);
+    EXPECT_EQ(Righe(Esegui({"--inizio", "2003-01-02", "--fine", "2003-01-01", "--eventi"}).uscita).size(), 1u);
+}
+
 // Counts what is written instead of keeping it.
 ssize_t ContaScritti(void* cookie, const char* dati, size_t quanti)
 {

@@ -1,33 +1,76 @@
 #include "tools/ProgrammaTabella.h"
 
 #include "calcolo/CorsaGrafico.h"
+#include "calcolo/EventiEquazione.h"
 #include "calcolo/TabellaCsv.h"
 #include "platform/Calendario.h"
+#include "platform/Numeri.h"
 #include "tools/OpzioniRiga.h"
 
 #include <QLocale>
 
+#include <charconv>
 #include <optional>
+#include <string>
 
 namespace {
 
-const char* const kUso = "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
-                         "\n"
-                         "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
-                         "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
-                         "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
-                         "\n"
-                         "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
-                         "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
-                         "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
-                         "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
-                         "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
-                         "  --help               mostra questo aiuto\n"
-                         "  --version            mostra la versione\n"
-                         "\n"
-                         "Colonne: data,equazione_minuti[,obliquita_minuti]\n";
+const char* const kUso =
+    "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N] [--eventi]\n"
+    "\n"
+    "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
+    "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
+    "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
+    "\n"
+    "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
+    "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
+    "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
+    "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
+    "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
+    "  --eventi             al posto della tabella dei giorni, i massimi, i minimi e\n"
+    "                       gli zeri della curva (e di quella con --obliquita), al minuto,\n"
+    "                       in ora di Greenwich\n"
+    "  --help               mostra questo aiuto\n"
+    "  --version            mostra la versione\n"
+    "\n"
+    "Colonne: data,equazione_minuti[,obliquita_minuti]\n"
+    "Con --eventi: data_ora,curva,evento,equazione_minuti\n"
+    "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n";
 
 const char* const kProgramma = "equazione-tempo-tabella";
+
+void AggiungiNumero(std::string& riga, double valore)
+{
+    char testo[32];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore);
+    riga.append(testo, fine.ptr);
+}
+
+// The maxima, minima and zeros instead of the days, in order of time.
+int ScriviEventi(TDateTime inizio, TDateTime fine, const std::optional<QString>& obliquita, std::FILE* uscita,
+                 std::FILE* errore)
+{
+    std::optional<double> gradi;
+    if (obliquita)
+        gradi = Numeri::Decimale(*obliquita, QLocale::c());
+    std::string testo = "data_ora,curva,evento,equazione_minuti\n";
+    for (const EventiEquazione::Evento& e : EventiEquazione::Trova(inizio, fine, gradi)) {
+        testo += EventiEquazione::DataOraIso(e.istante).toStdString();
+        testo += ',';
+        testo += EventiEquazione::ChiaveCurva(e.curva).toStdString();
+        testo += ',';
+        testo += EventiEquazione::ChiaveTipo(e.tipo).toStdString();
+        testo += ',';
+        AggiungiNumero(testo, e.minuti);
+        testo += '\n';
+    }
+    if (std::fwrite(testo.data(), 1, testo.size(), uscita) != testo.size() || std::fflush(uscita) != 0) {
+        OpzioniRiga::Scrivi(errore,
+                            QStringLiteral("%1: impossibile scrivere la tabella\n").arg(QLatin1String(kProgramma)));
+        return 1;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -36,9 +79,12 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     std::optional<TDateTime> inizio;
     std::optional<TDateTime> fine;
     std::optional<QString> obliquita;
+    bool eventi = false;
     try {
-        const OpzioniRiga opzioni(
-            argomenti, {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita")}, {});
+        const OpzioniRiga opzioni(argomenti,
+                                  {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita")},
+                                  {QStringLiteral("--eventi")});
+        eventi = opzioni.Presente(QStringLiteral("--eventi"));
         if (opzioni.Aiuto())
             return OpzioniRiga::Scrivi(uscita, QString::fromUtf8(kUso)) ? 0 : 1;
         if (opzioni.Versione())
@@ -60,6 +106,9 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
                             QStringLiteral("%1: %2 (--help per l'uso)\n").arg(QLatin1String(kProgramma), e.testo));
         return 2;
     }
+
+    if (eventi)
+        return ScriviEventi(*inizio, *fine, obliquita, uscita, errore);
 
     TabellaCsv tabella(
         [uscita](const char* dati, std::size_t quanti) { return std::fwrite(dati, 1, quanti, uscita) == quanti; },

@@ -1,8 +1,10 @@
 #include "app/TOrvanaForm.h"
 
 #include "calcolo/CorsaGrafico.h"
+#include "calcolo/EventiEquazione.h"
 #include "calcolo/TabellaCsv.h"
 #include "dialogs/TDataDlg.h"
+#include "dialogs/TEventiDlg.h"
 #include "dialogs/TInfoDlg.h"
 #include "platform/ArchivioUtente.h"
 #include "platform/Calendario.h"
@@ -194,6 +196,8 @@ void TOrvanaForm::CostruisciControlli()
         addAction(azione);
         return azione;
     };
+    Eventi1 = voce("Eventi1", Immagini::Tabella(), QStringLiteral("Massimi, minimi e zeri..."), QKeySequence());
+    PopupMenu1->addSeparator();
     SalvaGrafico1 = voce("SalvaGrafico1", Immagini::Salva(), QStringLiteral("Salva grafico..."), QKeySequence::Save);
     EsportaTabella1 = voce("EsportaTabella1", Immagini::Tabella(), QStringLiteral("Esporta tabella..."),
                            QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -219,6 +223,7 @@ void TOrvanaForm::CostruisciControlli()
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
     connect(ZoomPrecedente1, &QAction::triggered, this, [this] { ZoomPrecedente1Click(); });
+    connect(Eventi1, &QAction::triggered, this, [this] { Eventi1Click(); });
     connect(SalvaGrafico1, &QAction::triggered, this, [this] { SalvaGrafico1Click(); });
     connect(EsportaTabella1, &QAction::triggered, this, [this] { EsportaTabella1Click(); });
     connect(CopiaGrafico1, &QAction::triggered, this, [this] { CopiaGrafico1Click(); });
@@ -387,7 +392,7 @@ void TOrvanaForm::SvuotaGrafico()
 void TOrvanaForm::AggiornaVoci()
 {
     const bool disegnato = !Chart1->isHidden();
-    for (QAction* azione : {SalvaGrafico1, EsportaTabella1, CopiaGrafico1, Stampa1, AnteprimaStampa1})
+    for (QAction* azione : {Eventi1, SalvaGrafico1, EsportaTabella1, CopiaGrafico1, Stampa1, AnteprimaStampa1})
         azione->setEnabled(disegnato);
 }
 
@@ -449,6 +454,28 @@ QString TOrvanaForm::ChiediFile(const QString& titolo, const QStringList& filtri
     if (QFileInfo(percorso).suffix().compare(estensioni.at(filtro), Qt::CaseInsensitive) != 0)
         percorso += QLatin1Char('.') + estensioni.at(filtro);
     return percorso;
+}
+
+// The events of the drawn curves, found from the points already computed.
+void TOrvanaForm::Eventi1Click()
+{
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Eventi1Click(...)"), kTitoloModulo, [&] {
+        if (Chart1->isHidden() || Series1->Grafico()->dataCount() == 0)
+            return;
+        const TDateTime primo = Series1->Grafico()->data()->constBegin()->key;
+        auto eventi = EventiEquazione::DaValori(primo, Chart1->Valori(0), std::nullopt);
+        QString nomeObliquita;
+        if (CheckBox1->isChecked() && Series3->Grafico()->dataCount() > 0) {
+            const double gradi = Numeri::Decimale(Edit1->text()).value_or(0.0);
+            eventi =
+                EventiEquazione::Unisci(std::move(eventi), EventiEquazione::DaValori(primo, Chart1->Valori(2), gradi));
+            nomeObliquita = QStringLiteral("Obliquità %1°").arg(QLocale().toString(gradi));
+        }
+        TEventiDlg dialogo(this, std::move(eventi), nomeObliquita);
+        connect(&dialogo, &TEventiDlg::EventoScelto, this,
+                [this](const EventiEquazione::Evento& evento) { Chart1->MostraEvento(evento); });
+        dialogo.exec();
+    });
 }
 
 void TOrvanaForm::SalvaGrafico1Click()

@@ -60,6 +60,7 @@ public:
     QMenu* PopupMenu1;
     QAction* Info1;
     QAction* ZoomPrecedente1;
+    QAction* Eventi1;
     QAction* SalvaGrafico1;
     QAction* EsportaTabella1;
     QAction* CopiaGrafico1;
@@ -78,6 +79,7 @@ public:
     void BitBtn5Click();
     void Info1Click();
     void ZoomPrecedente1Click();
+    void Eventi1Click();
     void SalvaGrafico1Click();
     void EsportaTabella1Click();
     void CopiaGrafico1Click();

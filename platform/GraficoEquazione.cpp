@@ -25,6 +25,12 @@ constexpr double kGradiTacca = 120.0;
 constexpr qint64 kPausaRotellaMs = 1000;
 // Never closer in than one day across the chart.
 constexpr double kGiorniMinimi = 1.0;
+// Extrema are marked while the chart shows at most ten years.
+constexpr double kGiorniMarcatori = 3652.5;
+// An event is shown with about a month on each side.
+constexpr double kGiorniAttornoEvento = 30.0;
+// How near the pointer must be to a marker, in pixels, for the tooltip to name it.
+constexpr double kVicinanzaMarcatore = 8.0;
 
 QCPRange Interpola(const QCPRange& da, const QCPRange& a, double t)
 {
@@ -126,6 +132,16 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), a
         punti[i]->setVisible(false);
     }
     ImpostaObliquita(0.0);
+
+    marcatori = addGraph(xAxis, yAxis);
+    marcatori->setName(QStringLiteral("Estremi"));
+    marcatori->setLineStyle(QCPGraph::lsNone);
+    marcatori->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(Qt::darkRed, 1.5), Qt::yellow, 9));
+    marcatori->setVisible(false);
+    scelto = addGraph(xAxis, yAxis);
+    scelto->setName(QStringLiteral("Evento"));
+    scelto->setLineStyle(QCPGraph::lsNone);
+    scelto->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(0, 130, 0), 2.5), Qt::NoBrush, 14));
 }
 
 GraficoEquazione::~GraficoEquazione() = default;
@@ -135,6 +151,62 @@ void GraficoEquazione::ScegliDettaglio()
     const double giorniPerPixel = xAxis->range().size() / std::max(1, axisRect()->width());
     for (const auto& s : serie)
         s->Scegli(giorniPerPixel);
+    AggiornaMarcatori();
+}
+
+std::vector<double> GraficoEquazione::Valori(int indiceSerie) const
+{
+    const auto dati = serie[indiceSerie]->Grafico()->data();
+    std::vector<double> valori;
+    valori.reserve(static_cast<std::size_t>(dati->size()));
+    for (auto it = dati->constBegin(); it != dati->constEnd(); ++it)
+        valori.push_back(it->value);
+    return valori;
+}
+
+bool GraficoEquazione::MarcatoriVisibili() const
+{
+    return marcatori->visible();
+}
+
+// Ten years or less on the chart: the red curve's maxima and minima carry a
+// marker, found for what is shown (and a little around it) when it is shown.
+void GraficoEquazione::AggiornaMarcatori()
+{
+    const QCPRange giorni = xAxis->range();
+    const auto dati = serie[0]->Grafico()->data();
+    const bool vicino = giorni.size() <= kGiorniMarcatori && !dati->isEmpty();
+    marcatori->setVisible(vicino);
+    if (!vicino)
+        return;
+    if (estremiValidi && giorni.lower >= estremiGiorni.lower && giorni.upper <= estremiGiorni.upper)
+        return;
+    estremiGiorni = QCPRange(giorni.lower - giorni.size(), giorni.upper + giorni.size());
+    auto da = dati->findBegin(estremiGiorni.lower);
+    const auto a = dati->findEnd(estremiGiorni.upper);
+    std::vector<double> valori;
+    const double primo = da != dati->constEnd() ? da->key : 0.0;
+    for (; da != a; ++da)
+        valori.push_back(da->value);
+    estremi.clear();
+    QVector<double> chiavi;
+    QVector<double> minuti;
+    for (const auto& e : EventiEquazione::DaValori(primo, valori, std::nullopt)) {
+        if (e.tipo == EventiEquazione::Tipo::Zero)
+            continue;
+        estremi.push_back(e);
+        chiavi.append(e.istante);
+        minuti.append(e.minuti);
+    }
+    marcatori->setData(chiavi, minuti, true);
+    estremiValidi = true;
+}
+
+void GraficoEquazione::MostraEvento(const EventiEquazione::Evento& evento)
+{
+    scelto->setData({evento.istante}, {evento.minuti}, true);
+    ZoomA(QCPRange(evento.istante - kGiorniAttornoEvento, evento.istante + kGiorniAttornoEvento),
+          QCPRange(kMinimoMinuti, kMassimoMinuti));
 }
 
 void GraficoEquazione::PreparaDisegno(QSize dimensioni)
@@ -247,6 +319,9 @@ void GraficoEquazione::DatiCambiati()
             p->setVisible(false);
             p->setGraph(nullptr);
         }
+    estremiValidi = false;
+    if (scelto)
+        scelto->data()->clear();
     // A lone point draws no line: it gets a dot of its own instead.
     for (const auto& s : serie) {
         const bool solo = s->Grafico()->data()->size() == 1;
@@ -321,6 +396,18 @@ QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
     if (righe.isEmpty())
         return {};
     righe.prepend(Calendario::Formatta(giorno, locale));
+    // A marked extremum under the pointer is named first.
+    if (marcatori->visible())
+        for (const auto& e : estremi) {
+            const double dx = xAxis->coordToPixel(e.istante) - punto.x();
+            const double dy = yAxis->coordToPixel(e.minuti) - punto.y();
+            if (dx * dx + dy * dy <= kVicinanzaMarcatore * kVicinanzaMarcatore) {
+                righe.prepend(QStringLiteral("%1 dell'equazione del tempo: %2, %3")
+                                  .arg(EventiEquazione::NomeTipo(e.tipo), EventiEquazione::DataOra(e.istante),
+                                       MinutiSecondi::Testo(e.minuti)));
+                break;
+            }
+        }
     return righe.join(QLatin1Char('\n'));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calcolo/EventiEquazione.h"
 #include "platform/SerieQcp.h"
 
 #include <qcustomplot.h>
@@ -48,6 +49,15 @@ public:
     // chart keeps its own size. For drawing it elsewhere (toPainter).
     void PreparaDisegno(QSize dimensioni);
 
+    // Zooms to about two months around an event and marks it.
+    void MostraEvento(const EventiEquazione::Evento& evento);
+    // The extrema of the red curve marked on the chart now (drawn when the
+    // chart shows ten years or less).
+    const std::vector<EventiEquazione::Evento>& Marcatori() const { return estremi; }
+    bool MarcatoriVisibili() const;
+    // The daily values of the red curve (obliquity empty) or the blue one.
+    std::vector<double> Valori(int indiceSerie) const;
+
     // The name of the blue curve in the tooltip, from its obliquity in degrees.
     void ImpostaObliquita(double gradi);
 
@@ -77,6 +87,7 @@ private:
     void RiquadroScelto(const QRect& riquadro);
     void AdattaGiorni();
     void ScegliDettaglio();
+    void AggiornaMarcatori();
     // The days of all the data, with a day on each side of a lone one.
     bool GiorniDeiDati(QCPRange& giorni) const;
     void RicordaZoom();
@@ -93,4 +104,10 @@ private:
     // Wheel turns in quick succession make one zoom level.
     QElapsedTimer ultimaRotella;
     QCPItemTracer* punti[3] = {};
+    // The red curve's extrema over estremiGiorni, and the event last shown.
+    QCPGraph* marcatori = nullptr;
+    QCPGraph* scelto = nullptr;
+    std::vector<EventiEquazione::Evento> estremi;
+    QCPRange estremiGiorni;
+    bool estremiValidi = false;
 };

@@ -2,10 +2,13 @@
 
 #include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
+#include "dialogs/ModelloEventi.h"
+#include "dialogs/TEventiDlg.h"
 #include "platform/Calendario.h"
 #include "platform/GraficoEquazione.h"
 #include "tools/ProgrammaTabella.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -108,6 +112,8 @@ private slots:
     void copiaGrafico();
     void stampaSuPdf();
     void dialoghiDiStampa();
+    void dialogoEventi();
+    void marcatoriDegliEstremi();
     void etichetteDiverse_data();
     void etichetteDiverse();
 
@@ -421,6 +427,85 @@ void TestEsporta::dialoghiDiStampa()
     QTRY_COMPARE(modali->Viste().size(), 2u);
     QVERIFY(modali->Viste()[0].classe.contains(QStringLiteral("PrintDialog")));
     QCOMPARE(modali->Viste()[1].classe, QStringLiteral("QPrintPreviewDialog"));
+}
+
+// "Massimi, minimi e zeri...": the rows, sorting, copying, and a row that
+// zooms the chart onto its event.
+void TestEsporta::dialogoEventi()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31), QStringLiteral("20")));
+    QVERIFY(finestra->Eventi1->isEnabled());
+    int righe = 0;
+    QString primaPerData;
+    bool inOrdine = true;
+    QString primaPerValore;
+    QString copiato;
+    QCPRange dopoLaScelta;
+    modali->Aggiungi([&](QWidget* m) {
+        auto* d = qobject_cast<TEventiDlg*>(m);
+        if (!d) {
+            CodaModali::PremiIn(m, QStringLiteral("OK"));
+            return;
+        }
+        QAbstractItemModel* tabella = d->Tabella1->model();
+        righe = tabella->rowCount();
+        primaPerData = tabella->index(0, 2).data().toString() + " " + tabella->index(0, 1).data().toString();
+        for (int r = 1; r < righe; ++r)
+            inOrdine = inOrdine && tabella->index(r - 1, 2).data(ModelloEventi::kRuoloOrdine).toDouble() <=
+                                       tabella->index(r, 2).data(ModelloEventi::kRuoloOrdine).toDouble();
+        d->Tabella1->sortByColumn(3, Qt::AscendingOrder);
+        primaPerValore = tabella->index(0, 3).data().toString();
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        copiato = QGuiApplication::clipboard()->text();
+        // The maximum of February, red curve.
+        d->Tabella1->sortByColumn(2, Qt::AscendingOrder);
+        for (int r = 0; r < righe; ++r)
+            if (tabella->index(r, 0).data().toString() == QLatin1String("Equazione del tempo") &&
+                tabella->index(r, 1).data().toString() == QLatin1String("Massimo")) {
+                d->Tabella1->selectRow(r);
+                break;
+            }
+        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+    });
+    finestra->Eventi1->trigger();
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(modali->Viste().front().titolo, QStringLiteral("Massimi, minimi e zeri"));
+    QVERIFY(righe >= 12); // 8 of the red curve and those of the blue one
+    QCOMPARE(primaPerData, QStringLiteral("11/02/2003 17:48 Massimo"));
+    QVERIFY(inOrdine);
+    QCOMPARE(primaPerValore, QString::fromUtf16(u"\u221216 min 28 s"));
+    const QStringList lineeCopiate = copiato.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lineeCopiate.size(), righe + 1);
+    QCOMPARE(lineeCopiate.first(), QStringLiteral("Curva\tEvento\tData e ora\tValore"));
+    QCOMPARE(lineeCopiate[1].split('\t').size(), 4);
+    // The chart went to about two months around 11 February, and "End Zoom" shows.
+    QTRY_VERIFY(finestra->BitBtn5->isVisible());
+    const double massimo = Giorno(2003, 2, 11) + (17 * 60 + 48) / 1440.0;
+    QTRY_VERIFY(qAbs(finestra->Chart1->xAxis->range().center() - massimo) < 0.01);
+    QVERIFY(qAbs(finestra->Chart1->xAxis->range().size() - 60.0) < 0.01);
+}
+
+// Ten years or less on the chart: the red curve's extrema carry markers, and
+// the tooltip over one names it.
+void TestEsporta::marcatoriDegliEstremi()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    GraficoEquazione* grafico = finestra->Chart1;
+    grafico->replot();
+    QVERIFY(grafico->MarcatoriVisibili());
+    QCOMPARE(static_cast<int>(grafico->Marcatori().size()), 4);
+    const auto& febbraio = grafico->Marcatori().front();
+    const QPoint punto(qRound(grafico->xAxis->coordToPixel(febbraio.istante)),
+                       qRound(grafico->yAxis->coordToPixel(febbraio.minuti)));
+    QCOMPARE(grafico->TestoSuggerimento(punto).split('\n').first(),
+             QStringLiteral("Massimo dell'equazione del tempo: 11/02/2003 17:48, +14 min 16 s"));
+    // Away from the marker the tooltip names no event.
+    QVERIFY(!grafico->TestoSuggerimento(punto + QPoint(0, 40)).startsWith(QStringLiteral("Massimo")));
+
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(1900, 1, 1), Giorno(1920, 12, 31));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    grafico->replot();
+    QVERIFY(!grafico->MarcatoriVisibili());
 }
 
 void TestEsporta::etichetteDiverse_data()

@@ -1,0 +1,91 @@
+#include "dialogs/TEventiDlg.h"
+
+#include "dialogs/ModelloEventi.h"
+#include "platform/Caratteri.h"
+#include "platform/Immagini.h"
+#include "platform/PulsantiDialogo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eventi, const QString& nomeObliquita)
+    : QDialog(AOwner)
+{
+    setObjectName(QStringLiteral("EventiDlg"));
+    setWindowTitle(QStringLiteral("Massimi, minimi e zeri"));
+    setFont(Caratteri::Interfaccia());
+    resize(560, 420);
+
+    const std::size_t quanti = eventi.size();
+    modello = new ModelloEventi(std::move(eventi), nomeObliquita, this);
+    ordine = new QSortFilterProxyModel(this);
+    ordine->setSourceModel(modello);
+    ordine->setSortRole(ModelloEventi::kRuoloOrdine);
+
+    Label1 =
+        new QLabel(QStringLiteral("%1 eventi; le ore sono di Greenwich. Scegliere una riga per vederla nel grafico.")
+                       .arg(QLocale().toString(static_cast<qlonglong>(quanti))),
+                   this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Tabella1 = new QTableView(this);
+    Tabella1->setObjectName(QStringLiteral("Tabella1"));
+    Tabella1->setModel(ordine);
+    Tabella1->setSortingEnabled(true);
+    Tabella1->sortByColumn(2, Qt::AscendingOrder);
+    Tabella1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tabella1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabella1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabella1->verticalHeader()->hide();
+    Tabella1->horizontalHeader()->setStretchLastSection(true);
+    // Every row has the same height: no measuring of tens of thousands of rows.
+    Tabella1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Tabella1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    Tabella1->setColumnWidth(0, 170);
+    Tabella1->setColumnWidth(1, 80);
+    Tabella1->setColumnWidth(2, 130);
+
+    BitBtn1 = new QPushButton(Immagini::Copia(), QStringLiteral("Copia"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setToolTip(QStringLiteral("Copia la tabella come testo separato da tabulazioni"));
+    BitBtn2 = PulsantiDialogo::Ok(this, QRect(), false);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setText(QStringLiteral("Chiudi"));
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(BitBtn1);
+    pulsanti->addStretch();
+    pulsanti->addWidget(BitBtn2);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(Label1);
+    colonna->addWidget(Tabella1);
+    colonna->addLayout(pulsanti);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TestoTabella()); });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Tabella1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& corrente) {
+                if (corrente.isValid())
+                    emit EventoScelto(modello->Evento(ordine->mapToSource(corrente).row()));
+            });
+}
+
+QString TEventiDlg::TestoTabella() const
+{
+    QString testo;
+    for (int colonna = 0; colonna < ordine->columnCount(); ++colonna)
+        testo += (colonna ? QStringLiteral("\t") : QString()) + ordine->headerData(colonna, Qt::Horizontal).toString();
+    testo += QLatin1Char('\n');
+    for (int riga = 0; riga < ordine->rowCount(); ++riga) {
+        for (int colonna = 0; colonna < ordine->columnCount(); ++colonna)
+            testo += (colonna ? QStringLiteral("\t") : QString()) + ordine->index(riga, colonna).data().toString();
+        testo += QLatin1Char('\n');
+    }
+    return testo;
+}

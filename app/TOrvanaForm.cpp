@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +35,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <future>
 
 TOrvanaForm* OrvanaForm = nullptr;
 
@@ -463,12 +465,18 @@ void TOrvanaForm::Eventi1Click()
         if (Chart1->isHidden() || Series1->Grafico()->dataCount() == 0)
             return;
         const TDateTime primo = Series1->Grafico()->data()->constBegin()->key;
+        const bool conBlu = CheckBox1->isChecked() && Series3->Grafico()->dataCount() > 0;
+        const double gradi = Numeri::Decimale(Edit1->text()).value_or(0.0);
+        // The blue curve's events on the other core meanwhile.
+        std::future<std::vector<EventiEquazione::Evento>> blu;
+        if (conBlu)
+            blu = std::async(std::launch::async, [primo, gradi, valori = Chart1->Valori(2)] {
+                return EventiEquazione::DaValori(primo, valori, gradi);
+            });
         auto eventi = EventiEquazione::DaValori(primo, Chart1->Valori(0), std::nullopt);
         QString nomeObliquita;
-        if (CheckBox1->isChecked() && Series3->Grafico()->dataCount() > 0) {
-            const double gradi = Numeri::Decimale(Edit1->text()).value_or(0.0);
-            eventi =
-                EventiEquazione::Unisci(std::move(eventi), EventiEquazione::DaValori(primo, Chart1->Valori(2), gradi));
+        if (conBlu) {
+            eventi = EventiEquazione::Unisci(std::move(eventi), blu.get());
             nomeObliquita = QStringLiteral("Obliquità %1°").arg(QLocale().toString(gradi));
         }
         TEventiDlg dialogo(this, std::move(eventi), nomeObliquita);

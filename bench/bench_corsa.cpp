@@ -3,6 +3,7 @@
 // needs for the same days and nothing else.
 #include "bench/Pavimento.h"
 #include "calcolo/CorsaGrafico.h"
+#include "calcolo/EventiEquazione.h"
 #include "platform/Calendario.h"
 #include "platform/PagineGrandi.h"
 
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -102,6 +104,23 @@ void BM_CorsaSerieRiusate(benchmark::State& stato)
     Misura(stato, true);
 }
 
+// The maxima, minima and zeros of the interval, daily values and refinement
+// both, for the red curve and, with the obliquity, the blue one.
+void BM_Eventi(benchmark::State& stato)
+{
+    const long giorni = stato.range(0);
+    const TDateTime inizio = Inizio(giorni);
+    const TDateTime fine = inizio + static_cast<double>(giorni - 1);
+    const std::optional<double> obliquita = stato.range(1) != 0 ? std::optional<double>(23.44) : std::nullopt;
+    std::size_t eventi = 0;
+    for (auto _ : stato) {
+        const auto trovati = EventiEquazione::Trova(inizio, fine, obliquita);
+        eventi = trovati.size();
+        benchmark::DoNotOptimize(trovati.data());
+    }
+    stato.counters["eventi"] = static_cast<double>(eventi);
+}
+
 void BM_Pavimento(benchmark::State& stato)
 {
     const long giorni = stato.range(0);
@@ -124,4 +143,5 @@ void Intervalli(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_Corsa)->Apply(Intervalli);
 BENCHMARK(BM_CorsaSerieRiusate)->Apply(Intervalli);
 BENCHMARK(BM_Pavimento)->Apply(Intervalli);
+BENCHMARK(BM_Eventi)->Apply(Intervalli);
 BENCHMARK_MAIN();

@@ -9,12 +9,15 @@
 #include "platform/GraficoEquazione.h"
 #include "tools/ProgrammaGrafico.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +113,21 @@ void BM_CinqueCalcola(benchmark::State& stato)
     stato.counters["crescita_MiB"] = dopoIlQuinto - dopoIlPrimo;
 }
 
+// "Massimi, minimi e zeri..." on the drawn whole calendar with the blue curve:
+// the events from the chart's points and the dialog, built and shown.
+void BM_DialogoEventi(benchmark::State& stato)
+{
+    auto finestra = FinestraPronta();
+    finestra->BitBtn4->click();
+    for (auto _ : stato) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* modale = QApplication::activeModalWidget())
+                static_cast<QDialog*>(modale)->accept();
+        });
+        finestra->Eventi1->trigger();
+    }
+}
+
 void BM_RidisegnoCompleto(benchmark::State& stato)
 {
     auto finestra = FinestraPronta();
@@ -166,6 +184,7 @@ BENCHMARK(BM_CinqueCalcola)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcolaFinoAlDisegno)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RidisegnoCompleto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialogoEventi)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SalvaGrafico)->Unit(benchmark::kMillisecond)->ArgName("png0_svg1_pdf2")->DenseRange(0, 2)->Iterations(3);
 BENCHMARK(BM_StrumentoGrafico)
     ->Unit(benchmark::kMillisecond)

@@ -37,8 +37,13 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
     Tabella1 = new QTableView(this);
     Tabella1->setObjectName(QStringLiteral("Tabella1"));
     Tabella1->setModel(ordine);
-    Tabella1->setSortingEnabled(true);
-    Tabella1->sortByColumn(2, Qt::AscendingOrder);
+    // The events come in order of time: the table sorts only when asked, so
+    // that tens of thousands of rows open at once.
+    Tabella1->horizontalHeader()->setSortIndicatorShown(true);
+    Tabella1->horizontalHeader()->setSectionsClickable(true);
+    Tabella1->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    connect(Tabella1->horizontalHeader(), &QHeaderView::sortIndicatorChanged, ordine,
+            [this](int colonna, Qt::SortOrder verso) { ordine->sort(colonna, verso); });
     Tabella1->setSelectionBehavior(QAbstractItemView::SelectRows);
     Tabella1->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabella1->setEditTriggers(QAbstractItemView::NoEditTriggers);

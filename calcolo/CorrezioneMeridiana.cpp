@@ -1,0 +1,73 @@
+#include "calcolo/CorrezioneMeridiana.h"
+
+#include "calcolo/EventiEquazione.h"
+#include "calcolo/MinutiSecondi.h"
+#include "platform/Calendario.h"
+#include "platform/Numeri.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kMinutiPerGrado = 4.0;
+constexpr double kMinutiOraLegale = 60.0;
+constexpr double kGradiOra = 15.0;
+constexpr double kOreGiorno = 24.0;
+constexpr double kMezzogiorno = 12.0;
+
+// The last Sunday of a month.
+QDate UltimaDomenica(int anno, int mese)
+{
+    QDate giorno(anno, mese, QDate(anno, mese, 1).daysInMonth());
+    return giorno.addDays(-(giorno.dayOfWeek() % 7));
+}
+
+} // namespace
+
+bool CorrezioneMeridiana::OraLegale(TDateTime giorno)
+{
+    const QDate data = Calendario::AQDate(giorno);
+    return data >= UltimaDomenica(data.year(), 3) && data < UltimaDomenica(data.year(), 10);
+}
+
+double CorrezioneMeridiana::Correzione(TDateTime giorno, const Luogo& luogo)
+{
+    // Local mean noon of the dial, in Greenwich time.
+    const double frazione = (kMezzogiorno - luogo.longitudine / kGradiOra) / kOreGiorno;
+    const double equazione = EventiEquazione::Minuti(giorno + frazione, std::nullopt);
+    const double estate = luogo.oraLegale && OraLegale(giorno) ? kMinutiOraLegale : 0.0;
+    return equazione + kMinutiPerGrado * (luogo.meridiano - luogo.longitudine) + estate;
+}
+
+int CorrezioneMeridiana::Arrotonda(double minuti)
+{
+    return static_cast<int>(std::lround(minuti));
+}
+
+CorrezioneMeridiana::Targa CorrezioneMeridiana::TargaAnno(int anno, const Luogo& luogo)
+{
+    Targa targa{};
+    for (int mese = 1; mese <= 12; ++mese)
+        for (std::size_t colonna = 0; colonna < kGiorniTarga.size(); ++colonna)
+            targa[static_cast<std::size_t>(mese - 1)][colonna] =
+                Arrotonda(Correzione(Calendario::DaQDate(QDate(anno, mese, kGiorniTarga[colonna])), luogo));
+    return targa;
+}
+
+QString CorrezioneMeridiana::Cella(int minuti)
+{
+    if (minuti == 0)
+        return QStringLiteral("0");
+    return (minuti > 0 ? QStringLiteral("+") : QString::fromUtf16(MinutiSecondi::kMeno)) +
+           QString::number(std::abs(minuti));
+}
+
+std::optional<double> CorrezioneMeridiana::LeggiGradi(const QString& testo, const QLocale& numeri)
+{
+    const auto gradi = Numeri::Decimale(testo, numeri);
+    if (!gradi || *gradi < -kLimiteGradi || *gradi > kLimiteGradi)
+        return std::nullopt;
+    return gradi;
+}

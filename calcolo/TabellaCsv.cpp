@@ -64,6 +64,11 @@ void TabellaCsv::CorsaFallita(const QString& motivo)
     messaggio = motivo;
 }
 
+void TabellaCsv::AggiungiCorrezione(std::function<double(TDateTime)> funzione)
+{
+    correzione = std::move(funzione);
+}
+
 void TabellaCsv::ScriviIntestazione()
 {
     buffer += "data";
@@ -72,6 +77,10 @@ void TabellaCsv::ScriviIntestazione()
     if (conObliquita) {
         buffer += separatore;
         buffer += "obliquita_minuti";
+    }
+    if (correzione) {
+        buffer += separatore;
+        buffer += "correzione_minuti";
     }
     buffer += '\n';
 }
@@ -132,6 +141,10 @@ void TabellaCsv::ScriviRiga(double x, double minuti, const double* minutiObliqui
     if (minutiObliquita) {
         buffer += separatore;
         AggiungiNumero(*minutiObliquita);
+    }
+    if (correzione) {
+        buffer += separatore;
+        AggiungiNumero(correzione(x));
     }
     buffer += '\n';
     if (buffer.size() >= kBloccoScrittura)

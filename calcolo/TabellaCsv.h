@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calcolo/FinestraCorsa.h"
+#include "platform/TDateTime.h"
 
 #include <cstddef>
 #include <functional>
@@ -31,6 +32,8 @@ public:
     SerieGrafico& Serie3() override;
     void CorsaFallita(const QString& motivo) override;
 
+    // Adds the column correzione_minuti: the value of the function for each day.
+    void AggiungiCorrezione(std::function<double(TDateTime)> correzione);
     void ScriviIntestazione();
     // Writes out what is buffered; false when any part of the table could not
     // be written.
@@ -57,6 +60,7 @@ private:
     void ScriviBuffer();
 
     Scrittura scrittura;
+    std::function<double(TDateTime)> correzione;
     bool conObliquita;
     QString testoObliquita;
     char separatore;

@@ -322,6 +322,37 @@ TEST(ProgrammaTabella, EventsAreOneRowEachInOrderOfTime)
     EXPECT_EQ(Righe(Esegui({"--inizio", "2003-01-02", "--fine", "2003-01-01", "--eventi"}).uscita).size(), 1u);
 }
 
+TEST(ProgrammaTabella, TheSundialsCorrectionColumn)
+{
+    const Esito e = Esegui({"--inizio", "2003-02-11", "--fine", "2003-02-12", "--obliquita", "23.44", "--longitudine",
+                            "12,4964", "--ora-legale"});
+    ASSERT_EQ(e.stato, 0) << e.errore;
+    const auto righe = Righe(e.uscita);
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[0], "data,equazione_minuti,obliquita_minuti,correzione_minuti");
+    EXPECT_NEAR(Colonna(righe[1], 3), 24.28, 0.01);
+    const Esito ovest =
+        Esegui({"--inizio", "2003-02-11", "--fine", "2003-02-11", "--longitudine=-3.7", "--meridiano", "0"});
+    ASSERT_EQ(ovest.stato, 0) << ovest.errore;
+    EXPECT_EQ(Righe(ovest.uscita)[0], "data,equazione_minuti,correzione_minuti");
+    EXPECT_NEAR(Colonna(Righe(ovest.uscita)[1], 2), 14.27 + 14.8, 0.02);
+
+    const QStringList male[] = {
+        {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--meridiano", "15"},
+        {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--ora-legale"},
+        {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--longitudine", "181"},
+        {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--longitudine", "12", "--meridiano", "-180.5"},
+        {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--longitudine", "dodici"},
+    };
+    for (const QStringList& argomenti : male) {
+        SCOPED_TRACE(argomenti.join(' ').toStdString());
+        const Esito b = Esegui(argomenti);
+        EXPECT_EQ(b.stato, 2);
+        EXPECT_TRUE(b.uscita.empty());
+        EXPECT_EQ(Righe(b.errore).size(), 1u);
+    }
+}
+
 // Counts what is written instead of keeping it.
 ssize_t ContaScritti(void* cookie, const char* dati, size_t quanti)
 {

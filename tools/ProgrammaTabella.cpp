@@ -1,5 +1,6 @@
 #include "tools/ProgrammaTabella.h"
 
+#include "calcolo/CorrezioneMeridiana.h"
 #include "calcolo/CorsaGrafico.h"
 #include "calcolo/EventiEquazione.h"
 #include "calcolo/TabellaCsv.h"
@@ -15,27 +16,34 @@
 
 namespace {
 
-const char* const kUso =
-    "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N] [--eventi]\n"
-    "\n"
-    "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
-    "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
-    "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
-    "\n"
-    "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
-    "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
-    "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
-    "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
-    "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
-    "  --eventi             al posto della tabella dei giorni, i massimi, i minimi e\n"
-    "                       gli zeri della curva (e di quella con --obliquita), al minuto,\n"
-    "                       in ora di Greenwich\n"
-    "  --help               mostra questo aiuto\n"
-    "  --version            mostra la versione\n"
-    "\n"
-    "Colonne: data,equazione_minuti[,obliquita_minuti]\n"
-    "Con --eventi: data_ora,curva,evento,equazione_minuti\n"
-    "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n";
+const char* const kUso = "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
+                         "                             [--longitudine L [--meridiano M] [--ora-legale]] [--eventi]\n"
+                         "\n"
+                         "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
+                         "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
+                         "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
+                         "\n"
+                         "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
+                         "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
+                         "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
+                         "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
+                         "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
+                         "  --longitudine L      aggiunge la colonna correzione_minuti: quanto aggiungere all'ora\n"
+                         "                       di una meridiana alla longitudine L (gradi, est positivo) per\n"
+                         "                       avere l'ora dell'orologio: equazione del tempo al mezzogiorno\n"
+                         "                       medio locale + 4 x (M - L) minuti (+ 60 con --ora-legale)\n"
+                         "  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)\n"
+                         "  --ora-legale         aggiunge l'ora legale, con la regola europea (dall'ultima\n"
+                         "                       domenica di marzo al giorno prima dell'ultima di ottobre)\n"
+                         "  --eventi             al posto della tabella dei giorni, i massimi, i minimi e\n"
+                         "                       gli zeri della curva (e di quella con --obliquita), al minuto,\n"
+                         "                       in ora di Greenwich\n"
+                         "  --help               mostra questo aiuto\n"
+                         "  --version            mostra la versione\n"
+                         "\n"
+                         "Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]\n"
+                         "Con --eventi: data_ora,curva,evento,equazione_minuti\n"
+                         "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n";
 
 const char* const kProgramma = "equazione-tempo-tabella";
 
@@ -44,6 +52,33 @@ void AggiungiNumero(std::string& riga, double valore)
     char testo[32];
     const auto fine = std::to_chars(testo, testo + sizeof testo, valore);
     riga.append(testo, fine.ptr);
+}
+
+// --longitudine, --meridiano (15 by default) and --ora-legale: the sundial's place.
+std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
+{
+    const auto longitudine = opzioni.Valore(QStringLiteral("--longitudine"));
+    const auto meridiano = opzioni.Valore(QStringLiteral("--meridiano"));
+    if (!longitudine) {
+        if (meridiano)
+            throw ErroreArgomenti{QStringLiteral("--meridiano richiede --longitudine")};
+        if (opzioni.Presente(QStringLiteral("--ora-legale")))
+            throw ErroreArgomenti{QStringLiteral("--ora-legale richiede --longitudine")};
+        return std::nullopt;
+    }
+    const auto gradi = [](const QString& opzione, const QString& testo) {
+        const auto valore = CorrezioneMeridiana::LeggiGradi(OpzioniRiga::Decimale(opzione, testo), QLocale::c());
+        if (!valore)
+            throw ErroreArgomenti{QStringLiteral("valore fuori dall'intervallo da -180 a 180 per %1: %2")
+                                      .arg(opzione, OpzioniRiga::Citato(testo))};
+        return *valore;
+    };
+    CorrezioneMeridiana::Luogo luogo;
+    luogo.longitudine = gradi(QStringLiteral("--longitudine"), *longitudine);
+    if (meridiano)
+        luogo.meridiano = gradi(QStringLiteral("--meridiano"), *meridiano);
+    luogo.oraLegale = opzioni.Presente(QStringLiteral("--ora-legale"));
+    return luogo;
 }
 
 // The maxima, minima and zeros instead of the days, in order of time.
@@ -80,11 +115,14 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     std::optional<TDateTime> fine;
     std::optional<QString> obliquita;
     bool eventi = false;
+    std::optional<CorrezioneMeridiana::Luogo> luogo;
     try {
         const OpzioniRiga opzioni(argomenti,
-                                  {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita")},
-                                  {QStringLiteral("--eventi")});
+                                  {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
+                                   QStringLiteral("--longitudine"), QStringLiteral("--meridiano")},
+                                  {QStringLiteral("--eventi"), QStringLiteral("--ora-legale")});
         eventi = opzioni.Presente(QStringLiteral("--eventi"));
+        luogo = LeggiLuogo(opzioni);
         if (opzioni.Aiuto())
             return OpzioniRiga::Scrivi(uscita, QString::fromUtf8(kUso)) ? 0 : 1;
         if (opzioni.Versione())
@@ -113,6 +151,9 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     TabellaCsv tabella(
         [uscita](const char* dati, std::size_t quanti) { return std::fwrite(dati, 1, quanti, uscita) == quanti; },
         obliquita.has_value(), obliquita.value_or(QString()));
+    if (luogo)
+        tabella.AggiungiCorrezione(
+            [l = *luogo](TDateTime giorno) { return CorrezioneMeridiana::Correzione(giorno, l); });
     tabella.ScriviIntestazione();
     // The obliquity was normalised to the C number format.
     const bool riuscita = CorsaGrafico::Esegui(*inizio, *fine, tabella, QLocale::c());

@@ -6,6 +6,7 @@
 #include "dialogs/TDataDlg.h"
 #include "dialogs/TEventiDlg.h"
 #include "dialogs/TInfoDlg.h"
+#include "dialogs/TMeridianaDlg.h"
 #include "platform/ArchivioUtente.h"
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
@@ -199,6 +200,8 @@ void TOrvanaForm::CostruisciControlli()
         return azione;
     };
     Eventi1 = voce("Eventi1", Immagini::Tabella(), QStringLiteral("Massimi, minimi e zeri..."), QKeySequence());
+    Meridiana1 =
+        voce("Meridiana1", Immagini::Calendario(), QStringLiteral("Correzione per meridiana..."), QKeySequence());
     PopupMenu1->addSeparator();
     SalvaGrafico1 = voce("SalvaGrafico1", Immagini::Salva(), QStringLiteral("Salva grafico..."), QKeySequence::Save);
     EsportaTabella1 = voce("EsportaTabella1", Immagini::Tabella(), QStringLiteral("Esporta tabella..."),
@@ -226,6 +229,7 @@ void TOrvanaForm::CostruisciControlli()
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
     connect(ZoomPrecedente1, &QAction::triggered, this, [this] { ZoomPrecedente1Click(); });
     connect(Eventi1, &QAction::triggered, this, [this] { Eventi1Click(); });
+    connect(Meridiana1, &QAction::triggered, this, [this] { Meridiana1Click(); });
     connect(SalvaGrafico1, &QAction::triggered, this, [this] { SalvaGrafico1Click(); });
     connect(EsportaTabella1, &QAction::triggered, this, [this] { EsportaTabella1Click(); });
     connect(CopiaGrafico1, &QAction::triggered, this, [this] { CopiaGrafico1Click(); });
@@ -482,6 +486,14 @@ void TOrvanaForm::Eventi1Click()
         TEventiDlg dialogo(this, std::move(eventi), nomeObliquita);
         connect(&dialogo, &TEventiDlg::EventoScelto, this,
                 [this](const EventiEquazione::Evento& evento) { Chart1->MostraEvento(evento); });
+        dialogo.exec();
+    });
+}
+
+void TOrvanaForm::Meridiana1Click()
+{
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Meridiana1Click(...)"), kTitoloModulo, [&] {
+        TMeridianaDlg dialogo(this, Calendario::Decodifica(DataInizio).anno);
         dialogo.exec();
     });
 }

@@ -61,6 +61,7 @@ public:
     QAction* Info1;
     QAction* ZoomPrecedente1;
     QAction* Eventi1;
+    QAction* Meridiana1;
     QAction* SalvaGrafico1;
     QAction* EsportaTabella1;
     QAction* CopiaGrafico1;
@@ -80,6 +81,7 @@ public:
     void Info1Click();
     void ZoomPrecedente1Click();
     void Eventi1Click();
+    void Meridiana1Click();
     void SalvaGrafico1Click();
     void EsportaTabella1Click();
     void CopiaGrafico1Click();

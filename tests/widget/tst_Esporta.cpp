@@ -4,6 +4,7 @@
 #include "app/TOrvanaForm.h"
 #include "dialogs/ModelloEventi.h"
 #include "dialogs/TEventiDlg.h"
+#include "dialogs/TMeridianaDlg.h"
 #include "platform/Calendario.h"
 #include "platform/GraficoEquazione.h"
 #include "tools/ProgrammaTabella.h"
@@ -21,7 +22,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -114,6 +117,7 @@ private slots:
     void dialoghiDiStampa();
     void dialogoEventi();
     void marcatoriDegliEstremi();
+    void correzionePerMeridiana();
     void etichetteDiverse_data();
     void etichetteDiverse();
 
@@ -506,6 +510,75 @@ void TestEsporta::marcatoriDegliEstremi()
     QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
     grafico->replot();
     QVERIFY(!grafico->MarcatoriVisibili());
+}
+
+// The plaque follows what is typed; a bad longitude empties it and says why;
+// the choices come back at the next opening; the page prints in portrait.
+void TestEsporta::correzionePerMeridiana()
+{
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
+    QVERIFY(finestra->Meridiana1->isEnabled());
+    const QString pdf = uscite->filePath(QStringLiteral("targa.pdf"));
+    QStringList visto;
+    modali->Aggiungi([&](QWidget* m) {
+        auto* d = qobject_cast<TMeridianaDlg*>(m);
+        if (!d) {
+            CodaModali::PremiIn(m, QStringLiteral("OK"));
+            return;
+        }
+        visto << QString::number(d->SpinEdit1->value()) << d->Edit2->text();
+        d->Edit1->setText(QStringLiteral("12,4964"));
+        visto << d->Tabella1->item(1, 2)->text() << d->Tabella1->item(10, 0)->text() << d->Label5->text();
+        d->Edit1->setText(QStringLiteral("200"));
+        visto << (d->Tabella1->item(1, 2) ? QStringLiteral("piena") : QStringLiteral("vuota")) << d->Label5->text()
+              << (d->Edit1->styleSheet().isEmpty() ? QStringLiteral("normale") : QStringLiteral("segnata"));
+        d->Edit1->setText(QStringLiteral("12,4964"));
+        d->CheckBox1->setChecked(true);
+        visto << d->Tabella1->item(6, 2)->text();
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(pdf);
+        stampante.setPageOrientation(QPageLayout::Portrait);
+        d->DisegnaTarga(stampante);
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+    });
+    finestra->Meridiana1->trigger();
+    QVERIFY(modali->Esauriti());
+    const QStringList atteso{"2003",
+                             "15",
+                             "+24",
+                             QString::fromUtf16(u"\u22126"),
+                             QString(),
+                             "vuota",
+                             QString::fromUtf16(u"La longitudine deve essere un numero da \u2212180 a 180, con la "
+                                                u"virgola per i decimali."),
+                             "segnata",
+                             "+75"};
+    QCOMPARE(visto, atteso);
+    const QImage pagina = PrimaPagina(pdf, uscite->path());
+    QVERIFY(!pagina.isNull());
+    QVERIFY(pagina.height() > pagina.width());
+    QCOMPARE(Pagine(Contenuto(pdf)), 1);
+
+    // A new start of the program finds the choices again.
+    finestra.reset();
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QString longitudine;
+    bool estate = false;
+    modali->Aggiungi([&](QWidget* m) {
+        if (auto* d = qobject_cast<TMeridianaDlg*>(m)) {
+            longitudine = d->Edit1->text();
+            estate = d->CheckBox1->isChecked();
+        }
+        CodaModali::PremiIn(m, QStringLiteral("Chiudi"));
+    });
+    finestra->Meridiana1->trigger();
+    QCOMPARE(longitudine, QStringLiteral("12,4964"));
+    QVERIFY(estate);
 }
 
 void TestEsporta::etichetteDiverse_data()

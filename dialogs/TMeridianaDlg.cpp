@@ -1,0 +1,277 @@
+#include "dialogs/TMeridianaDlg.h"
+
+#include "calcolo/MinutiSecondi.h"
+#include "dialogs/TSetDataDlg.h"
+#include "platform/ArchivioUtente.h"
+#include "platform/Caratteri.h"
+#include "platform/Immagini.h"
+#include "platform/MessaggiUtente.h"
+#include "platform/PulsantiDialogo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kArchivio = QStringLiteral("EquazioneTempo.ini");
+const QString kSezione = QStringLiteral("Meridiana");
+const QString kLongitudine = QStringLiteral("Longitudine");
+const QString kMeridiano = QStringLiteral("Meridiano");
+const QString kOraLegale = QStringLiteral("OraLegale");
+const QString kIstruzione = QStringLiteral("Ora dell'orologio = ora della meridiana + correzione");
+// A box whose text is refused.
+const QString kStileErrato = QStringLiteral("QLineEdit { background: #ffd8d8; }");
+
+QString Gradi(double gradi)
+{
+    return QLocale().toString(gradi, 'g', 10) + QStringLiteral("°");
+}
+
+} // namespace
+
+TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
+{
+    setObjectName(QStringLiteral("MeridianaDlg"));
+    setWindowTitle(QStringLiteral("Correzione per meridiana"));
+    setFont(Caratteri::Interfaccia());
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2 = new QLineEdit(QStringLiteral("15"), this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Ora legale (regola europea)"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setToolTip(
+        QStringLiteral("Dall'ultima domenica di marzo al giorno prima dell'ultima domenica di ottobre"));
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(1, 9999);
+    SpinEdit1->setValue(anno);
+
+    Tabella1 = new QTableWidget(12, static_cast<int>(CorrezioneMeridiana::kGiorniTarga.size()), this);
+    Tabella1->setObjectName(QStringLiteral("Tabella1"));
+    QStringList giorni;
+    for (int giorno : CorrezioneMeridiana::kGiorniTarga)
+        giorni << QString::number(giorno);
+    Tabella1->setHorizontalHeaderLabels(giorni);
+    Tabella1->setVerticalHeaderLabels(TSetDataDlg::kMesi);
+    Tabella1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabella1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Tabella1->setMinimumHeight(330);
+    Label5 = new QLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setStyleSheet(QStringLiteral("color: #b00000;"));
+
+    BitBtn1 = new QPushButton(Immagini::Copia(), QStringLiteral("Copia"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(Immagini::Stampa(), QStringLiteral("Stampa..."), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn3 = new QPushButton(Immagini::Salva(), QStringLiteral("Salva PDF..."), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn4 = PulsantiDialogo::Ok(this, QRect(), false);
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn4->setText(QStringLiteral("Chiudi"));
+    for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3})
+        pulsante->setAutoDefault(false);
+
+    auto* campi = new QFormLayout;
+    campi->addRow(QStringLiteral("Longitudine (gradi, est positivo)"), Edit1);
+    campi->addRow(QStringLiteral("Meridiano del fuso (gradi)"), Edit2);
+    campi->addRow(QString(), CheckBox1);
+    campi->addRow(QStringLiteral("Anno"), SpinEdit1);
+    auto* pulsanti = new QHBoxLayout;
+    for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3})
+        pulsanti->addWidget(pulsante);
+    pulsanti->addStretch();
+    pulsanti->addWidget(BitBtn4);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addLayout(campi);
+    colonna->addWidget(Tabella1);
+    colonna->addWidget(Label5);
+    colonna->addWidget(new QLabel(kIstruzione, this));
+    colonna->addLayout(pulsanti);
+    resize(560, 620);
+
+    // The last place used; a store that cannot be read leaves the start values.
+    try {
+        ArchivioUtente archivio(kArchivio);
+        Edit1->setText(archivio.LeggiTesto(kSezione, kLongitudine, QString()));
+        Edit2->setText(archivio.LeggiTesto(kSezione, kMeridiano, QStringLiteral("15")));
+        CheckBox1->setChecked(archivio.LeggiIntero(kSezione, kOraLegale, 0) != 0);
+    } catch (const ErroreArchivio&) {
+    }
+
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Aggiorna(); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Aggiorna(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { Aggiorna(); });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { Aggiorna(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TestoTabella()); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Stampa(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { SalvaPdf(); });
+    connect(BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
+    Aggiorna();
+}
+
+std::optional<CorrezioneMeridiana::Luogo> TMeridianaDlg::Luogo()
+{
+    const QLocale numeri;
+    const auto longitudine = CorrezioneMeridiana::LeggiGradi(Edit1->text().trimmed(), numeri);
+    const auto meridiano = CorrezioneMeridiana::LeggiGradi(Edit2->text().trimmed(), numeri);
+    Edit1->setStyleSheet(longitudine ? QString() : kStileErrato);
+    Edit2->setStyleSheet(meridiano ? QString() : kStileErrato);
+    const QString regola = QStringLiteral("un numero da ") + QString::fromUtf16(MinutiSecondi::kMeno) +
+                           QStringLiteral("180 a 180, con la virgola per i decimali");
+    if (!longitudine) {
+        Label5->setText(QStringLiteral("La longitudine deve essere %1.").arg(regola));
+        return std::nullopt;
+    }
+    if (!meridiano) {
+        Label5->setText(QStringLiteral("Il meridiano del fuso deve essere %1.").arg(regola));
+        return std::nullopt;
+    }
+    Label5->clear();
+    return CorrezioneMeridiana::Luogo{*longitudine, *meridiano, CheckBox1->isChecked()};
+}
+
+// The table follows every keystroke; a value that is no place empties it.
+void TMeridianaDlg::Aggiorna()
+{
+    luogo = Luogo();
+    Tabella1->clearContents();
+    for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3})
+        pulsante->setEnabled(luogo.has_value());
+    if (!luogo)
+        return;
+    const auto targa = CorrezioneMeridiana::TargaAnno(SpinEdit1->value(), *luogo);
+    for (int mese = 0; mese < 12; ++mese)
+        for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna) {
+            auto* cella = new QTableWidgetItem(CorrezioneMeridiana::Cella(targa[mese][colonna]));
+            cella->setTextAlignment(Qt::AlignCenter);
+            Tabella1->setItem(mese, colonna, cella);
+        }
+    Ricorda();
+}
+
+void TMeridianaDlg::Ricorda()
+{
+    try {
+        ArchivioUtente archivio(kArchivio);
+        archivio.ScriviTesto(kSezione, kLongitudine, Edit1->text().trimmed());
+        archivio.ScriviTesto(kSezione, kMeridiano, Edit2->text().trimmed());
+        archivio.ScriviIntero(kSezione, kOraLegale, CheckBox1->isChecked() ? 1 : 0);
+    } catch (const ErroreArchivio&) {
+        // The plaque is right all the same; only the choices are not kept.
+    }
+}
+
+QString TMeridianaDlg::TestoTabella() const
+{
+    QString testo = QStringLiteral("Mese");
+    for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
+        testo += QLatin1Char('\t') + Tabella1->horizontalHeaderItem(colonna)->text();
+    testo += QLatin1Char('\n');
+    for (int mese = 0; mese < 12; ++mese) {
+        testo += TSetDataDlg::kMesi.at(mese);
+        for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
+            testo +=
+                QLatin1Char('\t') + (Tabella1->item(mese, colonna) ? Tabella1->item(mese, colonna)->text() : QString());
+        testo += QLatin1Char('\n');
+    }
+    return testo;
+}
+
+QString TMeridianaDlg::Intestazione() const
+{
+    if (!luogo)
+        return {};
+    const double lon = luogo->longitudine;
+    return QStringLiteral("Longitudine %1 %2, meridiano del fuso %3, anno %4, %5")
+        .arg(Gradi(std::fabs(lon)), lon < 0 ? QStringLiteral("ovest") : QStringLiteral("est"), Gradi(luogo->meridiano))
+        .arg(SpinEdit1->value())
+        .arg(luogo->oraLegale ? QStringLiteral("ora legale compresa (regola europea)")
+                              : QStringLiteral("senza ora legale"));
+}
+
+void TMeridianaDlg::DisegnaTarga(QPagedPaintDevice& pagina)
+{
+    QString html = QStringLiteral("<h2 style='color:#0000c0'>Correzione per la meridiana</h2><p>%1</p>"
+                                  "<table border='1' cellspacing='0' cellpadding='6' width='100%'><tr><th></th>")
+                       .arg(Intestazione().toHtmlEscaped());
+    for (int giorno : CorrezioneMeridiana::kGiorniTarga)
+        html += QStringLiteral("<th>%1</th>").arg(giorno);
+    html += QStringLiteral("</tr>");
+    for (int mese = 0; mese < 12; ++mese) {
+        html += QStringLiteral("<tr><th align='left'>%1</th>").arg(TSetDataDlg::kMesi.at(mese));
+        for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
+            html += QStringLiteral("<td align='center'>%1</td>")
+                        .arg(Tabella1->item(mese, colonna) ? Tabella1->item(mese, colonna)->text() : QString());
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table><p>Correzione in minuti.</p><p><b>%1</b></p>").arg(kIstruzione.toHtmlEscaped());
+    QTextDocument documento;
+    documento.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+    documento.setHtml(html);
+    QPainter pittore(&pagina);
+    const QRectF area = pagina.pageLayout().paintRectPixels(pagina.logicalDpiX());
+    // The page is laid out at a screen's scale, then enlarged to the paper.
+    const double scala = area.width() / 700.0;
+    documento.setTextWidth(700.0);
+    pittore.scale(scala, scala);
+    documento.drawContents(&pittore);
+}
+
+void TMeridianaDlg::Stampa()
+{
+    if (!luogo)
+        return;
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialogo(&stampante, this);
+    dialogo.setWindowTitle(QStringLiteral("Stampa correzione"));
+    if (dialogo.exec() == QDialog::Accepted)
+        DisegnaTarga(stampante);
+}
+
+void TMeridianaDlg::SalvaPdf()
+{
+    if (!luogo)
+        return;
+    const QString percorso = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Salva PDF"),
+        QDir::home().filePath(QStringLiteral("correzione-meridiana_%1.pdf").arg(SpinEdit1->value())),
+        QStringLiteral("Documento PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (percorso.isEmpty())
+        return;
+    QSaveFile file(percorso.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? percorso
+                                                                                 : percorso + QStringLiteral(".pdf"));
+    bool scritto = file.open(QIODevice::WriteOnly);
+    if (scritto) {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Portrait);
+        pdf.setTitle(QStringLiteral("Correzione per la meridiana"));
+        DisegnaTarga(pdf);
+    }
+    scritto = scritto && file.commit();
+    if (!scritto)
+        MessaggiUtente::Errore(this, QStringLiteral("Impossibile scrivere il file\n%1\n\n%2")
+                                         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+}

@@ -9,6 +9,7 @@
 #include <exception>
 
 const QString Avvio::kTitoloApplicazione = QStringLiteral("Programma calcolo Equazione Tempo");
+const QString Avvio::kIdentificativo = QStringLiteral("org.example.EquazioneTempo");
 
 bool Avvio::DisplayDisponibile()
 {
@@ -29,6 +30,8 @@ void Avvio::Prepara()
     // The name, not the display name: Qt would append a display name to every
     // window title.
     QApplication::setApplicationName(kTitoloApplicazione);
+    // The desktop entry and the icon the desktop shows for the window.
+    QGuiApplication::setDesktopFileName(kIdentificativo);
     Caratteri::Installa();
 }
 

@@ -8,6 +8,8 @@ class Avvio
 {
 public:
     static const QString kTitoloApplicazione;
+    // The reverse-DNS id of the desktop entry, the icon and the metainfo.
+    static const QString kIdentificativo;
 
     // Whether a display can be reached; Qt aborts when it finds none.
     static bool DisplayDisponibile();

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks what the desktop
+# expects there, then the --version and --help of every program.
+#   installazione.sh CARTELLA_BUILD VERSIONE
+set -euo pipefail
+build="$1"
+versione="$2"
+destinazione="$(mktemp -d)"
+trap 'rm -rf "$destinazione"' EXIT
+
+DESTDIR="$destinazione" cmake --install "$build" --prefix /usr >/dev/null
+radice="$destinazione/usr"
+id=org.example.EquazioneTempo
+attesi=(
+    bin/equazione-tempo bin/equazione-tempo-tabella bin/equazione-tempo-grafico
+    share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+    share/icons/hicolor/scalable/apps/$id.svg
+    share/man/man1/equazione-tempo.1 share/man/man1/equazione-tempo-tabella.1
+    share/man/man1/equazione-tempo-grafico.1
+)
+for lato in 16 32 48 64 128 256; do
+    attesi+=("share/icons/hicolor/${lato}x${lato}/apps/$id.png")
+done
+for file in "${attesi[@]}"; do
+    [[ -f "$radice/$file" ]] || { echo "manca $file"; exit 1; }
+done
+for lato in 16 32 48 64 128 256; do
+    file "$radice/share/icons/hicolor/${lato}x${lato}/apps/$id.png" | grep -q "PNG image data, $lato x $lato" ||
+        { echo "icona $lato non è $lato x $lato"; exit 1; }
+done
+grep -qx "Exec=equazione-tempo" "$radice/share/applications/$id.desktop"
+grep -qx "Icon=$id" "$radice/share/applications/$id.desktop"
+desktop-file-validate "$radice/share/applications/$id.desktop"
+appstreamcli validate --no-net "$radice/share/metainfo/$id.metainfo.xml"
+
+for programma in equazione-tempo equazione-tempo-tabella equazione-tempo-grafico; do
+    versione_letta="$(env -u DISPLAY -u WAYLAND_DISPLAY "$radice/bin/$programma" --version)"
+    [[ "$versione_letta" == "$programma $versione" ]] || { echo "$programma --version: $versione_letta"; exit 1; }
+    env -u DISPLAY -u WAYLAND_DISPLAY "$radice/bin/$programma" --help | grep -q "^Uso: $programma" ||
+        { echo "$programma --help"; exit 1; }
+done
+echo "installazione corretta"

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -62,23 +63,55 @@ bool Cifre(const std::string& testo, std::size_t da, std::size_t quante)
     return true;
 }
 
+// A finite number in the shortest form, from inizio to fine.
+void VerificaNumero(const std::string& riga, std::size_t inizio, std::size_t fine)
+{
+    double valore = 0.0;
+    const auto esito = std::from_chars(riga.data() + inizio, riga.data() + fine, valore);
+    VERIFICA(esito.ec == std::errc() && esito.ptr == riga.data() + fine && std::isfinite(valore));
+}
+
+// The daily table: a date and one number per column of the header.
 void VerificaTabella(const std::vector<std::string>& righe)
 {
-    const bool obliquita = righe[0] == "data,equazione_minuti,obliquita_minuti";
-    VERIFICA(obliquita || righe[0] == "data,equazione_minuti");
+    const std::string& intestazione = righe[0];
+    VERIFICA(intestazione == "data,equazione_minuti" || intestazione == "data,equazione_minuti,obliquita_minuti" ||
+             intestazione == "data,equazione_minuti,correzione_minuti" ||
+             intestazione == "data,equazione_minuti,obliquita_minuti,correzione_minuti");
+    const auto colonne = static_cast<std::size_t>(std::count(intestazione.begin(), intestazione.end(), ','));
     for (std::size_t r = 1; r < righe.size(); ++r) {
         const std::string& riga = righe[r];
         VERIFICA(riga.size() > 11 && Cifre(riga, 0, 4) && riga[4] == '-' && Cifre(riga, 5, 2) && riga[7] == '-' &&
                  Cifre(riga, 8, 2) && riga[10] == ',');
+        VERIFICA(static_cast<std::size_t>(std::count(riga.begin(), riga.end(), ',')) == colonne);
         std::size_t inizio = 11;
-        for (int colonna = 0; colonna < (obliquita ? 2 : 1); ++colonna) {
-            const std::size_t fine = colonna == 0 && obliquita ? riga.find(',', inizio) : riga.size();
-            VERIFICA(fine != std::string::npos);
-            double valore = 0.0;
-            const auto esito = std::from_chars(riga.data() + inizio, riga.data() + fine, valore);
-            VERIFICA(esito.ec == std::errc() && esito.ptr == riga.data() + fine && std::isfinite(valore));
+        for (std::size_t colonna = 0; colonna < colonne; ++colonna) {
+            std::size_t fine = riga.find(',', inizio);
+            if (fine == std::string::npos)
+                fine = riga.size();
+            VerificaNumero(riga, inizio, fine);
             inizio = fine + 1;
         }
+    }
+}
+
+// The events: AAAA-MM-GGThh:mm, the curve, the kind, a number; in order of time.
+void VerificaEventi(const std::vector<std::string>& righe)
+{
+    std::string precedente;
+    for (std::size_t r = 1; r < righe.size(); ++r) {
+        const std::string& riga = righe[r];
+        VERIFICA(riga.size() > 17 && Cifre(riga, 0, 4) && riga[10] == 'T' && riga[13] == ':' && riga[16] == ',');
+        VERIFICA(riga.substr(0, 16) >= precedente);
+        precedente = riga.substr(0, 16);
+        const std::size_t curva = riga.find(',', 17);
+        const std::size_t tipo = riga.find(',', curva + 1);
+        VERIFICA(curva != std::string::npos && tipo != std::string::npos);
+        const std::string nomeCurva = riga.substr(17, curva - 17);
+        const std::string nomeTipo = riga.substr(curva + 1, tipo - curva - 1);
+        VERIFICA(nomeCurva == "equazione" || nomeCurva == "obliquita");
+        VERIFICA(nomeTipo == "massimo" || nomeTipo == "minimo" || nomeTipo == "zero");
+        VerificaNumero(riga, tipo + 1, riga.size());
     }
 }
 
@@ -113,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
         VERIFICA(!uscita.empty());
         if (uscita.rfind("data,", 0) == 0)
             VerificaTabella(Righe(uscita));
+        else if (uscita.rfind("data_ora,curva,evento,equazione_minuti\n", 0) == 0)
+            VerificaEventi(Righe(uscita));
         else
             VERIFICA(uscita.rfind("Uso: equazione-tempo-tabella", 0) == 0 ||
                      uscita == "equazione-tempo-tabella " EQT_VERSIONE "\n");

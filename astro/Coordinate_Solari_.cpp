@@ -32,7 +32,22 @@ void Coordinate_Solari_::Calcola(double secoli)
     Calcola_Anomalia_Media();
     Calcola_Eccentricita();
     Calcola_Obliquita();
+    Calcola_Angoli();
     Calcola_Equazione();
+}
+
+// The sines and cosines of 2L, M, 4L and 2M depend on the instant alone: once
+// per Calcola, whatever obliquity the equation is then taken with. The calls
+// and their arguments are those the series always made, so every digit stays.
+void Coordinate_Solari_::Calcola_Angoli()
+{
+    const double l = Gradi_Radianti(LongitudineMedia);
+    const double m = Gradi_Radianti(AnomaliaMedia);
+    Seno2L = std::sin(2 * l);
+    Coseno2L = std::cos(2 * l);
+    SenoM = std::sin(m);
+    Seno4L = std::sin(4 * l);
+    Seno2M = std::sin(2 * m);
 }
 
 void Coordinate_Solari_::Equazione_Con_Obliquita(double obliquita)
@@ -123,16 +138,12 @@ double Coordinate_Solari_::EquazioneDi(double obliquita) const
 {
     double y = std::tan(Gradi_Radianti(obliquita * 0.5));
     y = y * y;
-    const double l = Gradi_Radianti(LongitudineMedia);
-    const double m = Gradi_Radianti(AnomaliaMedia);
     const double e = Eccentricita;
-    // One sine of M serves both terms that need it: the same call gives the same digits.
-    const double senoM = std::sin(m);
 
-    const double t1 = std::sin(2 * l) * y;
-    const double t2 = senoM * (-2 * e);
-    const double t3 = std::cos(2 * l) * (senoM * (4 * y * e));
-    const double t4 = std::sin(4 * l) * (-0.5 * y * y);
-    const double t5 = std::sin(2 * m) * (-1.25 * e * e);
+    const double t1 = Seno2L * y;
+    const double t2 = SenoM * (-2 * e);
+    const double t3 = Coseno2L * (SenoM * (4 * y * e));
+    const double t4 = Seno4L * (-0.5 * y * y);
+    const double t5 = Seno2M * (-1.25 * e * e);
     return ((((t1 + t2) + t3) + t4) + t5) * -1;
 }

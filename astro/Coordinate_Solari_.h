@@ -31,6 +31,7 @@ private:
     void Calcola_Anomalia_Media();
     void Calcola_Eccentricita();
     void Calcola_Obliquita();
+    void Calcola_Angoli();
     void Calcola_Equazione();
     double EquazioneDi(double obliquita) const;
 
@@ -40,4 +41,10 @@ private:
     double Eccentricita = 0.0;
     double Obliquita = 0.0;
     double Equazione = 0.0;
+    // sin 2L, cos 2L, sin M, sin 4L, sin 2M of the current instant.
+    double Seno2L = 0.0;
+    double Coseno2L = 0.0;
+    double SenoM = 0.0;
+    double Seno4L = 0.0;
+    double Seno2M = 0.0;
 };

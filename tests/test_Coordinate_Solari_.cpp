@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdint>
 
 class Coordinate_Solari_Ispettore
@@ -19,6 +21,7 @@ public:
     }
 
     static double Riduci(double gradi) { return Coordinate_Solari_::Riduci_Angolo(gradi); }
+    static double Radianti(double gradi) { return Coordinate_Solari_::Gradi_Radianti(gradi); }
 };
 
 namespace {
@@ -150,6 +153,38 @@ TEST(CoordinateSolari, Year2003StaysBetweenTheKnownExtremes)
     }
     EXPECT_NEAR(minimo, -16.47, 0.01);
     EXPECT_NEAR(massimo, 14.27, 0.01);
+}
+
+// The series written out term by term, every sine and cosine taken afresh from
+// the elements: the reference that the shared angles must match to the bit,
+// for the obliquity of date and for a typed one.
+double SerieDiRiferimento(const Coordinate_Solari_Ispettore::Elementi& el, double obliquita)
+{
+    double y = std::tan(Coordinate_Solari_Ispettore::Radianti(obliquita * 0.5));
+    y = y * y;
+    const double l = Coordinate_Solari_Ispettore::Radianti(el.l);
+    const double m = Coordinate_Solari_Ispettore::Radianti(el.m);
+    const double e = el.e;
+    const double t1 = std::sin(2 * l) * y;
+    const double t2 = std::sin(m) * (-2 * e);
+    const double t3 = std::cos(2 * l) * (std::sin(m) * (4 * y * e));
+    const double t4 = std::sin(4 * l) * (-0.5 * y * y);
+    const double t5 = std::sin(2 * m) * (-1.25 * e * e);
+    return ((((t1 + t2) + t3) + t4) + t5) * -1;
+}
+
+TEST(CoordinateSolari, SharedAnglesGiveTheSeriesToTheBit)
+{
+    Coordinate_Solari_ sole(0.0);
+    for (double t = -19.0; t <= 81.0; t += 0.0137) {
+        sole.Calcola(t);
+        const auto el = Coordinate_Solari_Ispettore::Leggi(sole);
+        ASSERT_EQ(el.equazione, SerieDiRiferimento(el, el.obliquita)) << t;
+        for (double obliquita : {23.44, 0.0, 90.0, -54.0}) {
+            sole.Equazione_Con_Obliquita(obliquita);
+            ASSERT_EQ(Coordinate_Solari_Ispettore::Leggi(sole).equazione, SerieDiRiferimento(el, obliquita)) << t;
+        }
+    }
 }
 
 } // namespace

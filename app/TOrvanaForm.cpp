@@ -52,7 +52,6 @@ namespace {
 
 const QString kTitoloModulo = QStringLiteral("Errore nel modulo Orvana1");
 const QString kTitoloModuloInglese = QStringLiteral("Error in module Orvana1");
-const QString kArchivio = QStringLiteral("EquazioneTempo.ini");
 const QString kSezione = QStringLiteral("Orvana");
 const QString kTestoCalcola = QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)");
 const QString kSezioneEsporta = QStringLiteral("Esporta");
@@ -413,7 +412,7 @@ QString TOrvanaForm::Sottotitolo() const
 QString TOrvanaForm::CartellaEsportazione() const
 {
     try {
-        ArchivioUtente archivio(kArchivio);
+        ArchivioUtente archivio(ArchivioUtente::kNome);
         const QString cartella = archivio.LeggiTesto(kSezioneEsporta, kCartella, QString());
         if (!cartella.isEmpty() && QFileInfo(cartella).isDir())
             return cartella;
@@ -426,7 +425,7 @@ QString TOrvanaForm::CartellaEsportazione() const
 void TOrvanaForm::RicordaCartella(const QString& file)
 {
     try {
-        ArchivioUtente archivio(kArchivio);
+        ArchivioUtente archivio(ArchivioUtente::kNome);
         archivio.ScriviTesto(kSezioneEsporta, kCartella, QFileInfo(file).absolutePath());
     } catch (const ErroreArchivio&) {
         // The file is saved; only the folder is not remembered.
@@ -622,7 +621,7 @@ void TOrvanaForm::AnteprimaStampa1Click()
 void TOrvanaForm::SettaDimensioneDlg()
 {
     Gestori::Protetto(this, QStringLiteral("Error in TorvanaForm::SettaDimensioneDlg()"), kTitoloModuloInglese, [&] {
-        ArchivioUtente archivio(kArchivio);
+        ArchivioUtente archivio(ArchivioUtente::kNome);
         geometria.Ripristina(archivio, kSezione);
     });
 }
@@ -630,7 +629,7 @@ void TOrvanaForm::SettaDimensioneDlg()
 void TOrvanaForm::SalvaDimensioneDlg()
 {
     Gestori::Protetto(this, QStringLiteral("Error in TOrvanaForm::SalvaDimensioneDlg()"), kTitoloModuloInglese, [&] {
-        ArchivioUtente archivio(kArchivio);
+        ArchivioUtente archivio(ArchivioUtente::kNome);
         geometria.Salva(archivio, kSezione);
     });
 }

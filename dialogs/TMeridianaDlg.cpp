@@ -31,7 +31,6 @@
 
 namespace {
 
-const QString kArchivio = QStringLiteral("EquazioneTempo.ini");
 const QString kSezione = QStringLiteral("Meridiana");
 const QString kLongitudine = QStringLiteral("Longitudine");
 const QString kMeridiano = QStringLiteral("Meridiano");
@@ -112,7 +111,7 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
 
     // The last place used; a store that cannot be read leaves the start values.
     try {
-        ArchivioUtente archivio(kArchivio);
+        ArchivioUtente archivio(ArchivioUtente::kNome);
         Edit1->setText(archivio.LeggiTesto(kSezione, kLongitudine, QString()));
         Edit2->setText(archivio.LeggiTesto(kSezione, kMeridiano, QStringLiteral("15")));
         CheckBox1->setChecked(archivio.LeggiIntero(kSezione, kOraLegale, 0) != 0);
@@ -173,7 +172,7 @@ void TMeridianaDlg::Aggiorna()
 void TMeridianaDlg::Ricorda()
 {
     try {
-        ArchivioUtente archivio(kArchivio);
+        ArchivioUtente archivio(ArchivioUtente::kNome);
         archivio.ScriviTesto(kSezione, kLongitudine, Edit1->text().trimmed());
         archivio.ScriviTesto(kSezione, kMeridiano, Edit2->text().trimmed());
         archivio.ScriviIntero(kSezione, kOraLegale, CheckBox1->isChecked() ? 1 : 0);

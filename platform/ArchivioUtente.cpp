@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+const QString ArchivioUtente::kNome = QStringLiteral("EquazioneTempo.ini");
+
 QString ArchivioUtente::Cartella()
 {
     const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");

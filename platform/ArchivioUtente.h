@@ -18,6 +18,9 @@ public:
 class ArchivioUtente
 {
 public:
+    // The program's store.
+    static const QString kNome;
+
     // Opens the store, creating the empty file when it does not exist yet.
     explicit ArchivioUtente(const QString& nome);
     ~ArchivioUtente();

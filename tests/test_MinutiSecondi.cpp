@@ -15,9 +15,9 @@ TEST(MinutiSecondi, RoundsToTheSecondHalfAwayFromZero)
         {-16.468821, u"\u221216 min 28 s"},
         {0.0, u"0 min 0 s"},
         {-0.0, u"0 min 0 s"},
-        {0.4 / 60.0, u"0 min 0 s"},       // 0.4 s
-        {-0.4 / 60.0, u"0 min 0 s"},      // no sign on a value that rounds to zero
-        {0.5 / 60.0, u"+0 min 1 s"},      // half a second goes up...
+        {0.4 / 60.0, u"0 min 0 s"},        // 0.4 s
+        {-0.4 / 60.0, u"0 min 0 s"},       // no sign on a value that rounds to zero
+        {0.5 / 60.0, u"+0 min 1 s"},       // half a second goes up...
         {-0.5 / 60.0, u"\u22120 min 1 s"}, // ... and down
         {59.5 / 60.0, u"+1 min 0 s"},
         {-(60.0 + 29.5) / 60.0, u"\u22121 min 30 s"},

@@ -1,3 +1,4 @@
+#include "tests/EsecuzioneStrumento.h"
 #include "tools/ProgrammaGrafico.h"
 
 #include "platform/Caratteri.h"
@@ -15,31 +16,9 @@
 
 namespace {
 
-struct Esito
-{
-    int stato;
-    std::string uscita;
-    std::string errore;
-};
-
-std::string Leggi(std::FILE* file)
-{
-    std::string testo;
-    std::rewind(file);
-    char blocco[4096];
-    std::size_t letti = 0;
-    while ((letti = std::fread(blocco, 1, sizeof blocco, file)) > 0)
-        testo.append(blocco, letti);
-    std::fclose(file);
-    return testo;
-}
-
 Esito Esegui(const QStringList& argomenti)
 {
-    std::FILE* uscita = std::tmpfile();
-    std::FILE* errore = std::tmpfile();
-    const int stato = ProgrammaGrafico::Esegui(argomenti, uscita, errore);
-    return {stato, Leggi(uscita), Leggi(errore)};
+    return EseguiStrumento<ProgrammaGrafico>(argomenti);
 }
 
 QByteArray Contenuto(const QString& percorso)

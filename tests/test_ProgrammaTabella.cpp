@@ -1,3 +1,4 @@
+#include "tests/EsecuzioneStrumento.h"
 #include "tools/ProgrammaTabella.h"
 
 #include <QLocale>
@@ -15,31 +16,9 @@
 
 namespace {
 
-struct Esito
-{
-    int stato;
-    std::string uscita;
-    std::string errore;
-};
-
-std::string Leggi(std::FILE* file)
-{
-    std::string testo;
-    std::rewind(file);
-    char blocco[65536];
-    std::size_t letti = 0;
-    while ((letti = std::fread(blocco, 1, sizeof blocco, file)) > 0)
-        testo.append(blocco, letti);
-    std::fclose(file);
-    return testo;
-}
-
 Esito Esegui(const QStringList& argomenti)
 {
-    std::FILE* uscita = std::tmpfile();
-    std::FILE* errore = std::tmpfile();
-    const int stato = ProgrammaTabella::Esegui(argomenti, uscita, errore);
-    return {stato, Leggi(uscita), Leggi(errore)};
+    return EseguiStrumento<ProgrammaTabella>(argomenti);
 }
 
 std::vector<std::string> Righe(const std::string& testo)

@@ -61,6 +61,15 @@ OpzioniRiga::OpzioniRiga(const QStringList& argomenti, const QStringList& conVal
     }
 }
 
+std::optional<int> OpzioniRiga::Rispondi(std::FILE* uscita, const char* programma, const char* uso) const
+{
+    if (aiuto)
+        return Scrivi(uscita, QString::fromUtf8(uso)) ? 0 : 1;
+    if (versione)
+        return Scrivi(uscita, QStringLiteral("%1 " EQT_VERSIONE "\n").arg(QLatin1String(programma))) ? 0 : 1;
+    return std::nullopt;
+}
+
 std::optional<QString> OpzioniRiga::Valore(const QString& opzione) const
 {
     const auto trovato = valori.constFind(opzione);

@@ -25,6 +25,10 @@ public:
     OpzioniRiga(const QStringList& argomenti, const QStringList& conValore, const QStringList& interruttori);
 
     bool Aiuto() const { return aiuto; }
+    // For --help and --version: writes the usage, or the program's name and
+    // version, and gives the exit status (1 when the output failed); nothing
+    // when the command line asks for neither.
+    std::optional<int> Rispondi(std::FILE* uscita, const char* programma, const char* uso) const;
     bool Versione() const { return versione; }
     bool Presente(const QString& opzione) const { return valori.contains(opzione); }
     // The last value given to the option.

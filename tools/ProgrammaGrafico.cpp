@@ -100,12 +100,8 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
                                   {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
                                    QStringLiteral("--uscita"), QStringLiteral("--dimensioni")},
                                   {});
-        if (opzioni.Aiuto())
-            return OpzioniRiga::Scrivi(uscita, QString::fromUtf8(kUso)) ? 0 : 1;
-        if (opzioni.Versione())
-            return OpzioniRiga::Scrivi(uscita, QStringLiteral("%1 " EQT_VERSIONE "\n").arg(QLatin1String(kProgramma)))
-                       ? 0
-                       : 1;
+        if (const auto stato = opzioni.Rispondi(uscita, kProgramma, kUso))
+            return *stato;
         const auto testoInizio = opzioni.Valore(QStringLiteral("--inizio"));
         const auto testoFine = opzioni.Valore(QStringLiteral("--fine"));
         const auto testoUscita = opzioni.Valore(QStringLiteral("--uscita"));

@@ -121,14 +121,10 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
                                   {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
                                    QStringLiteral("--longitudine"), QStringLiteral("--meridiano")},
                                   {QStringLiteral("--eventi"), QStringLiteral("--ora-legale")});
+        if (const auto stato = opzioni.Rispondi(uscita, kProgramma, kUso))
+            return *stato;
         eventi = opzioni.Presente(QStringLiteral("--eventi"));
         luogo = LeggiLuogo(opzioni);
-        if (opzioni.Aiuto())
-            return OpzioniRiga::Scrivi(uscita, QString::fromUtf8(kUso)) ? 0 : 1;
-        if (opzioni.Versione())
-            return OpzioniRiga::Scrivi(uscita, QStringLiteral("%1 " EQT_VERSIONE "\n").arg(QLatin1String(kProgramma)))
-                       ? 0
-                       : 1;
         if (const auto testo = opzioni.Valore(QStringLiteral("--inizio")))
             inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testo);
         if (const auto testo = opzioni.Valore(QStringLiteral("--fine")))

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+#include <string>
+
+// What a command-line tool did: its exit status and what it wrote.
+struct Esito
+{
+    int stato;
+    std::string uscita;
+    std::string errore;
+};
+
+// Reads back and closes a temporary file.
+inline std::string Leggi(std::FILE* file)
+{
+    std::string testo;
+    std::rewind(file);
+    char blocco[65536];
+    std::size_t letti = 0;
+    while ((letti = std::fread(blocco, 1, sizeof blocco, file)) > 0)
+        testo.append(blocco, letti);
+    std::fclose(file);
+    return testo;
+}
+
+// Runs a tool's Esegui(argomenti, uscita, errore) with both outputs kept.
+template <typename Programma>
+Esito EseguiStrumento(const QStringList& argomenti)
+{
+    std::FILE* uscita = std::tmpfile();
+    std::FILE* errore = std::tmpfile();
+    const int stato = Programma::Esegui(argomenti, uscita, errore);
+    return {stato, Leggi(uscita), Leggi(errore)};
+}

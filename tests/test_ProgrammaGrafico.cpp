@@ -1,5 +1,6 @@
-#include "tests/EsecuzioneStrumento.h"
 #include "tools/ProgrammaGrafico.h"
+
+#include "tests/EsecuzioneStrumento.h"
 
 #include "platform/Caratteri.h"
 

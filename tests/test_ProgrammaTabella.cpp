@@ -1,5 +1,6 @@
-#include "tests/EsecuzioneStrumento.h"
 #include "tools/ProgrammaTabella.h"
+
+#include "tests/EsecuzioneStrumento.h"
 
 #include <QLocale>
 #include <QString>

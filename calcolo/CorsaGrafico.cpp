@@ -6,10 +6,15 @@
 #include "platform/Numeri.h"
 #include "platform/TColor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -56,6 +61,57 @@ double SecoliAlleZero(Julian_Day_& giornoGiuliano, TDateTime giorno)
     return giornoGiuliano.Secoli_Giuliani();
 }
 
+// Days computed together: above one block the walk goes block by block; a
+// block of at least kGiorniParalleli days is shared between two cores.
+constexpr std::size_t kGiorniBlocco = 1 << 16;
+constexpr std::size_t kGiorniParalleli = 4096;
+
+struct Tratto
+{
+    TDateTime primo;
+    bool obliquitaRichiesta;
+    double obliquita;
+};
+
+// The equation of time of quanti days from the first day of the stretch, at
+// 0h of each, with the obliquity of date (rossi) and, when asked, the typed
+// one (blu). Every thread has its own astronomy objects.
+void CalcolaTratto(const Tratto& tratto, std::size_t da, std::size_t a, double* rossi, double* blu)
+{
+    Julian_Day_ giornoGiuliano;
+    Coordinate_Solari_ coordinate(0.0);
+    for (std::size_t i = da; i < a; ++i) {
+        coordinate.Calcola(SecoliAlleZero(giornoGiuliano, tratto.primo + static_cast<double>(i)));
+        rossi[i] = coordinate.Equazione_Minuti();
+        if (tratto.obliquitaRichiesta) {
+            coordinate.Equazione_Con_Obliquita(tratto.obliquita);
+            blu[i] = coordinate.Equazione_Minuti();
+        }
+    }
+}
+
+void CalcolaBlocco(const Tratto& tratto, std::size_t quanti, double* rossi, double* blu)
+{
+    static const bool dueCore = std::thread::hardware_concurrency() >= 2;
+    if (!dueCore || quanti < kGiorniParalleli) {
+        CalcolaTratto(tratto, 0, quanti, rossi, blu);
+        return;
+    }
+    // Each thread writes its own half of the arrays and reads nothing shared
+    // but the stretch.
+    const std::size_t meta = quanti / 2;
+    std::thread secondo;
+    try {
+        secondo = std::thread(CalcolaTratto, std::cref(tratto), meta, quanti, rossi, blu);
+    } catch (const std::system_error&) {
+        // No second thread to be had: one core does it all.
+        CalcolaTratto(tratto, 0, quanti, rossi, blu);
+        return;
+    }
+    CalcolaTratto(tratto, 0, meta, rossi, blu);
+    secondo.join();
+}
+
 // Invalid operations, divisions by zero and overflows end the run instead of
 // drawing a point that is no number.
 double Finito(double minuti)
@@ -85,9 +141,6 @@ bool Fallita(FinestraCorsa& finestra, const QString& motivo)
 bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& finestra, const QLocale& numeri)
 {
     try {
-        Julian_Day_ giornoGiuliano;
-        Coordinate_Solari_ coordinate(0.0);
-
         const bool obliquitaRichiesta = finestra.ObliquitaRichiesta();
         double obliquita = 0.0;
         if (obliquitaRichiesta)
@@ -110,13 +163,21 @@ bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& fines
         if (obliquitaRichiesta)
             serie3.Prepara(giorni);
 
-        for (TDateTime giorno = inizio; giorno <= fine; giorno += 1.0) {
-            coordinate.Calcola(SecoliAlleZero(giornoGiuliano, giorno));
-            serie1.Aggiungi(giorno, Finito(coordinate.Equazione_Minuti()), senzaEtichetta, clRed);
-            serie2.Aggiungi(giorno, 0.0, senzaEtichetta, clBlack);
-            if (obliquitaRichiesta) {
-                coordinate.Equazione_Con_Obliquita(obliquita);
-                serie3.Aggiungi(giorno, Finito(coordinate.Equazione_Minuti()), senzaEtichetta, clBlue);
+        // The days are computed a block at a time, the block's halves on two
+        // cores; the points then reach the series in day order, as one walk
+        // would append them, a failing value stopping the walk at its day.
+        std::vector<double> rossi(std::min(giorni, kGiorniBlocco));
+        std::vector<double> blu(obliquitaRichiesta ? rossi.size() : 0);
+        for (std::size_t primo = 0; primo < giorni; primo += kGiorniBlocco) {
+            const std::size_t quanti = std::min(kGiorniBlocco, giorni - primo);
+            const Tratto tratto{inizio + static_cast<double>(primo), obliquitaRichiesta, obliquita};
+            CalcolaBlocco(tratto, quanti, rossi.data(), obliquitaRichiesta ? blu.data() : nullptr);
+            for (std::size_t i = 0; i < quanti; ++i) {
+                const TDateTime giorno = tratto.primo + static_cast<double>(i);
+                serie1.Aggiungi(giorno, Finito(rossi[i]), senzaEtichetta, clRed);
+                serie2.Aggiungi(giorno, 0.0, senzaEtichetta, clBlack);
+                if (obliquitaRichiesta)
+                    serie3.Aggiungi(giorno, Finito(blu[i]), senzaEtichetta, clBlue);
             }
         }
         ConcludiSerie(finestra);

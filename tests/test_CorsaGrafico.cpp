@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -203,6 +204,73 @@ TEST_F(CorsaGraficoTest, AFailureDuringTheWalkKeepsThePointsAppendedBeforeIt)
     EXPECT_EQ(fragile.Conclusioni(), 1);
     EXPECT_EQ(finestra.serie2.Conclusioni(), 1);
     EXPECT_EQ(finestra.serie3.Conclusioni(), 1);
+}
+
+// The days are computed in blocks of 65,536 on two cores: a failure far into
+// the walk keeps exactly the points before it, in order.
+TEST_F(CorsaGraficoTest, AFailureBeyondTheFirstBlockKeepsThePointsBeforeIt)
+{
+    SerieFragile fragile(70000);
+    finestra.serie1 = &fragile;
+    EXPECT_FALSE(CorsaGrafico::Esegui(Giorno(1800, 1, 1), Giorno(2099, 12, 31), finestra, kItaliano));
+    ASSERT_EQ(fragile.Punti().size(), 70000u);
+    EXPECT_EQ(finestra.serie2.Punti().size(), 70000u);
+    for (std::size_t i = 0; i < fragile.Punti().size(); i += 997) {
+        EXPECT_EQ(fragile.Punti()[i].x, Giorno(1800, 1, 1) + static_cast<double>(i));
+        EXPECT_EQ(fragile.Punti()[i].y, MinutiDelGiorno(GiornoGiulianoZero(fragile.Punti()[i].x)));
+    }
+}
+
+// Checks every point against the day-by-day walk as it arrives, keeping none.
+class SerieConfronto : public SerieGrafico
+{
+public:
+    explicit SerieConfronto(std::optional<double> obliquita) : obliquita(obliquita) {}
+    void Svuota() override {}
+    void Aggiungi(double x, double y, const QString&, TColor) override
+    {
+        if (x != atteso)
+            ++fuoriOrdine;
+        atteso = x + 1.0;
+        Coordinate_Solari_ sole(CorsaGrafico::SecoliDelGiorno(x));
+        if (obliquita)
+            sole.Equazione_Con_Obliquita(*obliquita);
+        if (sole.Equazione_Minuti() != y)
+            ++diversi;
+        ++punti;
+    }
+
+    std::optional<double> obliquita;
+    double atteso = Calendario::kPrimoGiorno;
+    long punti = 0;
+    long diversi = 0;
+    long fuoriOrdine = 0;
+};
+
+// The blocks and the threads change nothing: over the whole calendar every
+// point is, to the bit, that of the plain walk one day after the other.
+TEST_F(CorsaGraficoTest, TheWholeCalendarEqualsTheDayByDayWalk)
+{
+    class Finestra : public FinestraCorsa
+    {
+    public:
+        bool ObliquitaRichiesta() const override { return true; }
+        QString TestoObliquita() const override { return QStringLiteral("23,44"); }
+        SerieGrafico& Serie1() override { return rossa; }
+        SerieGrafico& Serie2() override { return nera; }
+        SerieGrafico& Serie3() override { return blu; }
+        void CorsaFallita(const QString&) override { fallita = true; }
+        SerieConfronto rossa{std::nullopt};
+        SerieMemoria nera;
+        SerieConfronto blu{23.44};
+        bool fallita = false;
+    } f;
+    ASSERT_TRUE(CorsaGrafico::Esegui(Calendario::kPrimoGiorno, Calendario::kUltimoGiorno, f, kItaliano));
+    for (const SerieConfronto* serie : {&f.rossa, &f.blu}) {
+        EXPECT_EQ(serie->punti, 3652059);
+        EXPECT_EQ(serie->diversi, 0);
+        EXPECT_EQ(serie->fuoriOrdine, 0);
+    }
 }
 
 TEST_F(CorsaGraficoTest, StartAfterEndAppendsNothingAndSucceeds)

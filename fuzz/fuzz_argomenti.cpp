@@ -25,8 +25,9 @@ constexpr int kMassimoArgomenti = 8;
 ssize_t ScriviLimitato(void* cookie, const char* dati, size_t quanti)
 {
     auto* uscita = static_cast<std::string*>(cookie);
+    // A cookie stream's write reports a failure with 0, never a negative count.
     if (uscita->size() + quanti > kLimiteUscita)
-        return -1;
+        return 0;
     uscita->append(dati, quanti);
     return static_cast<ssize_t>(quanti);
 }

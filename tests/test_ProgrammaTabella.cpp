@@ -253,7 +253,8 @@ ssize_t RifiutaScrittura(void* cookie, const char*, size_t)
 {
     ++*static_cast<int*>(cookie);
     errno = ENOSPC;
-    return -1;
+    // A cookie stream's write reports a failure with 0, never a negative count.
+    return 0;
 }
 
 // The table stops at the first block that cannot be written instead of

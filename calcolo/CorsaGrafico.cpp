@@ -198,3 +198,11 @@ double CorsaGrafico::SecoliDelGiorno(TDateTime giorno)
     Julian_Day_ giornoGiuliano;
     return SecoliAlleZero(giornoGiuliano, giorno);
 }
+
+void CorsaGrafico::Valori(TDateTime inizio, std::size_t quanti, double obliquita, double* rossi, double* blu)
+{
+    for (std::size_t primo = 0; primo < quanti; primo += kGiorniBlocco) {
+        const Tratto tratto{inizio + static_cast<double>(primo), blu != nullptr, obliquita};
+        CalcolaBlocco(tratto, std::min(kGiorniBlocco, quanti - primo), rossi + primo, blu ? blu + primo : nullptr);
+    }
+}

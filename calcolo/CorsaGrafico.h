@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <cstddef>
+
 // The equation-of-time run behind "Calcola": one point a day from the start
 // day to the end day, both included, appended to the window's three series.
 class CorsaGrafico
@@ -20,4 +22,9 @@ public:
     // as the run takes it: days before 1582-10-15 go to the astronomy as the
     // Julian-calendar dates they are, so every point belongs to its own day.
     static double SecoliDelGiorno(TDateTime giorno);
+
+    // The equation of time of quanti days from inizio at 0h, as the run
+    // computes them (on both cores): obliquity of date into rossi and, when
+    // blu is given, the typed obliquity into blu.
+    static void Valori(TDateTime inizio, std::size_t quanti, double obliquita, double* rossi, double* blu);
 };

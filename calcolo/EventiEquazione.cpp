@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <utility>
 
 namespace {
 
 constexpr double kGiorniSecolo = 36525.0;
 constexpr double kMinutiGiorno = 1440.0;
-// Searches stop when the bracket is narrower than this, in days.
-constexpr double kPrecisione = 0.25 / kMinutiGiorno;
+// Searches stop when the bracket is narrower than a minute: the whole minute
+// nearest the event is then the one nearest the bracket's middle or one of
+// its two neighbours, and MigliorMinuto tries all three.
+constexpr double kPrecisione = 1.0 / kMinutiGiorno;
 // The true curve moves by well under a minute a day; a step of half an hour
 // between two days is a jump of the wrapped curve, no crossing.
 constexpr double kSalto = 30.0;
@@ -213,25 +216,16 @@ std::vector<EventiEquazione::Evento> EventiEquazione::Unisci(std::vector<Evento>
 std::vector<EventiEquazione::Evento> EventiEquazione::Trova(TDateTime inizio, TDateTime fine,
                                                             std::optional<double> obliquita)
 {
-    std::vector<double> rossi;
-    std::vector<double> blu;
-    if (fine >= inizio) {
-        const auto giorni = static_cast<std::size_t>(fine - inizio) + 1;
-        rossi.reserve(giorni);
-        if (obliquita)
-            blu.reserve(giorni);
-        Coordinate_Solari_ sole(0.0);
-        for (TDateTime giorno = inizio; giorno <= fine; giorno += 1.0) {
-            sole.Calcola(CorsaGrafico::SecoliDelGiorno(giorno));
-            rossi.push_back(sole.Equazione_Minuti());
-            if (obliquita) {
-                sole.Equazione_Con_Obliquita(*obliquita);
-                blu.push_back(sole.Equazione_Minuti());
-            }
-        }
-    }
-    return Unisci(DaValori(inizio, rossi, std::nullopt),
-                  obliquita ? DaValori(inizio, blu, obliquita) : std::vector<Evento>());
+    const std::size_t giorni = fine >= inizio ? static_cast<std::size_t>(fine - inizio) + 1 : 0;
+    std::vector<double> rossi(giorni);
+    std::vector<double> blu(obliquita ? giorni : 0);
+    CorsaGrafico::Valori(inizio, giorni, obliquita.value_or(0.0), rossi.data(), obliquita ? blu.data() : nullptr);
+    if (!obliquita)
+        return DaValori(inizio, rossi, std::nullopt);
+    // The blue curve's events on the other core meanwhile.
+    auto eventiBlu = std::async(std::launch::async, [&] { return DaValori(inizio, blu, obliquita); });
+    auto eventiRossi = DaValori(inizio, rossi, std::nullopt);
+    return Unisci(std::move(eventiRossi), eventiBlu.get());
 }
 
 QString EventiEquazione::NomeTipo(Tipo tipo)

@@ -36,7 +36,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <future>
 
 TOrvanaForm* OrvanaForm = nullptr;
 
@@ -401,12 +400,16 @@ void TOrvanaForm::AggiornaVoci()
         azione->setEnabled(disegnato);
 }
 
+std::optional<double> TOrvanaForm::ObliquitaDisegnata() const
+{
+    if (!CheckBox1->isChecked() || Series3->Grafico()->dataCount() == 0)
+        return std::nullopt;
+    return Numeri::Decimale(Edit1->text()).value_or(0.0);
+}
+
 QString TOrvanaForm::Sottotitolo() const
 {
-    std::optional<double> obliquita;
-    if (CheckBox1->isChecked() && Series3->Grafico()->dataCount() > 0)
-        obliquita = Numeri::Decimale(Edit1->text()).value_or(0.0);
-    return EsportaGrafico::Sottotitolo(DataInizio, DataFine, obliquita);
+    return EsportaGrafico::Sottotitolo(DataInizio, DataFine, ObliquitaDisegnata());
 }
 
 QString TOrvanaForm::CartellaEsportazione() const
@@ -468,21 +471,10 @@ void TOrvanaForm::Eventi1Click()
         if (Chart1->isHidden() || Series1->Grafico()->dataCount() == 0)
             return;
         const TDateTime primo = Series1->Grafico()->data()->constBegin()->key;
-        const bool conBlu = CheckBox1->isChecked() && Series3->Grafico()->dataCount() > 0;
-        const double gradi = Numeri::Decimale(Edit1->text()).value_or(0.0);
-        // The blue curve's events on the other core meanwhile.
-        std::future<std::vector<EventiEquazione::Evento>> blu;
-        if (conBlu)
-            blu = std::async(std::launch::async, [primo, gradi, valori = Chart1->Valori(2)] {
-                return EventiEquazione::DaValori(primo, valori, gradi);
-            });
-        auto eventi = EventiEquazione::DaValori(primo, Chart1->Valori(0), std::nullopt);
-        QString nomeObliquita;
-        if (conBlu) {
-            eventi = EventiEquazione::Unisci(std::move(eventi), blu.get());
-            nomeObliquita = QStringLiteral("Obliquità %1°").arg(QLocale().toString(gradi));
-        }
-        TEventiDlg dialogo(this, std::move(eventi), nomeObliquita);
+        const auto obliquita = ObliquitaDisegnata();
+        auto eventi = EventiEquazione::DueCurve(primo, Chart1->Valori(0),
+                                                obliquita ? Chart1->Valori(2) : std::vector<double>(), obliquita);
+        TEventiDlg dialogo(this, std::move(eventi), obliquita ? Chart1->NomeObliquita() : QString());
         connect(&dialogo, &TEventiDlg::EventoScelto, this,
                 [this](const EventiEquazione::Evento& evento) { Chart1->MostraEvento(evento); });
         dialogo.exec();
@@ -544,7 +536,7 @@ void TOrvanaForm::EsportaTabella1Click()
         QSaveFile file(percorso);
         QString motivo;
         if (file.open(QIODevice::WriteOnly)) {
-            const bool conObliquita = CheckBox1->isChecked() && Series3->Grafico()->dataCount() > 0;
+            const bool conObliquita = ObliquitaDisegnata().has_value();
             TabellaCsv tabella(
                 [&file](const char* dati, std::size_t quanti) {
                     return file.write(dati, static_cast<qint64>(quanti)) == static_cast<qint64>(quanti);

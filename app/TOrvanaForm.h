@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
+
 class GraficoEquazione;
 class QAction;
 class QCheckBox;
@@ -112,6 +114,8 @@ private:
     void ApriMenu(QWidget* sorgente, const QPoint& punto);
     void SvuotaGrafico();
     void AggiornaVoci();
+    // The typed obliquity when the blue curve is drawn.
+    std::optional<double> ObliquitaDisegnata() const;
     QString Sottotitolo() const;
     // The folder of the last file saved, else the home folder.
     QString CartellaEsportazione() const;

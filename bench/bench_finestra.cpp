@@ -7,6 +7,7 @@
 #include "platform/Caratteri.h"
 #include "platform/EsportaGrafico.h"
 #include "platform/GraficoEquazione.h"
+#include "tests/widget/TOrvanaFormIspettore.h"
 #include "tools/ProgrammaGrafico.h"
 
 #include <QAction>
@@ -27,16 +28,6 @@
 #include <cstdio>
 
 #include <memory>
-
-class TOrvanaFormIspettore
-{
-public:
-    static void Intervallo(TOrvanaForm& f, TDateTime inizio, TDateTime fine)
-    {
-        f.DataInizio = inizio;
-        f.DataFine = fine;
-    }
-};
 
 namespace {
 

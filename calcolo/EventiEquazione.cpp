@@ -204,12 +204,19 @@ std::vector<EventiEquazione::Evento> EventiEquazione::DaValori(TDateTime inizio,
     return eventi;
 }
 
-std::vector<EventiEquazione::Evento> EventiEquazione::Unisci(std::vector<Evento> rossi, const std::vector<Evento>& blu)
+std::vector<EventiEquazione::Evento> EventiEquazione::DueCurve(TDateTime inizio, const std::vector<double>& rossi,
+                                                               const std::vector<double>& blu,
+                                                               std::optional<double> obliquita)
 {
+    if (!obliquita)
+        return DaValori(inizio, rossi, std::nullopt);
+    auto eventiBlu = std::async(std::launch::async, [&] { return DaValori(inizio, blu, obliquita); });
+    const auto eventiRossi = DaValori(inizio, rossi, std::nullopt);
+    const auto eventiBluTrovati = eventiBlu.get();
     std::vector<Evento> tutti;
-    tutti.reserve(rossi.size() + blu.size());
-    std::merge(rossi.begin(), rossi.end(), blu.begin(), blu.end(), std::back_inserter(tutti),
-               [](const Evento& a, const Evento& b) { return a.istante < b.istante; });
+    tutti.reserve(eventiRossi.size() + eventiBluTrovati.size());
+    std::merge(eventiRossi.begin(), eventiRossi.end(), eventiBluTrovati.begin(), eventiBluTrovati.end(),
+               std::back_inserter(tutti), [](const Evento& a, const Evento& b) { return a.istante < b.istante; });
     return tutti;
 }
 
@@ -220,12 +227,7 @@ std::vector<EventiEquazione::Evento> EventiEquazione::Trova(TDateTime inizio, TD
     std::vector<double> rossi(giorni);
     std::vector<double> blu(obliquita ? giorni : 0);
     CorsaGrafico::Valori(inizio, giorni, obliquita.value_or(0.0), rossi.data(), obliquita ? blu.data() : nullptr);
-    if (!obliquita)
-        return DaValori(inizio, rossi, std::nullopt);
-    // The blue curve's events on the other core meanwhile.
-    auto eventiBlu = std::async(std::launch::async, [&] { return DaValori(inizio, blu, obliquita); });
-    auto eventiRossi = DaValori(inizio, rossi, std::nullopt);
-    return Unisci(std::move(eventiRossi), eventiBlu.get());
+    return DueCurve(inizio, rossi, blu, obliquita);
 }
 
 QString EventiEquazione::NomeTipo(Tipo tipo)

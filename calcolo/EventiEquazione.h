@@ -46,8 +46,11 @@ public:
     // The events of the red curve and, with an obliquity, of the blue one, from
     // inizio to fine, both included, in order of time (red first at a tie).
     static std::vector<Evento> Trova(TDateTime inizio, TDateTime fine, std::optional<double> obliquita);
-    // Merges the events of two curves in order of time.
-    static std::vector<Evento> Unisci(std::vector<Evento> rossi, const std::vector<Evento>& blu);
+    // The events of the red curve and, with an obliquity, of the blue one from
+    // their daily values, both from inizio, the two curves refined side by
+    // side on two cores; in order of time, red first at a tie.
+    static std::vector<Evento> DueCurve(TDateTime inizio, const std::vector<double>& rossi,
+                                        const std::vector<double>& blu, std::optional<double> obliquita);
 
     static QString NomeTipo(Tipo tipo);      // "Massimo", "Minimo", "Zero"
     static QString ChiaveTipo(Tipo tipo);    // "massimo", "minimo", "zero"

@@ -60,6 +60,8 @@ public:
 
     // The name of the blue curve in the tooltip, from its obliquity in degrees.
     void ImpostaObliquita(double gradi);
+    // "Obliquità 23,44°"
+    const QString& NomeObliquita() const { return nomeObliquita; }
 
     // What the tooltip says for a point of the widget: the date and, for each
     // curve drawn at that date, its value in minutes and seconds; empty outside

@@ -118,6 +118,12 @@ QString OpzioniRiga::Decimale(const QString& opzione, const QString& testo)
     return normalizzato;
 }
 
+int OpzioniRiga::Segnala(std::FILE* errore, const char* programma, const QString& testo, int stato)
+{
+    Scrivi(errore, QStringLiteral("%1: %2\n").arg(QLatin1String(programma), testo));
+    return stato;
+}
+
 bool OpzioniRiga::Scrivi(std::FILE* file, const QString& testo)
 {
     const QByteArray byte = testo.toUtf8();

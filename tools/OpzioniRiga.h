@@ -44,6 +44,10 @@ public:
     // to the C number format; or an ErroreArgomenti.
     static QString Decimale(const QString& opzione, const QString& testo);
 
+    // The one line of a failure, "programma: testo", on the error stream;
+    // gives back the exit status.
+    static int Segnala(std::FILE* errore, const char* programma, const QString& testo, int stato);
+
     // Writes the text as UTF-8 and flushes; false unless all of it went out.
     static bool Scrivi(std::FILE* file, const QString& testo);
 

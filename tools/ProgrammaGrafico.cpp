@@ -79,12 +79,6 @@ private:
     std::optional<QString> obliquita;
 };
 
-int Errore(std::FILE* errore, const QString& testo, int stato)
-{
-    OpzioniRiga::Scrivi(errore, QStringLiteral("%1: %2\n").arg(QLatin1String(kProgramma), testo));
-    return stato;
-}
-
 } // namespace
 
 int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, std::FILE* errore)
@@ -132,7 +126,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
             throw ErroreArgomenti{
                 QStringLiteral("--uscita nomina una cartella: %1").arg(OpzioniRiga::Citato(percorso))};
     } catch (const ErroreArgomenti& e) {
-        return Errore(errore, e.testo + QStringLiteral(" (--help per l'uso)"), 2);
+        return OpzioniRiga::Segnala(errore, kProgramma, e.testo + QStringLiteral(" (--help per l'uso)"), 2);
     }
 
     // Shown nowhere, but laid out and painted as a window would be.
@@ -143,7 +137,8 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     FinestraGrafico finestra(grafico, obliquita);
     // The obliquity was normalised to the C number format.
     if (!CorsaGrafico::Esegui(inizio, fine, finestra, QLocale::c()))
-        return Errore(errore, QStringLiteral("calcolo interrotto (%1)").arg(finestra.motivo), 1);
+        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("calcolo interrotto (%1)").arg(finestra.motivo),
+                                    1);
     std::optional<double> gradi;
     if (obliquita) {
         gradi = Numeri::Decimale(*obliquita, QLocale::c());
@@ -152,10 +147,10 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     try {
         EsportaGrafico::Salva(grafico, EsportaGrafico::Sottotitolo(inizio, fine, gradi), percorso, formato, dimensioni);
     } catch (const ErroreEsportazione& e) {
-        return Errore(errore,
-                      QStringLiteral("impossibile scrivere %1: %2")
-                          .arg(OpzioniRiga::Citato(percorso), QString::fromStdString(e.what())),
-                      1);
+        return OpzioniRiga::Segnala(errore, kProgramma,
+                                    QStringLiteral("impossibile scrivere %1: %2")
+                                        .arg(OpzioniRiga::Citato(percorso), QString::fromStdString(e.what())),
+                                    1);
     }
     return 0;
 }

@@ -100,9 +100,7 @@ int ScriviEventi(TDateTime inizio, TDateTime fine, const std::optional<QString>&
         testo += '\n';
     }
     if (std::fwrite(testo.data(), 1, testo.size(), uscita) != testo.size() || std::fflush(uscita) != 0) {
-        OpzioniRiga::Scrivi(errore,
-                            QStringLiteral("%1: impossibile scrivere la tabella\n").arg(QLatin1String(kProgramma)));
-        return 1;
+        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("impossibile scrivere la tabella"), 1);
     }
     return 0;
 }
@@ -136,9 +134,7 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         if (!fine)
             throw ErroreArgomenti{QStringLiteral("manca l'opzione --fine AAAA-MM-GG")};
     } catch (const ErroreArgomenti& e) {
-        OpzioniRiga::Scrivi(errore,
-                            QStringLiteral("%1: %2 (--help per l'uso)\n").arg(QLatin1String(kProgramma), e.testo));
-        return 2;
+        return OpzioniRiga::Segnala(errore, kProgramma, e.testo + QStringLiteral(" (--help per l'uso)"), 2);
     }
 
     if (eventi)
@@ -155,15 +151,11 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     const bool riuscita = CorsaGrafico::Esegui(*inizio, *fine, tabella, QLocale::c());
     // A table that cannot be written stops the run: that is the failure to tell.
     if (!tabella.Scarica() || std::fflush(uscita) != 0) {
-        OpzioniRiga::Scrivi(errore,
-                            QStringLiteral("%1: impossibile scrivere la tabella\n").arg(QLatin1String(kProgramma)));
-        return 1;
+        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("impossibile scrivere la tabella"), 1);
     }
     if (!riuscita) {
-        OpzioniRiga::Scrivi(
-            errore,
-            QStringLiteral("%1: calcolo interrotto (%2)\n").arg(QLatin1String(kProgramma), tabella.Messaggio()));
-        return 1;
+        return OpzioniRiga::Segnala(errore, kProgramma,
+                                    QStringLiteral("calcolo interrotto (%1)").arg(tabella.Messaggio()), 1);
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "dialogs/TMeridianaDlg.h"
 #include "platform/Calendario.h"
 #include "platform/GraficoEquazione.h"
+#include "tests/widget/TOrvanaFormIspettore.h"
 #include "tools/ProgrammaTabella.h"
 
 #include <QAbstractItemModel>
@@ -31,16 +32,6 @@
 
 #include <cstdio>
 #include <memory>
-
-class TOrvanaFormIspettore
-{
-public:
-    static void Intervallo(TOrvanaForm& f, TDateTime inizio, TDateTime fine)
-    {
-        f.DataInizio = inizio;
-        f.DataFine = fine;
-    }
-};
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/Calendario.h"
 #include "platform/Caratteri.h"
 #include "platform/GraficoEquazione.h"
+#include "tests/widget/TOrvanaFormIspettore.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,18 +25,6 @@
 #include <sys/stat.h>
 
 #include <memory>
-
-class TOrvanaFormIspettore
-{
-public:
-    static void Intervallo(TOrvanaForm& f, TDateTime inizio, TDateTime fine)
-    {
-        f.DataInizio = inizio;
-        f.DataFine = fine;
-    }
-    static TDateTime Inizio(const TOrvanaForm& f) { return f.DataInizio; }
-    static TDateTime Fine(const TOrvanaForm& f) { return f.DataFine; }
-};
 
 namespace {
 

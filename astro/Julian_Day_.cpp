@@ -4,11 +4,6 @@
 
 namespace {
 
-// Julian day of 1899 December 31, 12h (1900 January 0.5), the epoch of the
-// solar elements.
-constexpr double kEpocaJ1900 = 2415020.0;
-constexpr double kGiorniSecolo = 36525.0;
-
 // First day of the Gregorian calendar; earlier dates are Julian.
 constexpr int kAnnoRiforma = 1582;
 constexpr int kMeseRiforma = 10;
@@ -50,14 +45,6 @@ double GiornoGiulianoDi(int anno, int mese, int giorno, int ora, int minuto)
     return anni + mesi + giorno + ora / 24.0 + minuto / 1440.0 + b - 1524.5;
 }
 
-// Julian centuries from the 1900 epoch to a Julian day at 0h; the difference is
-// rounded to a double before the division.
-double SecoliDa(double giornoGiulianoZero)
-{
-    const double giorni = giornoGiulianoZero - kEpocaJ1900;
-    return giorni / kGiorniSecolo;
-}
-
 } // namespace
 
 Julian_Day_::Julian_Day_()
@@ -79,7 +66,7 @@ void Julian_Day_::Imposta_Data(int16_t anno, uint16_t mese, uint16_t giorno, uin
     // formula with the same numbers, so it is not worked out twice for every
     // day of a long run.
     if (ora == 0 && minuto == 0)
-        Secoli = SecoliDa(GiornoGiuliano);
+        Secoli = Secoli_Da(GiornoGiuliano);
     else
         Calcola_Secoli();
 }
@@ -95,7 +82,6 @@ void Julian_Day_::Calcola_Giorno_Giuliano()
     GiornoGiuliano = GiornoGiulianoDi(Anno, Mese, Giorno, Ora, Minuto);
 }
 
-// Julian day at 0h of the stored date (fraction .5); the stored time is ignored.
 double Julian_Day_::Giorno_Giuliano_Zero() const
 {
     return GiornoGiulianoDi(Anno, Mese, Giorno, 0, 0);
@@ -146,5 +132,5 @@ void Julian_Day_::Calcola_Data()
 
 void Julian_Day_::Calcola_Secoli()
 {
-    Secoli = SecoliDa(Giorno_Giuliano_Zero());
+    Secoli = Secoli_Da(Giorno_Giuliano_Zero());
 }

@@ -22,11 +22,27 @@ public:
     // Julian centuries of 36525 days from Julian day 2415020.0 to 0h of the date.
     double Secoli_Giuliani() const;
 
+    // Julian day at 0h of the stored date (fraction .5); the stored time is ignored.
+    double Giorno_Giuliano_Zero() const;
+
+    // Julian centuries from the 1900 epoch to a Julian day at 0h, exactly as
+    // Secoli_Giuliani gives them: the difference is rounded to a double before
+    // the division. Inline, so that a loop over days vectorises.
+    static double Secoli_Da(double giornoGiulianoZero)
+    {
+        const double giorni = giornoGiulianoZero - kEpocaJ1900;
+        return giorni / kGiorniSecolo;
+    }
+
 private:
     friend class Julian_Day_Ispettore;
 
+    // Julian day of 1899 December 31, 12h (1900 January 0.5), the epoch of the
+    // solar elements, and the days of a Julian century.
+    static constexpr double kEpocaJ1900 = 2415020.0;
+    static constexpr double kGiorniSecolo = 36525.0;
+
     void Calcola_Giorno_Giuliano();
-    double Giorno_Giuliano_Zero() const;
     void Calcola_Data();
     void Calcola_Secoli();
 

@@ -1,6 +1,6 @@
 #include "calcolo/CorsaGrafico.h"
 
-#include "astro/Coordinate_Solari_.h"
+#include "astro/Equazione_Giorni_.h"
 #include "astro/Julian_Day_.h"
 #include "platform/Calendario.h"
 #include "platform/Numeri.h"
@@ -53,12 +53,13 @@ DataCivile DataPerGiornoGiuliano(TDateTime giorno)
     return Calendario::Decodifica(giorno);
 }
 
-double SecoliAlleZero(Julian_Day_& giornoGiuliano, TDateTime giorno)
+// The Julian day at 0h the astronomy takes for a day.
+double GiornoGiulianoZero(Julian_Day_& giornoGiuliano, TDateTime giorno)
 {
     const DataCivile data = DataPerGiornoGiuliano(giorno);
     giornoGiuliano.Imposta_Data(static_cast<int16_t>(data.anno), static_cast<uint16_t>(data.mese),
                                 static_cast<uint16_t>(data.giorno), 0, 0);
-    return giornoGiuliano.Secoli_Giuliani();
+    return giornoGiuliano.Giorno_Giuliano_Zero();
 }
 
 // Days computed together: above one block the walk goes block by block; a
@@ -68,26 +69,19 @@ constexpr std::size_t kGiorniParalleli = 4096;
 
 struct Tratto
 {
-    TDateTime primo;
+    // Julian day at 0h of the first day: the days of a stretch follow one
+    // another without a gap, across the 1582 seam too, so day i is i more.
+    double giornoGiulianoZero;
     bool obliquitaRichiesta;
     double obliquita;
 };
 
-// The equation of time of quanti days from the first day of the stretch, at
-// 0h of each, with the obliquity of date (rossi) and, when asked, the typed
-// one (blu). Every thread has its own astronomy objects.
+// The equation of time of days da to a of the stretch, with the obliquity of
+// date (rossi) and, when asked, the typed one (blu).
 void CalcolaTratto(const Tratto& tratto, std::size_t da, std::size_t a, double* rossi, double* blu)
 {
-    Julian_Day_ giornoGiuliano;
-    Coordinate_Solari_ coordinate(0.0);
-    for (std::size_t i = da; i < a; ++i) {
-        coordinate.Calcola(SecoliAlleZero(giornoGiuliano, tratto.primo + static_cast<double>(i)));
-        rossi[i] = coordinate.Equazione_Minuti();
-        if (tratto.obliquitaRichiesta) {
-            coordinate.Equazione_Con_Obliquita(tratto.obliquita);
-            blu[i] = coordinate.Equazione_Minuti();
-        }
-    }
+    Equazione_Giorni_::Calcola(tratto.giornoGiulianoZero + static_cast<double>(da), a - da, rossi + da,
+                               tratto.obliquitaRichiesta ? blu + da : nullptr, tratto.obliquita);
 }
 
 void CalcolaBlocco(const Tratto& tratto, std::size_t quanti, double* rossi, double* blu)
@@ -166,14 +160,17 @@ bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& fines
         // The days are computed a block at a time, the block's halves on two
         // cores; the points then reach the series in day order, as one walk
         // would append them, a failing value stopping the walk at its day.
+        Julian_Day_ giornoGiuliano;
+        const double giornoGiulianoZero = giorni ? GiornoGiulianoZero(giornoGiuliano, inizio) : 0.0;
         std::vector<double> rossi(std::min(giorni, kGiorniBlocco));
         std::vector<double> blu(obliquitaRichiesta ? rossi.size() : 0);
         for (std::size_t primo = 0; primo < giorni; primo += kGiorniBlocco) {
             const std::size_t quanti = std::min(kGiorniBlocco, giorni - primo);
-            const Tratto tratto{inizio + static_cast<double>(primo), obliquitaRichiesta, obliquita};
+            const Tratto tratto{giornoGiulianoZero + static_cast<double>(primo), obliquitaRichiesta, obliquita};
             CalcolaBlocco(tratto, quanti, rossi.data(), obliquitaRichiesta ? blu.data() : nullptr);
+            const TDateTime primoGiorno = inizio + static_cast<double>(primo);
             for (std::size_t i = 0; i < quanti; ++i) {
-                const TDateTime giorno = tratto.primo + static_cast<double>(i);
+                const TDateTime giorno = primoGiorno + static_cast<double>(i);
                 serie1.Aggiungi(giorno, Finito(rossi[i]), senzaEtichetta, clRed);
                 serie2.Aggiungi(giorno, 0.0, senzaEtichetta, clBlack);
                 if (obliquitaRichiesta)
@@ -196,13 +193,15 @@ bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& fines
 double CorsaGrafico::SecoliDelGiorno(TDateTime giorno)
 {
     Julian_Day_ giornoGiuliano;
-    return SecoliAlleZero(giornoGiuliano, giorno);
+    return Julian_Day_::Secoli_Da(GiornoGiulianoZero(giornoGiuliano, giorno));
 }
 
 void CorsaGrafico::Valori(TDateTime inizio, std::size_t quanti, double obliquita, double* rossi, double* blu)
 {
+    Julian_Day_ giornoGiuliano;
+    const double giornoGiulianoZero = quanti ? GiornoGiulianoZero(giornoGiuliano, inizio) : 0.0;
     for (std::size_t primo = 0; primo < quanti; primo += kGiorniBlocco) {
-        const Tratto tratto{inizio + static_cast<double>(primo), blu != nullptr, obliquita};
+        const Tratto tratto{giornoGiulianoZero + static_cast<double>(primo), blu != nullptr, obliquita};
         CalcolaBlocco(tratto, std::min(kGiorniBlocco, quanti - primo), rossi + primo, blu ? blu + primo : nullptr);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -55,6 +56,10 @@ TDateTime Giorno(int anno, int mese, int giorno)
     return Calendario::DaQDate(QDate(anno, mese, giorno));
 }
 
+// How far a point of the run may lie from the day-by-day reference: the run
+// takes its sines from a vectorised library, the reference from the C library.
+constexpr double kScarto = 1e-12;
+
 // The equation of time, in minutes, of the physical day whose Julian day at 0h is given.
 double MinutiDelGiorno(double giornoGiulianoZero, double obliquita = std::nan(""))
 {
@@ -97,7 +102,7 @@ TEST_F(CorsaGraficoTest, Year2003GivesOnePointADayInEachSeries)
         EXPECT_EQ(nera[i].y, 0.0);
         EXPECT_TRUE(rossa[i].etichetta.isEmpty());
         EXPECT_TRUE(nera[i].etichetta.isEmpty());
-        EXPECT_EQ(rossa[i].y, MinutiDelGiorno(GiornoGiulianoZero(rossa[i].x)));
+        EXPECT_NEAR(rossa[i].y, MinutiDelGiorno(GiornoGiulianoZero(rossa[i].x)), kScarto);
     }
     EXPECT_NEAR(rossa[41].y, 14.266788, 0.5e-6);   // 2003-02-11
     EXPECT_NEAR(rossa[306].y, -16.468821, 0.5e-6); // 2003-11-03
@@ -119,7 +124,7 @@ TEST_F(CorsaGraficoTest, OneDayIntervalAndTheObliquityCurve)
     EXPECT_EQ(blu.x, giorno);
     EXPECT_EQ(blu.colore, clBlue);
     EXPECT_TRUE(blu.etichetta.isEmpty());
-    EXPECT_EQ(blu.y, MinutiDelGiorno(GiornoGiulianoZero(giorno), 23.44));
+    EXPECT_NEAR(blu.y, MinutiDelGiorno(GiornoGiulianoZero(giorno), 23.44), kScarto);
     EXPECT_NEAR(finestra.serie1->Punti().front().y, 13.501023, 0.5e-6);
 }
 
@@ -140,7 +145,7 @@ TEST_F(CorsaGraficoTest, ObliquityTextsThatAreUsedAsTheyStand)
         f.testo = QString::fromUtf8(c.testo);
         ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, f, kItaliano));
         ASSERT_EQ(f.serie3.Punti().size(), 1u);
-        EXPECT_EQ(f.serie3.Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno), c.obliquita));
+        EXPECT_NEAR(f.serie3.Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno), c.obliquita), kScarto);
     }
 }
 
@@ -186,7 +191,7 @@ TEST_F(CorsaGraficoTest, TheObliquityIsReadInTheNumberFormatItIsHanded)
         EXPECT_EQ(CorsaGrafico::Esegui(giorno, giorno, f, c.numeri), c.numero);
         if (c.numero) {
             ASSERT_EQ(f.serie3.Punti().size(), 1u);
-            EXPECT_EQ(f.serie3.Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno), 23.44));
+            EXPECT_NEAR(f.serie3.Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno), 23.44), kScarto);
         }
     }
     EXPECT_EQ(QLocale().language(), QLocale::C);
@@ -217,11 +222,12 @@ TEST_F(CorsaGraficoTest, AFailureBeyondTheFirstBlockKeepsThePointsBeforeIt)
     EXPECT_EQ(finestra.serie2.Punti().size(), 70000u);
     for (std::size_t i = 0; i < fragile.Punti().size(); i += 997) {
         EXPECT_EQ(fragile.Punti()[i].x, Giorno(1800, 1, 1) + static_cast<double>(i));
-        EXPECT_EQ(fragile.Punti()[i].y, MinutiDelGiorno(GiornoGiulianoZero(fragile.Punti()[i].x)));
+        EXPECT_NEAR(fragile.Punti()[i].y, MinutiDelGiorno(GiornoGiulianoZero(fragile.Punti()[i].x)), kScarto);
     }
 }
 
-// Checks every point against the day-by-day walk as it arrives, keeping none.
+// Checks every point against the day-by-day walk of Coordinate_Solari_ as it
+// arrives, keeping none.
 class SerieConfronto : public SerieGrafico
 {
 public:
@@ -235,8 +241,10 @@ public:
         Coordinate_Solari_ sole(CorsaGrafico::SecoliDelGiorno(x));
         if (obliquita)
             sole.Equazione_Con_Obliquita(*obliquita);
-        if (sole.Equazione_Minuti() != y)
+        const double scarto = std::fabs(sole.Equazione_Minuti() - y);
+        if (!(scarto <= kScarto))
             ++diversi;
+        scartoMassimo = std::max(scartoMassimo, scarto);
         ++punti;
     }
 
@@ -245,10 +253,12 @@ public:
     long punti = 0;
     long diversi = 0;
     long fuoriOrdine = 0;
+    double scartoMassimo = 0.0;
 };
 
-// The blocks and the threads change nothing: over the whole calendar every
-// point is, to the bit, that of the plain walk one day after the other.
+// The blocks, the threads and the vectorised sines change nothing that shows:
+// over the whole calendar every point is within kScarto of the plain walk one
+// day after the other, and the points come in day order.
 TEST_F(CorsaGraficoTest, TheWholeCalendarEqualsTheDayByDayWalk)
 {
     class Finestra : public FinestraCorsa
@@ -268,7 +278,7 @@ TEST_F(CorsaGraficoTest, TheWholeCalendarEqualsTheDayByDayWalk)
     ASSERT_TRUE(CorsaGrafico::Esegui(Calendario::kPrimoGiorno, Calendario::kUltimoGiorno, f, kItaliano));
     for (const SerieConfronto* serie : {&f.rossa, &f.blu}) {
         EXPECT_EQ(serie->punti, 3652059);
-        EXPECT_EQ(serie->diversi, 0);
+        EXPECT_EQ(serie->diversi, 0) << "largest gap " << serie->scartoMassimo;
         EXPECT_EQ(serie->fuoriOrdine, 0);
     }
 }
@@ -326,7 +336,7 @@ TEST_F(CorsaGraficoTest, EveryPointBeforeTheReformBelongsToItsOwnDay)
         FinestraProva f;
         ASSERT_TRUE(CorsaGrafico::Esegui(giorno, giorno, f, kItaliano));
         ASSERT_EQ(f.serie1->Punti().size(), 1u);
-        EXPECT_EQ(f.serie1->Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno)));
+        EXPECT_NEAR(f.serie1->Punti().front().y, MinutiDelGiorno(GiornoGiulianoZero(giorno)), kScarto);
     }
     // 1500-03-01 is 1500-02-20 of the Julian calendar, Julian day 2268982.5 at 0h,
     // 10 days before the day Julian_Day_ would take 1500-03-01 for.
@@ -345,7 +355,7 @@ TEST_F(CorsaGraficoTest, TheCurveIsContinuousAcrossTheReform)
         SCOPED_TRACE(Calendario::AQDate(punti[i].x).toString(Qt::ISODate).toStdString());
         // The equation of time changes by at most half a minute a day.
         EXPECT_LT(std::fabs(punti[i].y - punti[i - 1].y), 0.5);
-        EXPECT_EQ(punti[i].y, MinutiDelGiorno(GiornoGiulianoZero(punti[i].x)));
+        EXPECT_NEAR(punti[i].y, MinutiDelGiorno(GiornoGiulianoZero(punti[i].x)), kScarto);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Calendario.h"
 #include "tests/SerieMemoria.h"
 
+#include <QCalendar>
 #include <QDate>
 #include <QLocale>
 
@@ -324,6 +325,33 @@ TEST_F(CorsaGraficoTest, ASecondRunReplacesThePointsOfTheFirst)
     ASSERT_TRUE(CorsaGrafico::Esegui(Giorno(2003, 1, 5), Giorno(2003, 1, 6), finestra, kItaliano));
     EXPECT_EQ(finestra.serie1->Punti().size(), 2u);
     EXPECT_EQ(finestra.serie3.Punti().size(), 2u);
+}
+
+// The run counts each day's time argument on from the first day's Julian day
+// at 0h; over the whole calendar, across the 1582 seam, that is to the bit the
+// argument of the day's own date handed to Julian_Day_ in its own calendar.
+TEST_F(CorsaGraficoTest, EveryDaysTimeArgumentIsThatOfItsOwnDate)
+{
+    Julian_Day_ primo;
+    primo.Imposta_Data(1, 1, 3, 0, 0); // the first day, 0001-01-01 proleptic Gregorian
+    long diversi = 0;
+    for (TDateTime giorno = Calendario::kPrimoGiorno; giorno <= Calendario::kUltimoGiorno; giorno += 1.0) {
+        const QDate data = Calendario::AQDate(giorno);
+        const bool giuliano = giorno < Calendario::kRiformaGregoriana;
+        int anno = data.year(), mese = data.month(), gg = data.day();
+        if (giuliano) {
+            const QCalendar::YearMonthDay g = QCalendar(QCalendar::System::Julian).partsFromDate(data);
+            anno = g.year;
+            mese = g.month;
+            gg = g.day;
+        }
+        Julian_Day_ proprio;
+        proprio.Imposta_Data(static_cast<int16_t>(anno), static_cast<uint16_t>(mese), static_cast<uint16_t>(gg), 0, 0);
+        const double contato =
+            Julian_Day_::Secoli_Da(primo.Giorno_Giuliano_Zero() + (giorno - Calendario::kPrimoGiorno));
+        diversi += contato != proprio.Secoli_Giuliani() || CorsaGrafico::SecoliDelGiorno(giorno) != contato;
+    }
+    EXPECT_EQ(diversi, 0);
 }
 
 // Days before 1582-10-15 are proleptic Gregorian days in the walk: each point

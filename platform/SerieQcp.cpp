@@ -8,6 +8,10 @@ SerieQcp::SerieQcp(QCPGraph* grafico, QCPGraph* riassunto, std::function<void()>
     : grafico(grafico), riassunto(riassunto), cambiati(std::move(cambiati))
 {
     riassunto->setVisible(false);
+    // The summary is drawn only where a pixel spans weeks: its polyline is a
+    // band of vertical strokes, which smoothing cannot improve but makes the
+    // repaint of a zoom frame more than twice as slow.
+    riassunto->setAntialiased(false);
 }
 
 void SerieQcp::Svuota()

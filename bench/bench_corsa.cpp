@@ -6,12 +6,14 @@
 #include "calcolo/EventiEquazione.h"
 #include "platform/Calendario.h"
 #include "platform/PagineGrandi.h"
+#include "tools/ProgrammaTabella.h"
 
 #include <QDate>
 #include <QLocale>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -121,6 +123,30 @@ void BM_Eventi(benchmark::State& stato)
     stato.counters["eventi"] = static_cast<double>(eventi);
 }
 
+// The table tool from its arguments to a null sink, as
+// "equazione-tempo-tabella --inizio ... --fine ... [--obliquita 23.44] > /dev/null".
+void BM_Tabella(benchmark::State& stato)
+{
+    const long giorni = stato.range(0);
+    const TDateTime inizio = Inizio(giorni);
+    QStringList argomenti{QStringLiteral("--inizio"), Calendario::AQDate(inizio).toString(Qt::ISODate),
+                          QStringLiteral("--fine"),
+                          Calendario::AQDate(inizio + static_cast<double>(giorni - 1)).toString(Qt::ISODate)};
+    if (stato.range(1) != 0)
+        argomenti << QStringLiteral("--obliquita") << QStringLiteral("23.44");
+    std::FILE* nulla = std::fopen("/dev/null", "w");
+    if (!nulla) {
+        stato.SkipWithError("/dev/null cannot be opened");
+        return;
+    }
+    for (auto _ : stato) {
+        if (ProgrammaTabella::Esegui(argomenti, nulla, stderr) != 0)
+            stato.SkipWithError("table tool failed");
+    }
+    std::fclose(nulla);
+    stato.SetItemsProcessed(stato.iterations() * giorni);
+}
+
 void BM_Pavimento(benchmark::State& stato)
 {
     const long giorni = stato.range(0);
@@ -144,4 +170,5 @@ BENCHMARK(BM_Corsa)->Apply(Intervalli);
 BENCHMARK(BM_CorsaSerieRiusate)->Apply(Intervalli);
 BENCHMARK(BM_Pavimento)->Apply(Intervalli);
 BENCHMARK(BM_Eventi)->Apply(Intervalli);
+BENCHMARK(BM_Tabella)->Apply(Intervalli);
 BENCHMARK_MAIN();

@@ -2,22 +2,38 @@
 
 #include "platform/Calendario.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
 
-constexpr std::size_t kBloccoScrittura = 1 << 20;
+// Rows formatted and written together: about 2.7 MB of text.
+constexpr std::size_t kRigheBlocco = 1 << 16;
+// Below this many rows a block is formatted on one core.
+constexpr std::size_t kRigheParallele = 4096;
+// The longest row: a date, three numbers of at most 24 characters, separators.
+constexpr std::size_t kRigaMassima = 10 + 4 * 25 + 1;
 
-void AggiungiCifre(std::string& riga, int valore, int cifre)
+char* Cifre(char* testo, int valore, int cifre)
 {
-    char testo[8];
     for (int i = cifre - 1; i >= 0; --i) {
         testo[i] = static_cast<char>('0' + valore % 10);
         valore /= 10;
     }
-    riga.append(testo, static_cast<std::size_t>(cifre));
+    return testo + cifre;
+}
+
+// Shortest text that reads back to the same double.
+char* Numero(char* testo, double valore, char virgolaDecimale)
+{
+    char* const fine = std::to_chars(testo, testo + 25, valore).ptr;
+    if (virgolaDecimale != '.')
+        std::replace(testo, fine, '.', virgolaDecimale);
+    return fine;
 }
 
 } // namespace
@@ -26,7 +42,7 @@ TabellaCsv::TabellaCsv(Scrittura scrittura, bool conObliquita, QString testoObli
     : scrittura(std::move(scrittura)), conObliquita(conObliquita), testoObliquita(std::move(testoObliquita)),
       separatore(formato == Formato::Virgole ? ',' : ';'), virgolaDecimale(formato == Formato::Virgole ? '.' : ',')
 {
-    buffer.reserve(kBloccoScrittura + 128);
+    righe.reserve(kRigheBlocco);
 }
 
 TabellaCsv::~TabellaCsv()
@@ -87,24 +103,44 @@ void TabellaCsv::ScriviIntestazione()
 
 bool TabellaCsv::Scarica()
 {
-    if (!errore && !buffer.empty() && !scrittura(buffer.data(), buffer.size()))
-        errore = true;
-    buffer.clear();
+    try {
+        ScriviRighe();
+    } catch (const std::runtime_error&) {
+    }
     return !errore;
 }
 
-// A table that cannot be written is not worth computing to its end: the
-// failure stops the run (a full disk, a closed pipe).
-void TabellaCsv::ScriviBuffer()
+// Formats the rows gathered, the block's second half on another core, and
+// writes the text in the order of the days. A table that cannot be written is
+// not worth computing to its end: the failure stops the run (a full disk, a
+// closed pipe).
+void TabellaCsv::ScriviRighe()
 {
-    const bool scritto = scrittura(buffer.data(), buffer.size());
-    buffer.clear();
-    if (!scritto) {
-        errore = true;
-        throw std::runtime_error("scrittura della tabella non riuscita");
+    const Riga* const primo = righe.data();
+    const Riga* const ultimo = primo + righe.size();
+    const Riga* meta = ultimo;
+    std::thread secondo;
+    if (righe.size() >= kRigheParallele) {
+        try {
+            meta = primo + righe.size() / 2;
+            secondo = std::thread([this, meta, ultimo] { FormattaRighe(meta, ultimo, secondaMeta); });
+        } catch (const std::system_error&) {
+            meta = ultimo; // no second thread to be had: one core does it all
+        }
     }
+    FormattaRighe(primo, meta, buffer);
+    if (secondo.joinable())
+        secondo.join();
+    righe.clear();
+    const bool giaFallita = errore;
+    for (std::string* testo : {&buffer, &secondaMeta}) {
+        if (!errore && !testo->empty() && !scrittura(testo->data(), testo->size()))
+            errore = true;
+        testo->clear();
+    }
+    if (errore && !giaFallita)
+        throw std::runtime_error("scrittura della tabella non riuscita");
 }
-
 // The run appends, day by day, the red point, the zero point and, when asked,
 // the blue point: a row is complete with the last of them.
 void TabellaCsv::Valore(int indice, double x, double y)
@@ -113,40 +149,51 @@ void TabellaCsv::Valore(int indice, double x, double y)
         if (conObliquita)
             minutiInAttesa = y;
         else
-            ScriviRiga(x, y, nullptr);
+            AggiungiRiga(x, y, 0.0);
     } else if (indice == 3) {
-        ScriviRiga(x, minutiInAttesa, &y);
+        AggiungiRiga(x, minutiInAttesa, y);
     }
 }
 
-// Shortest text that reads back to the same double.
-void TabellaCsv::AggiungiNumero(double valore)
+// The correction is worked out here, on the run's thread, in day order.
+void TabellaCsv::AggiungiRiga(double x, double minuti, double minutiObliquita)
 {
-    char testo[32];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, valore);
-    for (char* c = testo; c != fine.ptr; ++c)
-        buffer += *c == '.' ? virgolaDecimale : *c;
+    righe.push_back({x, minuti, minutiObliquita, correzione ? correzione(x) : 0.0});
+    if (righe.size() >= kRigheBlocco)
+        ScriviRighe();
 }
 
-void TabellaCsv::ScriviRiga(double x, double minuti, const double* minutiObliquita)
+void TabellaCsv::FormattaRighe(const Riga* da, const Riga* a, std::string& testo) const
 {
-    const DataCivile data = Calendario::Decodifica(x);
-    AggiungiCifre(buffer, data.anno, 4);
-    buffer += '-';
-    AggiungiCifre(buffer, data.mese, 2);
-    buffer += '-';
-    AggiungiCifre(buffer, data.giorno, 2);
-    buffer += separatore;
-    AggiungiNumero(minuti);
-    if (minutiObliquita) {
-        buffer += separatore;
-        AggiungiNumero(*minutiObliquita);
+    const std::size_t inizio = testo.size();
+    testo.resize(inizio + static_cast<std::size_t>(a - da) * kRigaMassima);
+    char* c = testo.data() + inizio;
+    DataCivile data{};
+    double giornoPrecedente = 0.0;
+    for (const Riga* riga = da; riga != a; ++riga) {
+        // Every month has a 28th: the day after one up to the 27th is the
+        // next day of the same month, without the whole decoding.
+        if (riga != da && riga->giorno == giornoPrecedente + 1.0 && data.giorno < 28)
+            ++data.giorno;
+        else
+            data = Calendario::Decodifica(riga->giorno);
+        giornoPrecedente = riga->giorno;
+        c = Cifre(c, data.anno, 4);
+        *c++ = '-';
+        c = Cifre(c, data.mese, 2);
+        *c++ = '-';
+        c = Cifre(c, data.giorno, 2);
+        *c++ = separatore;
+        c = Numero(c, riga->minuti, virgolaDecimale);
+        if (conObliquita) {
+            *c++ = separatore;
+            c = Numero(c, riga->minutiObliquita, virgolaDecimale);
+        }
+        if (correzione) {
+            *c++ = separatore;
+            c = Numero(c, riga->correzione, virgolaDecimale);
+        }
+        *c++ = '\n';
     }
-    if (correzione) {
-        buffer += separatore;
-        AggiungiNumero(correzione(x));
-    }
-    buffer += '\n';
-    if (buffer.size() >= kBloccoScrittura)
-        ScriviBuffer();
+    testo.resize(static_cast<std::size_t>(c - testo.data()));
 }

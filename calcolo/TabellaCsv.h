@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
-// The run's window for a table: instead of keeping the points it writes one
-// CSV row a day as soon as the day's points are in, so a run over the whole
-// calendar needs no more memory than a block of rows. Rows are
+// The run's window for a table: instead of keeping the points it gathers the
+// values of a block of days and writes their CSV rows as soon as the block is
+// full, the two halves of the block formatted on two cores, so a run over the
+// whole calendar needs no more memory than a block of rows. Rows are
 // "AAAA-MM-GG,minutes[,minutes]" with the shortest numbers that read back to
 // the same doubles, or, for Italian spreadsheets, the same with ";" and
 // decimal commas. The table tool and the window's export write through it.
@@ -54,10 +56,19 @@ private:
         int indice;
     };
 
+    // One row's values; the columns not written hold 0.
+    struct Riga
+    {
+        double giorno;
+        double minuti;
+        double minutiObliquita;
+        double correzione;
+    };
+
     void Valore(int indice, double x, double y);
-    void ScriviRiga(double x, double minuti, const double* minutiObliquita);
-    void AggiungiNumero(double valore);
-    void ScriviBuffer();
+    void AggiungiRiga(double x, double minuti, double minutiObliquita);
+    void FormattaRighe(const Riga* da, const Riga* a, std::string& testo) const;
+    void ScriviRighe();
 
     Scrittura scrittura;
     std::function<double(TDateTime)> correzione;
@@ -69,7 +80,10 @@ private:
     Colonna colonna2{*this, 2};
     Colonna colonna3{*this, 3};
     double minutiInAttesa = 0.0;
+    std::vector<Riga> righe;
+    // The header, then the text of the first half of a block; the second half.
     std::string buffer;
+    std::string secondaMeta;
     bool errore = false;
     QString messaggio;
 };

@@ -1,6 +1,10 @@
 #include "tools/ProgrammaTabella.h"
 
+#include "calcolo/CorsaGrafico.h"
+#include "platform/Calendario.h"
 #include "tests/EsecuzioneStrumento.h"
+
+#include <QDate>
 
 #include <QLocale>
 #include <QString>
@@ -14,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -358,6 +363,63 @@ TEST(ProgrammaTabella, TheWholeCalendarStreamsInLittleMemory)
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     EXPECT_LT(uso.ru_maxrss, 300L * 1024) << "peak resident set in KiB";
+}
+
+// Reads the table as it is written: every row must be the day after the row
+// before, with the run's values to the bit.
+struct LetturaTabella
+{
+    std::vector<double> rossi, blu;
+    QDate atteso{1, 1, 1};
+    std::size_t indice = 0;
+    std::string resto;
+    long long sbagliate = 0;
+
+    void Riga(const std::string& riga)
+    {
+        if (riga.rfind("data,", 0) == 0)
+            return;
+        char* fine = nullptr;
+        const bool buona = riga.substr(0, 10) == atteso.toString(Qt::ISODate).toStdString() && riga[10] == ',' &&
+                           indice < rossi.size() && std::strtod(riga.c_str() + 11, &fine) == rossi[indice] &&
+                           *fine == ',' && std::strtod(fine + 1, &fine) == blu[indice] && *fine == '\0';
+        sbagliate += !buona;
+        atteso = atteso.addDays(1);
+        ++indice;
+    }
+};
+
+ssize_t LeggiRighe(void* cookie, const char* dati, size_t quanti)
+{
+    auto* lettura = static_cast<LetturaTabella*>(cookie);
+    lettura->resto.append(dati, quanti);
+    std::size_t inizio = 0;
+    for (std::size_t a_capo; (a_capo = lettura->resto.find('\n', inizio)) != std::string::npos; inizio = a_capo + 1)
+        lettura->Riga(lettura->resto.substr(inizio, a_capo - inizio));
+    lettura->resto.erase(0, inizio);
+    return static_cast<ssize_t>(quanti);
+}
+
+// The rows are formatted a block at a time, each block's halves on two cores,
+// and the dates counted on from the block's first: over the whole calendar
+// every row still is the next day, in order, across every month, year and
+// block, with the values the run computes.
+TEST(ProgrammaTabella, EveryRowOfTheWholeCalendarIsTheNextDayWithTheRunsValues)
+{
+    LetturaTabella lettura;
+    lettura.rossi.resize(3652059);
+    lettura.blu.resize(3652059);
+    CorsaGrafico::Valori(Calendario::kPrimoGiorno, 3652059, 23.44, lettura.rossi.data(), lettura.blu.data());
+    cookie_io_functions_t funzioni{nullptr, LeggiRighe, nullptr, nullptr};
+    std::FILE* uscita = fopencookie(&lettura, "w", funzioni);
+    std::FILE* errore = std::tmpfile();
+    const int stato = ProgrammaTabella::Esegui(
+        {"--inizio", "0001-01-01", "--fine", "9999-12-31", "--obliquita", "23.44"}, uscita, errore);
+    std::fclose(uscita);
+    EXPECT_EQ(stato, 0) << Leggi(errore);
+    EXPECT_EQ(lettura.indice, 3652059u);
+    EXPECT_EQ(lettura.sbagliate, 0);
+    EXPECT_TRUE(lettura.resto.empty());
 }
 
 } // namespace

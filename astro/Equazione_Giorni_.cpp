@@ -26,9 +26,8 @@ constexpr std::size_t kGiorniPasso = 256;
 constexpr double kTangenteMassima = 1.0;
 constexpr double kEccentricitaMassima = 0.05;
 
-// One binary for every x86-64: the loops over the days are also built for
-// AVX2, taken at run time where the processor has it.
-#define EQT_CLONI_VETTORIALI __attribute__((target_clones("avx2", "default")))
+// The loops over the days are inlined into each of the two builds of a pass.
+#define EQT_IN_LINEA inline __attribute__((always_inline))
 
 struct Passo
 {
@@ -45,7 +44,7 @@ struct Passo
 
 // The elements of the days of a pass, every step as Coordinate_Solari_ rounds
 // it; L and M come out of Longitudine_Media and Anomalia_Media reduced already.
-EQT_CLONI_VETTORIALI void Elementi(double giornoGiulianoZero, std::size_t pari, Passo& p)
+EQT_IN_LINEA void Elementi(double giornoGiulianoZero, std::size_t pari, Passo& p)
 {
     // A pass's index fits an int, whose conversion to double vectorises.
     const int giorni = static_cast<int>(pari);
@@ -76,7 +75,7 @@ void Trigonometria(std::size_t pari, Passo& p)
 // are then not to be kept. (A day that is no number is not caught here: its
 // equation is no number either, as Coordinate_Solari_'s would be.)
 template <bool conBlu>
-EQT_CLONI_VETTORIALI bool Equazioni(std::size_t quanti, const Passo& p, double* rossi, double* blu, double tangenteBlu)
+EQT_IN_LINEA bool Equazioni(std::size_t quanti, const Passo& p, double* rossi, double* blu, double tangenteBlu)
 {
     int fuori = 0;
     for (std::size_t i = 0; i < quanti; ++i) {
@@ -91,6 +90,35 @@ EQT_CLONI_VETTORIALI bool Equazioni(std::size_t quanti, const Passo& p, double* 
                 ES::Equazione(p.seno2L[i], p.coseno2L[i], p.senoM[i], seno4L, seno2M, p.e[i], tangenteBlu));
     }
     return fuori == 0;
+}
+
+// One pass: its days' elements, their sines, cosines and tangents, their
+// equations. False when the pass's values are not to be kept.
+EQT_IN_LINEA bool UnPasso(double giornoGiulianoZero, std::size_t quanti, Passo& passo, double* rossi, double* blu,
+                          double tangenteBlu)
+{
+    // An odd last day gets a neighbour of its own, computed and dropped.
+    const std::size_t pari = (quanti + 1) & ~std::size_t{1};
+    Elementi(giornoGiulianoZero, pari, passo);
+    Trigonometria(pari, passo);
+    return blu ? Equazioni<true>(quanti, passo, rossi, blu, tangenteBlu)
+               : Equazioni<false>(quanti, passo, rossi, nullptr, 0.0);
+}
+
+// One binary for every x86-64: the pass is also built for AVX2 and taken at
+// run time where the processor has it. The choice is an ordinary test, not
+// an indirect function resolved while the program is being loaded, which
+// the sanitizers' builds cannot run.
+__attribute__((target("avx2"))) bool PassoAvx2(double giornoGiulianoZero, std::size_t quanti, Passo& passo,
+                                               double* rossi, double* blu, double tangenteBlu)
+{
+    return UnPasso(giornoGiulianoZero, quanti, passo, rossi, blu, tangenteBlu);
+}
+
+bool PassoComune(double giornoGiulianoZero, std::size_t quanti, Passo& passo, double* rossi, double* blu,
+                 double tangenteBlu)
+{
+    return UnPasso(giornoGiulianoZero, quanti, passo, rossi, blu, tangenteBlu);
 }
 
 // The reference path, one day at a time.
@@ -110,7 +138,7 @@ void GiornoPerGiorno(double giornoGiulianoZero, std::size_t quanti, double* ross
 } // namespace
 
 void Equazione_Giorni_::Calcola(double giornoGiulianoZero, std::size_t quanti, double* rossi, double* blu,
-                                double obliquita)
+                                double obliquita, Equazione_Giorni_::Istruzioni istruzioni)
 {
     // The typed obliquity's tangent is the one Coordinate_Solari_ takes.
     const double tangenteBlu = blu ? std::tan(ES::Argomento_Tangente(obliquita)) : 0.0;
@@ -118,18 +146,14 @@ void Equazione_Giorni_::Calcola(double giornoGiulianoZero, std::size_t quanti, d
         GiornoPerGiorno(giornoGiulianoZero, quanti, rossi, blu, obliquita);
         return;
     }
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const auto passa = avx2 && istruzioni == Istruzioni::Migliori ? PassoAvx2 : PassoComune;
     Passo passo;
     for (std::size_t primo = 0; primo < quanti; primo += kGiorniPasso) {
         const std::size_t n = std::min(kGiorniPasso, quanti - primo);
-        // An odd last day gets a neighbour of its own, computed and dropped.
-        const std::size_t pari = (n + 1) & ~std::size_t{1};
         const double giorno = giornoGiulianoZero + static_cast<double>(primo);
         double* const passoBlu = blu ? blu + primo : nullptr;
-        Elementi(giorno, pari, passo);
-        Trigonometria(pari, passo);
-        const bool tenuti = blu ? Equazioni<true>(n, passo, rossi + primo, passoBlu, tangenteBlu)
-                                : Equazioni<false>(n, passo, rossi + primo, nullptr, 0.0);
-        if (!tenuti)
+        if (!passa(giorno, n, passo, rossi + primo, passoBlu, tangenteBlu))
             GiornoPerGiorno(giorno, n, rossi + primo, passoBlu, obliquita);
     }
 }

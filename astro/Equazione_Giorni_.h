@@ -22,5 +22,9 @@ public:
     // the obliquity of date keeps its series well conditioned.
     // rossi[i]: the equation of time in minutes with the obliquity of date;
     // when blu is given, blu[i]: the same with the given obliquity (degrees).
-    static void Calcola(double giornoGiulianoZero, std::size_t quanti, double* rossi, double* blu, double obliquita);
+    // istruzioni: the processor's best (AVX2 where present) or, to check the
+    // build every x86-64 runs, the common ones.
+    enum class Istruzioni { Migliori, Comuni };
+    static void Calcola(double giornoGiulianoZero, std::size_t quanti, double* rossi, double* blu, double obliquita,
+                        Istruzioni istruzioni = Istruzioni::Migliori);
 };

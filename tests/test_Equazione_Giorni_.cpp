@@ -25,10 +25,12 @@ struct Confronto
 
 // The batch against Coordinate_Solari_ day by day, for the red curve or, with
 // an obliquity, the blue one.
-Confronto Confronta(double primo, std::size_t quanti, std::optional<double> obliquita)
+Confronto Confronta(double primo, std::size_t quanti, std::optional<double> obliquita,
+                    Equazione_Giorni_::Istruzioni istruzioni = Equazione_Giorni_::Istruzioni::Migliori)
 {
     std::vector<double> rossi(quanti), blu(quanti);
-    Equazione_Giorni_::Calcola(primo, quanti, rossi.data(), obliquita ? blu.data() : nullptr, obliquita.value_or(0.0));
+    Equazione_Giorni_::Calcola(primo, quanti, rossi.data(), obliquita ? blu.data() : nullptr, obliquita.value_or(0.0),
+                               istruzioni);
     Confronto c;
     Coordinate_Solari_ sole(0.0);
     for (std::size_t i = 0; i < quanti; ++i) {
@@ -72,6 +74,17 @@ TEST(EquazioneGiorni, EveryDayOfTheCalendarAgreesWithCoordinateSolari)
         if (c.alBit) {
             EXPECT_EQ(r.identici, r.giorni);
         }
+    }
+}
+
+// The build that runs on processors without AVX2 gives the same agreement.
+TEST(EquazioneGiorni, TheCommonInstructionsAgreeAsWell)
+{
+    for (const std::optional<double> obliquita : {std::optional<double>(), std::optional<double>(54.0)}) {
+        SCOPED_TRACE(obliquita.value_or(-1.0));
+        const Confronto r = Confronta(kPrimoGiorno, kCalendario, obliquita, Equazione_Giorni_::Istruzioni::Comuni);
+        EXPECT_EQ(r.giorni, 3652059);
+        EXPECT_LE(r.scartoMassimo, 1e-12);
     }
 }
 

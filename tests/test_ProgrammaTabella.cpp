@@ -349,16 +349,26 @@ ssize_t ContaScritti(void* cookie, const char* dati, size_t quanti)
     return static_cast<ssize_t>(quanti);
 }
 
+// The table tool over the whole calendar with the blue column, its output
+// handed to scrivi as it is written.
+Esito CalendarioInteroVerso(void* cookie, cookie_write_function_t* scrivi, const char* obliquita)
+{
+    cookie_io_functions_t funzioni{nullptr, scrivi, nullptr, nullptr};
+    std::FILE* uscita = fopencookie(cookie, "w", funzioni);
+    std::FILE* errore = std::tmpfile();
+    Esito esito;
+    esito.stato = ProgrammaTabella::Esegui({"--inizio", "0001-01-01", "--fine", "9999-12-31", "--obliquita", obliquita},
+                                           uscita, errore);
+    std::fclose(uscita);
+    esito.errore = Leggi(errore);
+    return esito;
+}
+
 TEST(ProgrammaTabella, TheWholeCalendarStreamsInLittleMemory)
 {
     long long righe = 0;
-    cookie_io_functions_t funzioni{nullptr, ContaScritti, nullptr, nullptr};
-    std::FILE* uscita = fopencookie(&righe, "w", funzioni);
-    std::FILE* errore = std::tmpfile();
-    const int stato = ProgrammaTabella::Esegui(
-        {"--inizio", "0001-01-01", "--fine", "9999-12-31", "--obliquita", "23,44"}, uscita, errore);
-    std::fclose(uscita);
-    EXPECT_EQ(stato, 0) << Leggi(errore);
+    const Esito e = CalendarioInteroVerso(&righe, ContaScritti, "23,44");
+    EXPECT_EQ(e.stato, 0) << e.errore;
     EXPECT_EQ(righe, 3652060); // header and 3,652,059 days
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
@@ -410,13 +420,8 @@ TEST(ProgrammaTabella, EveryRowOfTheWholeCalendarIsTheNextDayWithTheRunsValues)
     lettura.rossi.resize(3652059);
     lettura.blu.resize(3652059);
     CorsaGrafico::Valori(Calendario::kPrimoGiorno, 3652059, 23.44, lettura.rossi.data(), lettura.blu.data());
-    cookie_io_functions_t funzioni{nullptr, LeggiRighe, nullptr, nullptr};
-    std::FILE* uscita = fopencookie(&lettura, "w", funzioni);
-    std::FILE* errore = std::tmpfile();
-    const int stato = ProgrammaTabella::Esegui(
-        {"--inizio", "0001-01-01", "--fine", "9999-12-31", "--obliquita", "23.44"}, uscita, errore);
-    std::fclose(uscita);
-    EXPECT_EQ(stato, 0) << Leggi(errore);
+    const Esito e = CalendarioInteroVerso(&lettura, LeggiRighe, "23.44");
+    EXPECT_EQ(e.stato, 0) << e.errore;
     EXPECT_EQ(lettura.indice, 3652059u);
     EXPECT_EQ(lettura.sbagliate, 0);
     EXPECT_TRUE(lettura.resto.empty());

@@ -48,7 +48,7 @@ void Coordinate_Solari_::Equazione_Con_Obliquita(double obliquita)
 
 double Coordinate_Solari_::Equazione_Minuti() const
 {
-    return Elementi_Solari::Minuti(Equazione);
+    return Elementi_Solari::Gradi_Minuti(Radianti_Gradi(Equazione));
 }
 
 double Coordinate_Solari_::Gradi_Radianti(double gradi)

@@ -83,7 +83,8 @@ inline double Obliquita(double t)
     return eps + 0.000000503 * t * t * t;
 }
 
-// tan(obliquity / 2), the obliquity in degrees; its square is the y of the series.
+// The argument, in radians, of tan(obliquity / 2), the obliquity in degrees;
+// the square of that tangent is the y of the series.
 inline double Argomento_Tangente(double obliquita)
 {
     return Gradi_Radianti(obliquita * 0.5);
@@ -106,18 +107,12 @@ inline double Equazione(double seno2L, double coseno2L, double senoM, double sen
 }
 
 // Degrees to minutes of time: 1 degree is 4 minutes; whole hours are dropped,
-// so the result lies strictly between -60 and 60 and keeps its sign.
+// so the result lies strictly between -60 and 60 and keeps its sign (a typed
+// obliquity above about 51 degrees wraps on some days).
 inline double Gradi_Minuti(double gradi)
 {
     const double ore = gradi / kGradiOra;
     return (ore - std::trunc(ore)) * kMinutiOra;
-}
-
-// Radians to minutes of time, the degrees reduced first (a typed obliquity
-// above about 51 degrees wraps on some days).
-inline double Minuti(double equazione)
-{
-    return Gradi_Minuti(Radianti_Gradi(equazione));
 }
 
 // Minutes of time of an equation of time of at most 2 radians: its degrees (at

@@ -2,6 +2,7 @@
 
 #include "astro/Equazione_Giorni_.h"
 #include "astro/Julian_Day_.h"
+#include "calcolo/DueCore.h"
 #include "platform/Calendario.h"
 #include "platform/Numeri.h"
 #include "platform/TColor.h"
@@ -10,10 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -84,26 +82,12 @@ void CalcolaTratto(const Tratto& tratto, std::size_t da, std::size_t a, double* 
                                tratto.obliquitaRichiesta ? blu + da : nullptr, tratto.obliquita);
 }
 
+// Each core writes its own half of the arrays and reads nothing shared but
+// the stretch.
 void CalcolaBlocco(const Tratto& tratto, std::size_t quanti, double* rossi, double* blu)
 {
-    static const bool dueCore = std::thread::hardware_concurrency() >= 2;
-    if (!dueCore || quanti < kGiorniParalleli) {
-        CalcolaTratto(tratto, 0, quanti, rossi, blu);
-        return;
-    }
-    // Each thread writes its own half of the arrays and reads nothing shared
-    // but the stretch.
-    const std::size_t meta = quanti / 2;
-    std::thread secondo;
-    try {
-        secondo = std::thread(CalcolaTratto, std::cref(tratto), meta, quanti, rossi, blu);
-    } catch (const std::system_error&) {
-        // No second thread to be had: one core does it all.
-        CalcolaTratto(tratto, 0, quanti, rossi, blu);
-        return;
-    }
-    CalcolaTratto(tratto, 0, meta, rossi, blu);
-    secondo.join();
+    DueCore::Dividi(quanti, kGiorniParalleli,
+                    [&](std::size_t da, std::size_t a) { CalcolaTratto(tratto, da, a, rossi, blu); });
 }
 
 // Invalid operations, divisions by zero and overflows end the run instead of

@@ -1,12 +1,11 @@
 #include "calcolo/TabellaCsv.h"
 
+#include "calcolo/DueCore.h"
 #include "platform/Calendario.h"
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -101,46 +100,22 @@ void TabellaCsv::ScriviIntestazione()
     buffer += '\n';
 }
 
+// Formats the rows gathered, the block's second half on the other core, and
+// writes the text in the order of the days.
 bool TabellaCsv::Scarica()
 {
-    try {
-        ScriviRighe();
-    } catch (const std::runtime_error&) {
-    }
-    return !errore;
-}
-
-// Formats the rows gathered, the block's second half on another core, and
-// writes the text in the order of the days. A table that cannot be written is
-// not worth computing to its end: the failure stops the run (a full disk, a
-// closed pipe).
-void TabellaCsv::ScriviRighe()
-{
-    const Riga* const primo = righe.data();
-    const Riga* const ultimo = primo + righe.size();
-    const Riga* meta = ultimo;
-    std::thread secondo;
-    if (righe.size() >= kRigheParallele) {
-        try {
-            meta = primo + righe.size() / 2;
-            secondo = std::thread([this, meta, ultimo] { FormattaRighe(meta, ultimo, secondaMeta); });
-        } catch (const std::system_error&) {
-            meta = ultimo; // no second thread to be had: one core does it all
-        }
-    }
-    FormattaRighe(primo, meta, buffer);
-    if (secondo.joinable())
-        secondo.join();
+    DueCore::Dividi(righe.size(), kRigheParallele, [this](std::size_t da, std::size_t a) {
+        FormattaRighe(righe.data() + da, righe.data() + a, da == 0 ? buffer : secondaMeta);
+    });
     righe.clear();
-    const bool giaFallita = errore;
     for (std::string* testo : {&buffer, &secondaMeta}) {
         if (!errore && !testo->empty() && !scrittura(testo->data(), testo->size()))
             errore = true;
         testo->clear();
     }
-    if (errore && !giaFallita)
-        throw std::runtime_error("scrittura della tabella non riuscita");
+    return !errore;
 }
+
 // The run appends, day by day, the red point, the zero point and, when asked,
 // the blue point: a row is complete with the last of them.
 void TabellaCsv::Valore(int indice, double x, double y)
@@ -159,8 +134,10 @@ void TabellaCsv::Valore(int indice, double x, double y)
 void TabellaCsv::AggiungiRiga(double x, double minuti, double minutiObliquita)
 {
     righe.push_back({x, minuti, minutiObliquita, correzione ? correzione(x) : 0.0});
-    if (righe.size() >= kRigheBlocco)
-        ScriviRighe();
+    // A table that cannot be written is not worth computing to its end: the
+    // failure stops the run (a full disk, a closed pipe).
+    if (righe.size() >= kRigheBlocco && !Scarica())
+        throw std::runtime_error("scrittura della tabella non riuscita");
 }
 
 void TabellaCsv::FormattaRighe(const Riga* da, const Riga* a, std::string& testo) const

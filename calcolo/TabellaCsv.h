@@ -68,7 +68,6 @@ private:
     void Valore(int indice, double x, double y);
     void AggiungiRiga(double x, double minuti, double minutiObliquita);
     void FormattaRighe(const Riga* da, const Riga* a, std::string& testo) const;
-    void ScriviRighe();
 
     Scrittura scrittura;
     std::function<double(TDateTime)> correzione;

@@ -1,7 +1,7 @@
 #include "app/Avvio.h"
 
 #include "app/TOrvanaForm.h"
-#include "platform/Caratteri.h"
+#include "grafico/Caratteri.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -7,22 +7,21 @@
 #include "dialogs/TEventiDlg.h"
 #include "dialogs/TInfoDlg.h"
 #include "dialogs/TMeridianaDlg.h"
-#include "platform/ArchivioUtente.h"
-#include "platform/Calendario.h"
-#include "platform/Caratteri.h"
-#include "platform/EsportaGrafico.h"
-#include "platform/Gestori.h"
-#include "platform/GraficoEquazione.h"
-#include "platform/Immagini.h"
-#include "platform/MessaggiUtente.h"
-#include "platform/Numeri.h"
+#include "interfaccia/ArchivioUtente.h"
+#include "base/Calendario.h"
+#include "grafico/Caratteri.h"
+#include "grafico/EsportaGrafico.h"
+#include "interfaccia/Gestori.h"
+#include "grafico/GraficoEquazione.h"
+#include "interfaccia/Immagini.h"
+#include "interfaccia/MessaggiUtente.h"
+#include "interfaccia/SalvataggioFile.h"
+#include "base/Numeri.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -35,7 +34,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
+
+#include <stdexcept>
 
 TOrvanaForm* OrvanaForm = nullptr;
 
@@ -53,9 +53,6 @@ const QString kTitoloModulo = QStringLiteral("Errore nel modulo Orvana1");
 const QString kTitoloModuloInglese = QStringLiteral("Error in module Orvana1");
 const QString kSezione = QStringLiteral("Orvana");
 const QString kTestoCalcola = QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)");
-const QString kSezioneEsporta = QStringLiteral("Esporta");
-const QString kCartella = QStringLiteral("Cartella");
-const QString kFileNonSalvato = QStringLiteral("Impossibile scrivere il file\n%1\n\n%2");
 
 // Width of the right-hand panel, which keeps it on every resize, and the
 // overlap of the two panels as designed.
@@ -330,17 +327,40 @@ void TOrvanaForm::BitBtn4Click()
 {
     Gestori::Protetto(this, kTestoCalcola, kTitoloModulo, [&] {
         if (CalcolaGrafico()) {
-            Chart1->ImpostaObliquita(Numeri::Decimale(Edit1->text()).value_or(0.0));
             Chart1->show();
             AggiornaVoci();
         }
     });
 }
 
-// The run reads the typed obliquity in the regional number format.
+// The inputs are read here, once; a failure, the typed obliquity that is no
+// number included, is told in the handler's words.
 bool TOrvanaForm::CalcolaGrafico()
 {
-    return CorsaGrafico::Esegui(DataInizio, DataFine, *this, QLocale());
+    RichiestaCorsa richiesta{DataInizio, DataFine, std::nullopt};
+    if (CheckBox1->isChecked()) {
+        richiesta.obliquita = ObliquitaDigitata();
+        if (!richiesta.obliquita) {
+            MessaggiUtente::Informa(this, kTestoCalcola, kTitoloModulo);
+            return false;
+        }
+    }
+    const EsitoCorsa esito = CorsaGrafico::Esegui(richiesta, Chart1->Destinazione());
+    if (!esito) {
+        MessaggiUtente::Informa(this, kTestoCalcola, kTitoloModulo);
+        return false;
+    }
+    obliquitaCorsa = richiesta.obliquita;
+    Chart1->ImpostaObliquita(richiesta.obliquita.value_or(0.0));
+    return true;
+}
+
+std::optional<double> TOrvanaForm::ObliquitaDigitata() const
+{
+    const QString testo = Edit1->text();
+    if (Numeri::NumeroAppenaIniziato(testo))
+        return 0.0;
+    return Numeri::Decimale(testo);
 }
 
 void TOrvanaForm::CheckBox1Click()
@@ -364,10 +384,9 @@ void TOrvanaForm::Edit1Change()
     const auto avvisa = [this] { MessaggiUtente::Errore(this, kAvvisoObliquita); };
     Gestori::ProtettoCon(
         [&] {
-            const QString testo = Edit1->text();
-            if (Numeri::NumeroAppenaIniziato(testo))
+            if (Numeri::NumeroAppenaIniziato(Edit1->text()))
                 return;
-            const auto obliquita = Numeri::Decimale(testo);
+            const auto obliquita = ObliquitaDigitata();
             if (!obliquita || *obliquita < -90.0 || *obliquita > 90.0) {
                 avvisa();
                 return;
@@ -404,64 +423,12 @@ std::optional<double> TOrvanaForm::ObliquitaDisegnata() const
 {
     if (!CheckBox1->isChecked() || Series3->Grafico()->dataCount() == 0)
         return std::nullopt;
-    return Numeri::Decimale(Edit1->text()).value_or(0.0);
+    return obliquitaCorsa.value_or(0.0);
 }
 
 QString TOrvanaForm::Sottotitolo() const
 {
     return EsportaGrafico::Sottotitolo(DataInizio, DataFine, ObliquitaDisegnata());
-}
-
-QString TOrvanaForm::CartellaEsportazione() const
-{
-    try {
-        ArchivioUtente archivio(ArchivioUtente::kNome);
-        const QString cartella = archivio.LeggiTesto(kSezioneEsporta, kCartella, QString());
-        if (!cartella.isEmpty() && QFileInfo(cartella).isDir())
-            return cartella;
-    } catch (const ErroreArchivio&) {
-        // A store that cannot be read proposes the home folder.
-    }
-    return QDir::homePath();
-}
-
-void TOrvanaForm::RicordaCartella(const QString& file)
-{
-    try {
-        ArchivioUtente archivio(ArchivioUtente::kNome);
-        archivio.ScriviTesto(kSezioneEsporta, kCartella, QFileInfo(file).absolutePath());
-    } catch (const ErroreArchivio&) {
-        // The file is saved; only the folder is not remembered.
-    }
-}
-
-QString TOrvanaForm::ChiediFile(const QString& titolo, const QStringList& filtri, const QStringList& estensioni,
-                                const QString& nome, int& filtro)
-{
-    QFileDialog dialogo(this, titolo, QDir(CartellaEsportazione()).filePath(nome));
-    dialogo.setObjectName(QStringLiteral("DialogoSalva"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setFileMode(QFileDialog::AnyFile);
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
-    dialogo.setNameFilters(filtri);
-    dialogo.selectNameFilter(filtri.at(filtro));
-    // The proposed name follows the filter the user picks.
-    connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&](const QString& scelto) {
-        const int indice = static_cast<int>(filtri.indexOf(scelto));
-        if (indice < 0)
-            return;
-        const QStringList scelti = dialogo.selectedFiles();
-        if (!scelti.isEmpty())
-            dialogo.selectFile(QFileInfo(scelti.first()).completeBaseName() + QLatin1Char('.') + estensioni.at(indice));
-    });
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return {};
-    filtro = std::max(0, static_cast<int>(filtri.indexOf(dialogo.selectedNameFilter())));
-    QString percorso = dialogo.selectedFiles().first();
-    // A name without the filter's extension gets it.
-    if (QFileInfo(percorso).suffix().compare(estensioni.at(filtro), Qt::CaseInsensitive) != 0)
-        percorso += QLatin1Char('.') + estensioni.at(filtro);
-    return percorso;
 }
 
 // The events of the drawn curves, found from the points already computed.
@@ -494,73 +461,49 @@ void TOrvanaForm::SalvaGrafico1Click()
     Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::SalvaGrafico1Click(...)"), kTitoloModulo, [&] {
         if (Chart1->isHidden())
             return;
-        const QStringList filtri{QStringLiteral("Immagine PNG (*.png)"),
-                                 QStringLiteral("Grafica vettoriale SVG (*.svg)"),
-                                 QStringLiteral("Documento PDF (*.pdf)")};
         const EsportaGrafico::Formato formati[] = {EsportaGrafico::Formato::Png, EsportaGrafico::Formato::Svg,
                                                    EsportaGrafico::Formato::Pdf};
-        int filtro = 0;
-        const QString percorso = ChiediFile(QStringLiteral("Salva grafico"), filtri,
-                                            {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")},
-                                            EsportaGrafico::NomeProposto(DataInizio, DataFine, formati[0]), filtro);
-        if (percorso.isEmpty())
-            return;
-        try {
-            // PNG at twice the size on screen, sharp on paper; SVG and PDF as vectors.
-            EsportaGrafico::Salva(*Chart1, Sottotitolo(), percorso, formati[filtro], Chart1->size(),
-                                  formati[filtro] == EsportaGrafico::Formato::Png ? 2.0 : 1.0);
-        } catch (const ErroreEsportazione& e) {
-            MessaggiUtente::Errore(
-                this, kFileNonSalvato.arg(QDir::toNativeSeparators(percorso), QString::fromStdString(e.what())));
-            return;
-        }
-        RicordaCartella(percorso);
+        SalvataggioFile::Salva(
+            this, QStringLiteral("Salva grafico"),
+            {{QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
+             {QStringLiteral("Grafica vettoriale SVG (*.svg)"), QStringLiteral("svg")},
+             {QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
+            EsportaGrafico::NomeProposto(DataInizio, DataFine, formati[0]), [&](QIODevice& file, int scelto) {
+                // PNG at twice the size on screen, sharp on paper; SVG and PDF as vectors.
+                const EsportaGrafico::Formato formato = formati[scelto];
+                EsportaGrafico::Scrivi(*Chart1, Sottotitolo(), file, formato, Chart1->size(),
+                                       formato == EsportaGrafico::Formato::Png ? 2.0 : 1.0);
+            });
     });
 }
 
+// The days drawn, as the table tool writes them: the chart holds them already.
 void TOrvanaForm::EsportaTabella1Click()
 {
     Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::EsportaTabella1Click(...)"), kTitoloModulo, [&] {
         if (Chart1->isHidden())
             return;
-        const QStringList filtri{QStringLiteral("Tabella CSV (*.csv)"),
-                                 QStringLiteral("Testo separato da punto e virgola (*.csv)")};
-        int filtro = 0;
         const QString nome = QFileInfo(EsportaGrafico::NomeProposto(DataInizio, DataFine, EsportaGrafico::Formato::Png))
                                  .completeBaseName() +
                              QStringLiteral(".csv");
-        const QString percorso = ChiediFile(QStringLiteral("Esporta tabella"), filtri,
-                                            {QStringLiteral("csv"), QStringLiteral("csv")}, nome, filtro);
-        if (percorso.isEmpty())
-            return;
-        QSaveFile file(percorso);
-        QString motivo;
-        if (file.open(QIODevice::WriteOnly)) {
-            const bool conObliquita = ObliquitaDisegnata().has_value();
-            TabellaCsv tabella(
-                [&file](const char* dati, std::size_t quanti) {
-                    return file.write(dati, static_cast<qint64>(quanti)) == static_cast<qint64>(quanti);
-                },
-                conObliquita, Edit1->text(),
-                filtro == 0 ? TabellaCsv::Formato::Virgole : TabellaCsv::Formato::PuntiEVirgola);
-            tabella.ScriviIntestazione();
-            // The same run as "Calcola", the obliquity read as the window reads it.
-            const bool riuscita = CorsaGrafico::Esegui(DataInizio, DataFine, tabella, QLocale());
-            if (!tabella.Scarica())
-                motivo = file.errorString();
-            else if (!riuscita)
-                motivo = tabella.Messaggio();
-            else if (!file.commit())
-                motivo = file.errorString();
-        } else {
-            motivo = file.errorString();
-        }
-        if (!motivo.isEmpty()) {
-            file.cancelWriting();
-            MessaggiUtente::Errore(this, kFileNonSalvato.arg(QDir::toNativeSeparators(percorso), motivo));
-            return;
-        }
-        RicordaCartella(percorso);
+        SalvataggioFile::Salva(
+            this, QStringLiteral("Esporta tabella"),
+            {{QStringLiteral("Tabella CSV (*.csv)"), QStringLiteral("csv")},
+             {QStringLiteral("Testo separato da punto e virgola (*.csv)"), QStringLiteral("csv")}},
+            nome, [&](QIODevice& file, int formato) {
+                TabellaCsv tabella(
+                    [&file](const char* dati, std::size_t quanti) {
+                        return file.write(dati, static_cast<qint64>(quanti)) == static_cast<qint64>(quanti);
+                    },
+                    formato == 0 ? TabellaCsv::Formato::Virgole : TabellaCsv::Formato::PuntiEVirgola);
+                try {
+                    Chart1->Riversa(tabella, ObliquitaDisegnata().has_value());
+                } catch (const std::runtime_error&) {
+                    // A block that could not be written: told below.
+                }
+                if (!tabella.Scarica())
+                    throw ErroreScrittura(file.errorString());
+            });
     });
 }
 
@@ -674,34 +617,4 @@ void TOrvanaForm::Info1Click()
         TInfoDlg dialogo(this);
         dialogo.exec();
     });
-}
-
-bool TOrvanaForm::ObliquitaRichiesta() const
-{
-    return CheckBox1->isChecked();
-}
-
-QString TOrvanaForm::TestoObliquita() const
-{
-    return Edit1->text();
-}
-
-SerieGrafico& TOrvanaForm::Serie1()
-{
-    return *Series1;
-}
-
-SerieGrafico& TOrvanaForm::Serie2()
-{
-    return *Series2;
-}
-
-SerieGrafico& TOrvanaForm::Serie3()
-{
-    return *Series3;
-}
-
-void TOrvanaForm::CorsaFallita(const QString&)
-{
-    MessaggiUtente::Informa(this, kTestoCalcola, kTitoloModulo);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "calcolo/FinestraCorsa.h"
-#include "platform/GeometriaFinestra.h"
-#include "platform/TDateTime.h"
+#include "interfaccia/GeometriaFinestra.h"
+#include "base/TDateTime.h"
 
 #include <QIcon>
 #include <QRect>
@@ -24,7 +23,7 @@ class SerieQcp;
 
 // The main window: the chart on the left; on the right the interval, the
 // obliquity controls and the buttons.
-class TOrvanaForm : public QWidget, private FinestraCorsa
+class TOrvanaForm : public QWidget
 {
     Q_OBJECT
 
@@ -102,32 +101,24 @@ private:
 
     bool CalcolaGrafico();
 
-    bool ObliquitaRichiesta() const override;
-    QString TestoObliquita() const override;
-    SerieGrafico& Serie1() override;
-    SerieGrafico& Serie2() override;
-    SerieGrafico& Serie3() override;
-    void CorsaFallita(const QString& motivo) override;
-
     void CostruisciControlli();
     void DisponiControlli();
     void ApriMenu(QWidget* sorgente, const QPoint& punto);
     void SvuotaGrafico();
     void AggiornaVoci();
-    // The typed obliquity when the blue curve is drawn.
+    // The obliquity typed in Edit1, in degrees, in the regional number format;
+    // 0 while no number is typed yet (empty, or a lone sign); nothing when the
+    // text is no number.
+    std::optional<double> ObliquitaDigitata() const;
+    // The obliquity of the blue curve when it is drawn.
     std::optional<double> ObliquitaDisegnata() const;
     QString Sottotitolo() const;
-    // The folder of the last file saved, else the home folder.
-    QString CartellaEsportazione() const;
-    void RicordaCartella(const QString& file);
-    // Asks for a file to write; empty when the user cancels. filtro gets the
-    // chosen filter's index.
-    QString ChiediFile(const QString& titolo, const QStringList& filtri, const QStringList& estensioni,
-                       const QString& nome, int& filtro);
     void MostraData(QLabel* etichetta, TDateTime data);
 
     TDateTime DataInizio = 0.0;
     TDateTime DataFine = 0.0;
+    // The obliquity the last successful run drew the blue curve with.
+    std::optional<double> obliquitaCorsa;
     GeometriaFinestra geometria;
 };
 

@@ -4,12 +4,11 @@
 #include "bench/Pavimento.h"
 #include "calcolo/CorsaGrafico.h"
 #include "calcolo/EventiEquazione.h"
-#include "platform/Calendario.h"
-#include "platform/PagineGrandi.h"
+#include "base/Calendario.h"
+#include "base/PagineGrandi.h"
 #include "tools/ProgrammaTabella.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <benchmark/benchmark.h>
 
@@ -20,44 +19,42 @@
 
 namespace {
 
-// Keeps keys and values as the chart does, nothing more.
-class SerieCompatta : public SerieGrafico
+// Keeps keys and values of the three curves as the chart does, nothing more.
+class DestinazioneBench : public DestinazioneGiorni
 {
 public:
-    void Svuota() override
+    struct Serie
     {
-        x.clear();
-        y.clear();
-    }
-    void Prepara(std::size_t punti) override
-    {
-        x.reserve(x.size() + punti);
-        y.reserve(y.size() + punti);
-        PagineGrandi::Chiedi(x.data(), x.capacity() * sizeof(double));
-        PagineGrandi::Chiedi(y.data(), y.capacity() * sizeof(double));
-    }
-    void Aggiungi(double px, double py, const QString&, TColor) override
-    {
-        x.push_back(px);
-        y.push_back(py);
-    }
-    std::vector<double> x, y;
-};
+        std::vector<double> x, y;
+    };
 
-class FinestraBench : public FinestraCorsa
-{
-public:
-    explicit FinestraBench(bool obliquita) : obliquita(obliquita) {}
-    bool ObliquitaRichiesta() const override { return obliquita; }
-    QString TestoObliquita() const override { return QStringLiteral("23,44"); }
-    SerieGrafico& Serie1() override { return serie[0]; }
-    SerieGrafico& Serie2() override { return serie[1]; }
-    SerieGrafico& Serie3() override { return serie[2]; }
-    void CorsaFallita(const QString&) override { fallita = true; }
+    void Inizia(std::size_t giorni, bool conBlu) override
+    {
+        for (std::size_t i = 0; i < 3; ++i) {
+            serie[i].x.clear();
+            serie[i].y.clear();
+            if (i == 2 && !conBlu)
+                continue;
+            serie[i].x.reserve(giorni);
+            serie[i].y.reserve(giorni);
+            PagineGrandi::Chiedi(serie[i].x.data(), serie[i].x.capacity() * sizeof(double));
+            PagineGrandi::Chiedi(serie[i].y.data(), serie[i].y.capacity() * sizeof(double));
+        }
+    }
+    void Ricevi(const BloccoGiorni& blocco) override
+    {
+        const double* const valori[3] = {blocco.rossi, nullptr, blocco.blu};
+        for (std::size_t s = 0; s < 3; ++s) {
+            if (s == 2 && !blocco.blu)
+                continue;
+            for (std::size_t i = 0; i < blocco.quanti; ++i) {
+                serie[s].x.push_back(blocco.primoGiorno + static_cast<double>(i));
+                serie[s].y.push_back(valori[s] ? valori[s][i] : 0.0);
+            }
+        }
+    }
 
-    bool obliquita;
-    bool fallita = false;
-    SerieCompatta serie[3];
+    Serie serie[3];
 };
 
 TDateTime Inizio(long giorni)
@@ -74,24 +71,20 @@ TDateTime Inizio(long giorni)
 // interval change, so there is no fresh memory to fault in.
 void Misura(benchmark::State& stato, bool riusate)
 {
-    const QLocale italiano(QLocale::Italian, QLocale::Italy);
     const long giorni = stato.range(0);
     const TDateTime inizio = Inizio(giorni);
-    const TDateTime fine = inizio + static_cast<double>(giorni - 1);
-    auto finestra = std::make_unique<FinestraBench>(stato.range(1) != 0);
+    const RichiestaCorsa richiesta{inizio, inizio + static_cast<double>(giorni - 1),
+                                   stato.range(1) != 0 ? std::optional<double>(23.44) : std::nullopt};
+    auto destinazione = std::make_unique<DestinazioneBench>();
     if (riusate)
-        CorsaGrafico::Esegui(inizio, fine, *finestra, italiano);
+        CorsaGrafico::Esegui(richiesta, *destinazione);
     for (auto _ : stato) {
-        if (riusate) {
-            for (SerieCompatta& serie : finestra->serie)
-                serie.Svuota();
-        } else {
-            finestra = std::make_unique<FinestraBench>(finestra->obliquita);
-        }
-        const bool riuscita = CorsaGrafico::Esegui(inizio, fine, *finestra, italiano);
-        if (!riuscita || finestra->fallita || finestra->serie[0].y.size() != static_cast<std::size_t>(giorni))
+        if (!riusate)
+            destinazione = std::make_unique<DestinazioneBench>();
+        const EsitoCorsa esito = CorsaGrafico::Esegui(richiesta, *destinazione);
+        if (!esito || destinazione->serie[0].y.size() != static_cast<std::size_t>(giorni))
             stato.SkipWithError("run failed");
-        benchmark::DoNotOptimize(finestra->serie[0].y.data());
+        benchmark::DoNotOptimize(destinazione->serie[0].y.data());
     }
     stato.SetItemsProcessed(stato.iterations() * giorni);
 }

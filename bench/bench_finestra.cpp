@@ -3,10 +3,10 @@
 // memory, beside the floor of the run measured in the same process.
 #include "app/TOrvanaForm.h"
 #include "bench/Pavimento.h"
-#include "platform/Calendario.h"
-#include "platform/Caratteri.h"
-#include "platform/EsportaGrafico.h"
-#include "platform/GraficoEquazione.h"
+#include "base/Calendario.h"
+#include "grafico/Caratteri.h"
+#include "grafico/EsportaGrafico.h"
+#include "grafico/GraficoEquazione.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
 #include "tools/ProgrammaGrafico.h"
 

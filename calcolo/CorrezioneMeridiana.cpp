@@ -2,8 +2,8 @@
 
 #include "calcolo/EventiEquazione.h"
 #include "calcolo/MinutiSecondi.h"
-#include "platform/Calendario.h"
-#include "platform/Numeri.h"
+#include "base/Calendario.h"
+#include "base/Numeri.h"
 
 #include <QDate>
 
@@ -67,7 +67,12 @@ QString CorrezioneMeridiana::Cella(int minuti)
 std::optional<double> CorrezioneMeridiana::LeggiGradi(const QString& testo, const QLocale& numeri)
 {
     const auto gradi = Numeri::Decimale(testo, numeri);
-    if (!gradi || *gradi < -kLimiteGradi || *gradi > kLimiteGradi)
+    if (!gradi || !GradiValidi(*gradi))
         return std::nullopt;
     return gradi;
+}
+
+bool CorrezioneMeridiana::GradiValidi(double gradi)
+{
+    return gradi >= -kLimiteGradi && gradi <= kLimiteGradi;
 }

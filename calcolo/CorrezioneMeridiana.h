@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TDateTime.h"
+#include "base/TDateTime.h"
 
 #include <QLocale>
 #include <QString>
@@ -49,6 +49,8 @@ public:
     // "+13", "−6" (with the minus sign), "0".
     static QString Cella(int minuti);
 
+    // A longitude or a meridian: from -180 to 180, both included.
+    static bool GradiValidi(double gradi);
     // A longitude or a meridian typed in the given number format: a number
     // from -180 to 180, both included; nothing otherwise.
     static std::optional<double> LeggiGradi(const QString& testo, const QLocale& numeri);

@@ -2,44 +2,16 @@
 
 #include "astro/Equazione_Giorni_.h"
 #include "astro/Julian_Day_.h"
-#include "calcolo/DueCore.h"
-#include "platform/Calendario.h"
-#include "platform/Numeri.h"
-#include "platform/TColor.h"
+#include "base/Calendario.h"
+#include "calcolo/DueThread.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 #include <new>
-#include <vector>
 
 namespace {
-
-// Every series hears the end of the run, on success and on failure alike, so
-// that what was appended is shown either way.
-void ConcludiSerie(FinestraCorsa& finestra)
-{
-    finestra.Serie1().Concludi();
-    finestra.Serie2().Concludi();
-    finestra.Serie3().Concludi();
-}
-
-// A failure of the run, with the words the tools print.
-struct FallimentoCorsa
-{
-    const char* motivo;
-};
-
-double ObliquitaDigitata(const QString& testo, const QLocale& numeri)
-{
-    if (Numeri::NumeroAppenaIniziato(testo))
-        return 0.0;
-    const auto valore = Numeri::Decimale(testo, numeri);
-    if (!valore)
-        throw FallimentoCorsa{"obliquità non numerica"};
-    return *valore;
-}
 
 // The date the astronomy must be handed for a day: Julian_Day_ reads dates
 // before 1582-10-15 as Julian-calendar dates, so those days go in as such and
@@ -52,140 +24,112 @@ DataCivile DataPerGiornoGiuliano(TDateTime giorno)
 }
 
 // The Julian day at 0h the astronomy takes for a day.
-double GiornoGiulianoZero(Julian_Day_& giornoGiuliano, TDateTime giorno)
+double GiornoGiulianoZero(TDateTime giorno)
 {
     const DataCivile data = DataPerGiornoGiuliano(giorno);
+    Julian_Day_ giornoGiuliano;
     giornoGiuliano.Imposta_Data(static_cast<int16_t>(data.anno), static_cast<uint16_t>(data.mese),
                                 static_cast<uint16_t>(data.giorno), 0, 0);
     return giornoGiuliano.Giorno_Giuliano_Zero();
 }
 
 // Days computed together: above one block the walk goes block by block; a
-// block of at least kGiorniParalleli days is shared between two cores.
+// block of at least kGiorniParalleli days is shared between two threads.
 constexpr std::size_t kGiorniBlocco = 1 << 16;
 constexpr std::size_t kGiorniParalleli = 4096;
 
-struct Tratto
+// The equation of time of quanti days from the Julian day at 0h of the first;
+// the days follow one another without a gap, across the 1582 seam too.
+void CalcolaBlocco(double giornoGiulianoZero, std::size_t quanti, const std::optional<double>& obliquita,
+                   double* rossi, double* blu)
 {
-    // Julian day at 0h of the first day: the days of a stretch follow one
-    // another without a gap, across the 1582 seam too, so day i is i more.
-    double giornoGiulianoZero;
-    bool obliquitaRichiesta;
-    double obliquita;
-};
-
-// The equation of time of days da to a of the stretch, with the obliquity of
-// date (rossi) and, when asked, the typed one (blu).
-void CalcolaTratto(const Tratto& tratto, std::size_t da, std::size_t a, double* rossi, double* blu)
-{
-    Equazione_Giorni_::Calcola(tratto.giornoGiulianoZero + static_cast<double>(da), a - da, rossi + da,
-                               tratto.obliquitaRichiesta ? blu + da : nullptr, tratto.obliquita);
+    DueThread::Dividi(quanti, kGiorniParalleli, [&](std::size_t da, std::size_t a) {
+        Equazione_Giorni_::Calcola(giornoGiulianoZero + static_cast<double>(da), a - da, rossi + da,
+                                   blu ? blu + da : nullptr, obliquita.value_or(0.0));
+    });
 }
 
-// Each core writes its own half of the arrays and reads nothing shared but
-// the stretch.
-void CalcolaBlocco(const Tratto& tratto, std::size_t quanti, double* rossi, double* blu)
+// How many of the first days hold finite values in both curves: invalid
+// operations, divisions by zero and overflows end the run instead of drawing
+// a point that is no number.
+std::size_t GiorniFiniti(std::size_t quanti, const double* rossi, const double* blu)
 {
-    DueCore::Dividi(quanti, kGiorniParalleli,
-                    [&](std::size_t da, std::size_t a) { CalcolaTratto(tratto, da, a, rossi, blu); });
+    for (std::size_t i = 0; i < quanti; ++i)
+        if (!std::isfinite(rossi[i]) || (blu && !std::isfinite(blu[i])))
+            return i;
+    return quanti;
 }
 
-// Invalid operations, divisions by zero and overflows end the run instead of
-// drawing a point that is no number.
-double Finito(double minuti)
+EsitoCorsa Fallita(const QString& motivo)
 {
-    if (!std::isfinite(minuti))
-        throw FallimentoCorsa{"equazione del tempo non finita"};
-    return minuti;
-}
-
-// Shows what was appended, then reports; the run returns normally whatever
-// the window does with either.
-bool Fallita(FinestraCorsa& finestra, const QString& motivo)
-{
-    try {
-        ConcludiSerie(finestra);
-    } catch (...) {
-    }
-    try {
-        finestra.CorsaFallita(motivo);
-    } catch (...) {
-    }
-    return false;
+    return {false, motivo};
 }
 
 } // namespace
 
-bool CorsaGrafico::Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& finestra, const QLocale& numeri)
+EsitoCorsa CorsaGrafico::Esegui(const RichiestaCorsa& richiesta, DestinazioneGiorni& destinazione)
 {
+    EsitoCorsa esito;
     try {
-        const bool obliquitaRichiesta = finestra.ObliquitaRichiesta();
-        double obliquita = 0.0;
-        if (obliquitaRichiesta)
-            obliquita = ObliquitaDigitata(finestra.TestoObliquita(), numeri);
-
-        // Each run replaces the points of the one before: a second "Calcola"
-        // draws the same curves without holding every point twice. A failure
-        // before this line leaves the earlier points as they were.
-        SerieGrafico& serie1 = finestra.Serie1();
-        SerieGrafico& serie2 = finestra.Serie2();
-        SerieGrafico& serie3 = finestra.Serie3();
-        serie1.Svuota();
-        serie2.Svuota();
-        serie3.Svuota();
-        const QString senzaEtichetta;
-
-        const std::size_t giorni = fine >= inizio ? static_cast<std::size_t>(fine - inizio) + 1 : 0;
-        serie1.Prepara(giorni);
-        serie2.Prepara(giorni);
-        if (obliquitaRichiesta)
-            serie3.Prepara(giorni);
-
-        // The days are computed a block at a time, the block's halves on two
-        // cores; the points then reach the series in day order, as one walk
-        // would append them, a failing value stopping the walk at its day.
-        Julian_Day_ giornoGiuliano;
-        const double giornoGiulianoZero = giorni ? GiornoGiulianoZero(giornoGiuliano, inizio) : 0.0;
+        const bool conBlu = richiesta.obliquita.has_value();
+        const std::size_t giorni =
+            richiesta.fine >= richiesta.inizio ? static_cast<std::size_t>(richiesta.fine - richiesta.inizio) + 1 : 0;
+        destinazione.Inizia(giorni, conBlu);
+        const double giornoGiulianoZero = giorni ? GiornoGiulianoZero(richiesta.inizio) : 0.0;
         std::vector<double> rossi(std::min(giorni, kGiorniBlocco));
-        std::vector<double> blu(obliquitaRichiesta ? rossi.size() : 0);
+        std::vector<double> blu(conBlu ? rossi.size() : 0);
         for (std::size_t primo = 0; primo < giorni; primo += kGiorniBlocco) {
             const std::size_t quanti = std::min(kGiorniBlocco, giorni - primo);
-            const Tratto tratto{giornoGiulianoZero + static_cast<double>(primo), obliquitaRichiesta, obliquita};
-            CalcolaBlocco(tratto, quanti, rossi.data(), obliquitaRichiesta ? blu.data() : nullptr);
-            const TDateTime primoGiorno = inizio + static_cast<double>(primo);
-            for (std::size_t i = 0; i < quanti; ++i) {
-                const TDateTime giorno = primoGiorno + static_cast<double>(i);
-                serie1.Aggiungi(giorno, Finito(rossi[i]), senzaEtichetta, clRed);
-                serie2.Aggiungi(giorno, 0.0, senzaEtichetta, clBlack);
-                if (obliquitaRichiesta)
-                    serie3.Aggiungi(giorno, Finito(blu[i]), senzaEtichetta, clBlue);
+            CalcolaBlocco(giornoGiulianoZero + static_cast<double>(primo), quanti, richiesta.obliquita, rossi.data(),
+                          conBlu ? blu.data() : nullptr);
+            const std::size_t finiti = GiorniFiniti(quanti, rossi.data(), conBlu ? blu.data() : nullptr);
+            if (finiti > 0)
+                destinazione.Ricevi({richiesta.inizio + static_cast<double>(primo), finiti, rossi.data(),
+                                     conBlu ? blu.data() : nullptr});
+            if (finiti < quanti) {
+                esito = Fallita(QStringLiteral("equazione del tempo non finita"));
+                break;
             }
         }
-        ConcludiSerie(finestra);
-        return true;
-    } catch (const FallimentoCorsa& fallimento) {
-        return Fallita(finestra, QString::fromUtf8(fallimento.motivo));
     } catch (const std::bad_alloc&) {
-        return Fallita(finestra, QStringLiteral("memoria esaurita"));
+        esito = Fallita(QStringLiteral("memoria esaurita"));
     } catch (const std::exception& e) {
-        return Fallita(finestra, QString::fromLocal8Bit(e.what()));
+        esito = Fallita(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        return Fallita(finestra, QStringLiteral("errore imprevisto"));
+        esito = Fallita(QStringLiteral("errore imprevisto"));
     }
+    // What was handed on is shown, whatever happened before.
+    try {
+        destinazione.Concludi();
+    } catch (const std::bad_alloc&) {
+        if (esito)
+            esito = Fallita(QStringLiteral("memoria esaurita"));
+    } catch (...) {
+        if (esito)
+            esito = Fallita(QStringLiteral("errore imprevisto"));
+    }
+    return esito;
 }
 
 double CorsaGrafico::SecoliDelGiorno(TDateTime giorno)
 {
-    Julian_Day_ giornoGiuliano;
-    return Julian_Day_::Secoli_Da(GiornoGiulianoZero(giornoGiuliano, giorno));
+    return Julian_Day_::Secoli_Da(GiornoGiulianoZero(giorno));
 }
 
-void CorsaGrafico::Valori(TDateTime inizio, std::size_t quanti, double obliquita, double* rossi, double* blu)
+void ValoriGiorni::Inizia(std::size_t giorni, bool conBlu)
 {
-    Julian_Day_ giornoGiuliano;
-    const double giornoGiulianoZero = quanti ? GiornoGiulianoZero(giornoGiuliano, inizio) : 0.0;
-    for (std::size_t primo = 0; primo < quanti; primo += kGiorniBlocco) {
-        const Tratto tratto{giornoGiulianoZero + static_cast<double>(primo), blu != nullptr, obliquita};
-        CalcolaBlocco(tratto, std::min(kGiorniBlocco, quanti - primo), rossi + primo, blu ? blu + primo : nullptr);
-    }
+    rossi.clear();
+    blu.clear();
+    rossi.reserve(giorni);
+    if (conBlu)
+        blu.reserve(giorni);
+}
+
+void ValoriGiorni::Ricevi(const BloccoGiorni& blocco)
+{
+    if (rossi.empty())
+        primoGiorno = blocco.primoGiorno;
+    rossi.insert(rossi.end(), blocco.rossi, blocco.rossi + blocco.quanti);
+    if (blocco.blu)
+        blu.insert(blu.end(), blocco.blu, blocco.blu + blocco.quanti);
 }

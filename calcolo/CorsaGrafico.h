@@ -1,30 +1,85 @@
 #pragma once
 
-#include "calcolo/FinestraCorsa.h"
-#include "platform/TDateTime.h"
+#include "base/TDateTime.h"
 
-#include <QLocale>
+#include <QString>
 
 #include <cstddef>
+#include <optional>
+#include <vector>
 
-// The equation-of-time run behind "Calcola": one point a day from the start
-// day to the end day, both included, appended to the window's three series.
+// What "Calcola" asks for, parsed already: the days from inizio to fine, both
+// included, and, for the blue curve, the typed obliquity in degrees.
+struct RichiestaCorsa
+{
+    TDateTime inizio = 0.0;
+    TDateTime fine = 0.0;
+    std::optional<double> obliquita;
+};
+
+// Consecutive days of the run: the equation of time in minutes of day
+// primoGiorno + i with the obliquity of date (rossi[i]) and, when the blue
+// curve was asked for, with the typed obliquity (blu[i]; null otherwise).
+// The arrays belong to the run and last until the call that hands them on returns.
+struct BloccoGiorni
+{
+    TDateTime primoGiorno;
+    std::size_t quanti;
+    const double* rossi;
+    const double* blu;
+};
+
+// Where the run's days go, a block at a time and in day order: the chart's
+// series, the CSV writer, the events, a test's vectors. Any of its calls may
+// throw; the run then ends with a failure.
+class DestinazioneGiorni
+{
+public:
+    virtual ~DestinazioneGiorni() = default;
+
+    // Before the first block, also when no day follows: at most giorni days
+    // will come, with the blue curve or without it.
+    virtual void Inizia(std::size_t giorni, bool conBlu) = 0;
+    virtual void Ricevi(const BloccoGiorni& blocco) = 0;
+    // After the last block, whether the run ended well or not, so that what
+    // was handed on is shown either way.
+    virtual void Concludi() {}
+};
+
+// How a run ended: riuscita, or why not in a few Italian words.
+struct EsitoCorsa
+{
+    bool riuscita = true;
+    QString motivo;
+
+    explicit operator bool() const { return riuscita; }
+};
+
+// The equation-of-time run behind "Calcola": every day from the start day to
+// the end day, both included, computed a block at a time (each block's halves
+// on two threads) and handed on in day order.
 class CorsaGrafico
 {
 public:
-    // True when the walk ran to its end (also when the start is after the end
-    // and nothing was appended); false after a failure, which has then been
-    // reported through the window. Points appended before a failure stay.
-    // The typed obliquity is read in the number format of numeri.
-    static bool Esegui(TDateTime inizio, TDateTime fine, FinestraCorsa& finestra, const QLocale& numeri);
+    // Succeeds also when the start is after the end and no day is handed on.
+    // A value that is no finite number ends the run at its day: the days
+    // before it have been handed on, as have those before any other failure.
+    static EsitoCorsa Esegui(const RichiestaCorsa& richiesta, DestinazioneGiorni& destinazione);
 
     // The time argument of a day at 0h, Julian centuries from the 1900 epoch,
     // as the run takes it: days before 1582-10-15 go to the astronomy as the
     // Julian-calendar dates they are, so every point belongs to its own day.
     static double SecoliDelGiorno(TDateTime giorno);
+};
 
-    // The equation of time of quanti days from inizio at 0h, as the run
-    // computes them (on both cores): obliquity of date into rossi and, when
-    // blu is given, the typed obliquity into blu.
-    static void Valori(TDateTime inizio, std::size_t quanti, double obliquita, double* rossi, double* blu);
+// A destination that keeps every day's values, for the events and the tests.
+class ValoriGiorni : public DestinazioneGiorni
+{
+public:
+    void Inizia(std::size_t giorni, bool conBlu) override;
+    void Ricevi(const BloccoGiorni& blocco) override;
+
+    TDateTime primoGiorno = 0.0;
+    std::vector<double> rossi;
+    std::vector<double> blu;
 };

@@ -2,11 +2,12 @@
 
 #include "astro/Coordinate_Solari_.h"
 #include "calcolo/CorsaGrafico.h"
-#include "platform/Calendario.h"
+#include "base/Calendario.h"
 
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -223,11 +224,11 @@ std::vector<EventiEquazione::Evento> EventiEquazione::DueCurve(TDateTime inizio,
 std::vector<EventiEquazione::Evento> EventiEquazione::Trova(TDateTime inizio, TDateTime fine,
                                                             std::optional<double> obliquita)
 {
-    const std::size_t giorni = fine >= inizio ? static_cast<std::size_t>(fine - inizio) + 1 : 0;
-    std::vector<double> rossi(giorni);
-    std::vector<double> blu(obliquita ? giorni : 0);
-    CorsaGrafico::Valori(inizio, giorni, obliquita.value_or(0.0), rossi.data(), obliquita ? blu.data() : nullptr);
-    return DueCurve(inizio, rossi, blu, obliquita);
+    ValoriGiorni valori;
+    const EsitoCorsa esito = CorsaGrafico::Esegui({inizio, fine, obliquita}, valori);
+    if (!esito)
+        throw std::runtime_error(esito.motivo.toStdString());
+    return DueCurve(inizio, valori.rossi, valori.blu, obliquita);
 }
 
 QString EventiEquazione::NomeTipo(Tipo tipo)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TDateTime.h"
+#include "base/TDateTime.h"
 
 #include <QString>
 
@@ -45,6 +45,7 @@ public:
                                         std::optional<double> obliquita);
     // The events of the red curve and, with an obliquity, of the blue one, from
     // inizio to fine, both included, in order of time (red first at a tie).
+    // Throws std::runtime_error with the run's reason when the run fails.
     static std::vector<Evento> Trova(TDateTime inizio, TDateTime fine, std::optional<double> obliquita);
     // The events of the red curve and, with an obliquity, of the blue one from
     // their daily values, both from inizio, the two curves refined side by

@@ -1,7 +1,7 @@
 #include "calcolo/TabellaCsv.h"
 
-#include "calcolo/DueCore.h"
-#include "platform/Calendario.h"
+#include "calcolo/DueThread.h"
+#include "base/Calendario.h"
 
 #include <algorithm>
 #include <charconv>
@@ -37,9 +37,9 @@ char* Numero(char* testo, double valore, char virgolaDecimale)
 
 } // namespace
 
-TabellaCsv::TabellaCsv(Scrittura scrittura, bool conObliquita, QString testoObliquita, Formato formato)
-    : scrittura(std::move(scrittura)), conObliquita(conObliquita), testoObliquita(std::move(testoObliquita)),
-      separatore(formato == Formato::Virgole ? ',' : ';'), virgolaDecimale(formato == Formato::Virgole ? '.' : ',')
+TabellaCsv::TabellaCsv(Scrittura scrittura, Formato formato)
+    : scrittura(std::move(scrittura)), separatore(formato == Formato::Virgole ? ',' : ';'),
+      virgolaDecimale(formato == Formato::Virgole ? '.' : ',')
 {
     righe.reserve(kRigheBlocco);
 }
@@ -49,43 +49,14 @@ TabellaCsv::~TabellaCsv()
     Scarica();
 }
 
-bool TabellaCsv::ObliquitaRichiesta() const
-{
-    return conObliquita;
-}
-
-QString TabellaCsv::TestoObliquita() const
-{
-    return testoObliquita;
-}
-
-SerieGrafico& TabellaCsv::Serie1()
-{
-    return colonna1;
-}
-
-SerieGrafico& TabellaCsv::Serie2()
-{
-    return colonna2;
-}
-
-SerieGrafico& TabellaCsv::Serie3()
-{
-    return colonna3;
-}
-
-void TabellaCsv::CorsaFallita(const QString& motivo)
-{
-    messaggio = motivo;
-}
-
 void TabellaCsv::AggiungiCorrezione(std::function<double(TDateTime)> funzione)
 {
     correzione = std::move(funzione);
 }
 
-void TabellaCsv::ScriviIntestazione()
+void TabellaCsv::Inizia(std::size_t, bool conBlu)
 {
+    conObliquita = conBlu;
     buffer += "data";
     buffer += separatore;
     buffer += "equazione_minuti";
@@ -100,11 +71,28 @@ void TabellaCsv::ScriviIntestazione()
     buffer += '\n';
 }
 
+// The correction is worked out here, on the run's thread, in day order.
+void TabellaCsv::Ricevi(const BloccoGiorni& blocco)
+{
+    for (std::size_t i = 0; i < blocco.quanti; ++i) {
+        const TDateTime giorno = blocco.primoGiorno + static_cast<double>(i);
+        righe.push_back({giorno, blocco.rossi[i], conObliquita ? blocco.blu[i] : 0.0,
+                         correzione ? correzione(giorno) : 0.0});
+        if (righe.size() >= kRigheBlocco && !Scarica())
+            throw std::runtime_error("scrittura della tabella non riuscita");
+    }
+}
+
+void TabellaCsv::Concludi()
+{
+    Scarica();
+}
+
 // Formats the rows gathered, the block's second half on the other core, and
 // writes the text in the order of the days.
 bool TabellaCsv::Scarica()
 {
-    DueCore::Dividi(righe.size(), kRigheParallele, [this](std::size_t da, std::size_t a) {
+    DueThread::Dividi(righe.size(), kRigheParallele, [this](std::size_t da, std::size_t a) {
         FormattaRighe(righe.data() + da, righe.data() + a, da == 0 ? buffer : secondaMeta);
     });
     righe.clear();
@@ -114,30 +102,6 @@ bool TabellaCsv::Scarica()
         testo->clear();
     }
     return !errore;
-}
-
-// The run appends, day by day, the red point, the zero point and, when asked,
-// the blue point: a row is complete with the last of them.
-void TabellaCsv::Valore(int indice, double x, double y)
-{
-    if (indice == 1) {
-        if (conObliquita)
-            minutiInAttesa = y;
-        else
-            AggiungiRiga(x, y, 0.0);
-    } else if (indice == 3) {
-        AggiungiRiga(x, minutiInAttesa, y);
-    }
-}
-
-// The correction is worked out here, on the run's thread, in day order.
-void TabellaCsv::AggiungiRiga(double x, double minuti, double minutiObliquita)
-{
-    righe.push_back({x, minuti, minutiObliquita, correzione ? correzione(x) : 0.0});
-    // A table that cannot be written is not worth computing to its end: the
-    // failure stops the run (a full disk, a closed pipe).
-    if (righe.size() >= kRigheBlocco && !Scarica())
-        throw std::runtime_error("scrittura della tabella non riuscita");
 }
 
 void TabellaCsv::FormattaRighe(const Riga* da, const Riga* a, std::string& testo) const

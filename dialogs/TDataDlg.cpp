@@ -1,13 +1,13 @@
 #include "dialogs/TDataDlg.h"
 
 #include "dialogs/TSetDataDlg.h"
-#include "platform/Calendario.h"
-#include "platform/Caratteri.h"
-#include "platform/Gestori.h"
-#include "platform/Immagini.h"
-#include "platform/MessaggiUtente.h"
-#include "platform/PulsantiDialogo.h"
-#include "platform/Schermo.h"
+#include "base/Calendario.h"
+#include "grafico/Caratteri.h"
+#include "interfaccia/Gestori.h"
+#include "interfaccia/Immagini.h"
+#include "interfaccia/MessaggiUtente.h"
+#include "interfaccia/PulsantiDialogo.h"
+#include "interfaccia/Schermo.h"
 
 #include <QCalendarWidget>
 #include <QFrame>

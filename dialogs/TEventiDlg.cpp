@@ -1,9 +1,9 @@
 #include "dialogs/TEventiDlg.h"
 
 #include "dialogs/ModelloEventi.h"
-#include "platform/Caratteri.h"
-#include "platform/Immagini.h"
-#include "platform/PulsantiDialogo.h"
+#include "grafico/Caratteri.h"
+#include "interfaccia/Immagini.h"
+#include "interfaccia/PulsantiDialogo.h"
 
 #include <QApplication>
 #include <QClipboard>

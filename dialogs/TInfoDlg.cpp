@@ -1,8 +1,8 @@
 #include "dialogs/TInfoDlg.h"
 
-#include "platform/Caratteri.h"
-#include "platform/PulsantiDialogo.h"
-#include "platform/Schermo.h"
+#include "grafico/Caratteri.h"
+#include "interfaccia/PulsantiDialogo.h"
+#include "interfaccia/Schermo.h"
 
 #include <QPushButton>
 #include <QTextEdit>

@@ -2,17 +2,15 @@
 
 #include "calcolo/MinutiSecondi.h"
 #include "dialogs/TSetDataDlg.h"
-#include "platform/ArchivioUtente.h"
-#include "platform/Caratteri.h"
-#include "platform/Immagini.h"
-#include "platform/MessaggiUtente.h"
-#include "platform/PulsantiDialogo.h"
+#include "interfaccia/ArchivioUtente.h"
+#include "grafico/Caratteri.h"
+#include "interfaccia/Immagini.h"
+#include "interfaccia/SalvataggioFile.h"
+#include "interfaccia/PulsantiDialogo.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,7 +21,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -253,24 +250,14 @@ void TMeridianaDlg::SalvaPdf()
 {
     if (!luogo)
         return;
-    const QString percorso = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Salva PDF"),
-        QDir::home().filePath(QStringLiteral("correzione-meridiana_%1.pdf").arg(SpinEdit1->value())),
-        QStringLiteral("Documento PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
-    if (percorso.isEmpty())
-        return;
-    QSaveFile file(percorso.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? percorso
-                                                                                 : percorso + QStringLiteral(".pdf"));
-    bool scritto = file.open(QIODevice::WriteOnly);
-    if (scritto) {
-        QPdfWriter pdf(&file);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Portrait);
-        pdf.setTitle(QStringLiteral("Correzione per la meridiana"));
-        DisegnaTarga(pdf);
-    }
-    scritto = scritto && file.commit();
-    if (!scritto)
-        MessaggiUtente::Errore(this, QStringLiteral("Impossibile scrivere il file\n%1\n\n%2")
-                                         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    SalvataggioFile::Salva(this, QStringLiteral("Salva PDF"),
+                           {{QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
+                           QStringLiteral("correzione-meridiana_%1.pdf").arg(SpinEdit1->value()),
+                           [this](QIODevice& file, int) {
+                               QPdfWriter pdf(&file);
+                               pdf.setPageSize(QPageSize(QPageSize::A4));
+                               pdf.setPageOrientation(QPageLayout::Portrait);
+                               pdf.setTitle(QStringLiteral("Correzione per la meridiana"));
+                               DisegnaTarga(pdf);
+                           });
 }

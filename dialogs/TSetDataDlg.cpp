@@ -1,12 +1,12 @@
 #include "dialogs/TSetDataDlg.h"
 
-#include "platform/Calendario.h"
-#include "platform/Caratteri.h"
-#include "platform/Gestori.h"
-#include "platform/MessaggiUtente.h"
-#include "platform/Numeri.h"
-#include "platform/PulsantiDialogo.h"
-#include "platform/Schermo.h"
+#include "base/Calendario.h"
+#include "grafico/Caratteri.h"
+#include "interfaccia/Gestori.h"
+#include "interfaccia/MessaggiUtente.h"
+#include "base/Numeri.h"
+#include "interfaccia/PulsantiDialogo.h"
+#include "interfaccia/Schermo.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TDateTime.h"
+#include "base/TDateTime.h"
 
 #include <QDialog>
 

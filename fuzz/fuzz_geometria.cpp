@@ -1,8 +1,8 @@
 // The stored window geometry: a store file made from the input, restored on a
 // window, offscreen, on two screens side by side.
 #include "fuzz/Verifica.h"
-#include "platform/ArchivioUtente.h"
-#include "platform/GeometriaFinestra.h"
+#include "interfaccia/ArchivioUtente.h"
+#include "interfaccia/GeometriaFinestra.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "calcolo/EventiEquazione.h"
 
 #include "astro/Coordinate_Solari_.h"
-#include "platform/Calendario.h"
+#include "base/Calendario.h"
 
 #include <QDate>
 

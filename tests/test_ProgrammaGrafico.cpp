@@ -2,7 +2,7 @@
 
 #include "tests/EsecuzioneStrumento.h"
 
-#include "platform/Caratteri.h"
+#include "grafico/Caratteri.h"
 
 #include <QApplication>
 #include <QDir>

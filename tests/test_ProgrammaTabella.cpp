@@ -1,7 +1,7 @@
 #include "tools/ProgrammaTabella.h"
 
 #include "calcolo/CorsaGrafico.h"
-#include "platform/Calendario.h"
+#include "base/Calendario.h"
 #include "tests/EsecuzioneStrumento.h"
 
 #include <QDate>
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -416,10 +417,11 @@ ssize_t LeggiRighe(void* cookie, const char* dati, size_t quanti)
 // block, with the values the run computes.
 TEST(ProgrammaTabella, EveryRowOfTheWholeCalendarIsTheNextDayWithTheRunsValues)
 {
+    ValoriGiorni valori;
+    ASSERT_TRUE(CorsaGrafico::Esegui({Calendario::kPrimoGiorno, Calendario::kUltimoGiorno, 23.44}, valori));
     LetturaTabella lettura;
-    lettura.rossi.resize(3652059);
-    lettura.blu.resize(3652059);
-    CorsaGrafico::Valori(Calendario::kPrimoGiorno, 3652059, 23.44, lettura.rossi.data(), lettura.blu.data());
+    lettura.rossi = std::move(valori.rossi);
+    lettura.blu = std::move(valori.blu);
     const Esito e = CalendarioInteroVerso(&lettura, LeggiRighe, "23.44");
     EXPECT_EQ(e.stato, 0) << e.errore;
     EXPECT_EQ(lettura.indice, 3652059u);

@@ -1,8 +1,8 @@
 #include "tools/OpzioniRiga.h"
 
-#include "platform/Calendario.h"
-#include "platform/Numeri.h"
-#include "platform/Testi.h"
+#include "base/Calendario.h"
+#include "base/Numeri.h"
+#include "base/Testi.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -109,13 +109,14 @@ TDateTime OpzioniRiga::Data(const QString& opzione, const QString& testo)
     throw ErroreArgomenti{QStringLiteral("data inesistente per %1: %2").arg(opzione, Citato(testo))};
 }
 
-QString OpzioniRiga::Decimale(const QString& opzione, const QString& testo)
+double OpzioniRiga::Decimale(const QString& opzione, const QString& testo)
 {
     QString normalizzato = testo.trimmed();
     normalizzato.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (!Numeri::Decimale(normalizzato, QLocale::c()))
+    const auto valore = Numeri::Decimale(normalizzato, QLocale::c());
+    if (!valore)
         throw ErroreArgomenti{QStringLiteral("valore non numerico per %1: %2").arg(opzione, Citato(testo))};
-    return normalizzato;
+    return *valore;
 }
 
 int OpzioniRiga::Segnala(std::FILE* errore, const char* programma, const QString& testo, int stato)

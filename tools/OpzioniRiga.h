@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TDateTime.h"
+#include "base/TDateTime.h"
 
 #include <QMap>
 #include <QString>
@@ -40,9 +40,9 @@ public:
     static std::optional<TDateTime> Data(const QString& testo);
     // The same, or an ErroreArgomenti naming the option and the value.
     static TDateTime Data(const QString& opzione, const QString& testo);
-    // A decimal with a point or a comma, whatever the user's locale, normalised
-    // to the C number format; or an ErroreArgomenti.
-    static QString Decimale(const QString& opzione, const QString& testo);
+    // A decimal with a point or a comma, whatever the user's locale; or an
+    // ErroreArgomenti.
+    static double Decimale(const QString& opzione, const QString& testo);
 
     // The one line of a failure, "programma: testo", on the error stream;
     // gives back the exit status.

@@ -1,15 +1,12 @@
 #include "tools/ProgrammaGrafico.h"
 
 #include "calcolo/CorsaGrafico.h"
-#include "calcolo/FinestraCorsa.h"
-#include "platform/EsportaGrafico.h"
-#include "platform/GraficoEquazione.h"
-#include "platform/Numeri.h"
+#include "grafico/EsportaGrafico.h"
+#include "grafico/GraficoEquazione.h"
 #include "tools/OpzioniRiga.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <optional>
@@ -57,35 +54,13 @@ QSize LeggiDimensioni(const QString& testo)
     return dimensioni;
 }
 
-// The run's window: the chart's series, the obliquity in the C number format.
-class FinestraGrafico : public FinestraCorsa
-{
-public:
-    FinestraGrafico(GraficoEquazione& grafico, std::optional<QString> obliquita)
-        : grafico(grafico), obliquita(std::move(obliquita))
-    {
-    }
-    bool ObliquitaRichiesta() const override { return obliquita.has_value(); }
-    QString TestoObliquita() const override { return obliquita.value_or(QString()); }
-    SerieGrafico& Serie1() override { return grafico.Serie1(); }
-    SerieGrafico& Serie2() override { return grafico.Serie2(); }
-    SerieGrafico& Serie3() override { return grafico.Serie3(); }
-    void CorsaFallita(const QString& motivoCorsa) override { motivo = motivoCorsa; }
-
-    QString motivo;
-
-private:
-    GraficoEquazione& grafico;
-    std::optional<QString> obliquita;
-};
-
 } // namespace
 
 int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, std::FILE* errore)
 {
     TDateTime inizio = 0.0;
     TDateTime fine = 0.0;
-    std::optional<QString> obliquita;
+    std::optional<double> obliquita;
     QString percorso;
     EsportaGrafico::Formato formato = EsportaGrafico::Formato::Png;
     QSize dimensioni = kDimensioniPredefinite;
@@ -134,19 +109,16 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     grafico.setAttribute(Qt::WA_DontShowOnScreen);
     grafico.resize(dimensioni);
     grafico.show();
-    FinestraGrafico finestra(grafico, obliquita);
-    // The obliquity was normalised to the C number format.
-    if (!CorsaGrafico::Esegui(inizio, fine, finestra, QLocale::c()))
-        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("calcolo interrotto (%1)").arg(finestra.motivo),
+    const EsitoCorsa esito = CorsaGrafico::Esegui({inizio, fine, obliquita}, grafico.Destinazione());
+    if (!esito)
+        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("calcolo interrotto (%1)").arg(esito.motivo),
                                     1);
-    std::optional<double> gradi;
-    if (obliquita) {
-        gradi = Numeri::Decimale(*obliquita, QLocale::c());
-        grafico.ImpostaObliquita(gradi.value_or(0.0));
-    }
+    if (obliquita)
+        grafico.ImpostaObliquita(*obliquita);
     try {
-        EsportaGrafico::Salva(grafico, EsportaGrafico::Sottotitolo(inizio, fine, gradi), percorso, formato, dimensioni);
-    } catch (const ErroreEsportazione& e) {
+        EsportaGrafico::Salva(grafico, EsportaGrafico::Sottotitolo(inizio, fine, obliquita), percorso, formato,
+                              dimensioni);
+    } catch (const ErroreScrittura& e) {
         return OpzioniRiga::Segnala(errore, kProgramma,
                                     QStringLiteral("impossibile scrivere %1: %2")
                                         .arg(OpzioniRiga::Citato(percorso), QString::fromStdString(e.what())),

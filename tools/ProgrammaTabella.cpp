@@ -4,15 +4,14 @@
 #include "calcolo/CorsaGrafico.h"
 #include "calcolo/EventiEquazione.h"
 #include "calcolo/TabellaCsv.h"
-#include "platform/Calendario.h"
-#include "platform/Numeri.h"
+#include "base/Calendario.h"
 #include "tools/OpzioniRiga.h"
 
-#include <QLocale>
-
 #include <charconv>
+#include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,11 +66,11 @@ std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
         return std::nullopt;
     }
     const auto gradi = [](const QString& opzione, const QString& testo) {
-        const auto valore = CorrezioneMeridiana::LeggiGradi(OpzioniRiga::Decimale(opzione, testo), QLocale::c());
-        if (!valore)
+        const double valore = OpzioniRiga::Decimale(opzione, testo);
+        if (!CorrezioneMeridiana::GradiValidi(valore))
             throw ErroreArgomenti{QStringLiteral("valore fuori dall'intervallo da -180 a 180 per %1: %2")
                                       .arg(opzione, OpzioniRiga::Citato(testo))};
-        return *valore;
+        return valore;
     };
     CorrezioneMeridiana::Luogo luogo;
     luogo.longitudine = gradi(QStringLiteral("--longitudine"), *longitudine);
@@ -82,14 +81,17 @@ std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
 }
 
 // The maxima, minima and zeros instead of the days, in order of time.
-int ScriviEventi(TDateTime inizio, TDateTime fine, const std::optional<QString>& obliquita, std::FILE* uscita,
-                 std::FILE* errore)
+int ScriviEventi(const RichiestaCorsa& richiesta, std::FILE* uscita, std::FILE* errore)
 {
-    std::optional<double> gradi;
-    if (obliquita)
-        gradi = Numeri::Decimale(*obliquita, QLocale::c());
+    std::vector<EventiEquazione::Evento> eventi;
+    try {
+        eventi = EventiEquazione::Trova(richiesta.inizio, richiesta.fine, richiesta.obliquita);
+    } catch (const std::exception& e) {
+        return OpzioniRiga::Segnala(errore, kProgramma,
+                                    QStringLiteral("calcolo interrotto (%1)").arg(QString::fromStdString(e.what())), 1);
+    }
     std::string testo = "data_ora,curva,evento,equazione_minuti\n";
-    for (const EventiEquazione::Evento& e : EventiEquazione::Trova(inizio, fine, gradi)) {
+    for (const EventiEquazione::Evento& e : eventi) {
         testo += EventiEquazione::DataOraIso(e.istante).toStdString();
         testo += ',';
         testo += EventiEquazione::ChiaveCurva(e.curva).toStdString();
@@ -111,7 +113,7 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
 {
     std::optional<TDateTime> inizio;
     std::optional<TDateTime> fine;
-    std::optional<QString> obliquita;
+    std::optional<double> obliquita;
     bool eventi = false;
     std::optional<CorrezioneMeridiana::Luogo> luogo;
     try {
@@ -137,25 +139,21 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         return OpzioniRiga::Segnala(errore, kProgramma, e.testo + QStringLiteral(" (--help per l'uso)"), 2);
     }
 
+    const RichiestaCorsa richiesta{*inizio, *fine, obliquita};
     if (eventi)
-        return ScriviEventi(*inizio, *fine, obliquita, uscita, errore);
+        return ScriviEventi(richiesta, uscita, errore);
 
     TabellaCsv tabella(
-        [uscita](const char* dati, std::size_t quanti) { return std::fwrite(dati, 1, quanti, uscita) == quanti; },
-        obliquita.has_value(), obliquita.value_or(QString()));
+        [uscita](const char* dati, std::size_t quanti) { return std::fwrite(dati, 1, quanti, uscita) == quanti; });
     if (luogo)
         tabella.AggiungiCorrezione(
             [l = *luogo](TDateTime giorno) { return CorrezioneMeridiana::Correzione(giorno, l); });
-    tabella.ScriviIntestazione();
-    // The obliquity was normalised to the C number format.
-    const bool riuscita = CorsaGrafico::Esegui(*inizio, *fine, tabella, QLocale::c());
+    const EsitoCorsa esito = CorsaGrafico::Esegui(richiesta, tabella);
     // A table that cannot be written stops the run: that is the failure to tell.
     if (!tabella.Scarica() || std::fflush(uscita) != 0) {
         return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("impossibile scrivere la tabella"), 1);
     }
-    if (!riuscita) {
-        return OpzioniRiga::Segnala(errore, kProgramma,
-                                    QStringLiteral("calcolo interrotto (%1)").arg(tabella.Messaggio()), 1);
-    }
+    if (!esito)
+        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("calcolo interrotto (%1)").arg(esito.motivo), 1);
     return 0;
 }

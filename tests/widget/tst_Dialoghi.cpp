@@ -3,9 +3,9 @@
 #include "app/TOrvanaForm.h"
 #include "dialogs/TDataDlg.h"
 #include "dialogs/TSetDataDlg.h"
-#include "platform/Calendario.h"
-#include "platform/Caratteri.h"
-#include "platform/GraficoEquazione.h"
+#include "base/Calendario.h"
+#include "grafico/Caratteri.h"
+#include "grafico/GraficoEquazione.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

@@ -5,8 +5,8 @@
 #include "dialogs/ModelloEventi.h"
 #include "dialogs/TEventiDlg.h"
 #include "dialogs/TMeridianaDlg.h"
-#include "platform/Calendario.h"
-#include "platform/GraficoEquazione.h"
+#include "base/Calendario.h"
+#include "grafico/GraficoEquazione.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
 #include "tools/ProgrammaTabella.h"
 
@@ -99,6 +99,8 @@ private slots:
     void salvaGrafico();
     void pdfDisegnaLaCurvaRossa();
     void estensioneAggiuntaECartellaRicordata();
+    void sostituisceSoloDopoAverChiesto_data();
+    void sostituisceSoloDopoAverChiesto();
     void fileNonScrivibile();
     void tabellaComeLoStrumento_data();
     void tabellaComeLoStrumento();
@@ -294,6 +296,63 @@ void TestEsporta::estensioneAggiuntaECartellaRicordata()
     });
     finestra->SalvaGrafico1->trigger();
     QCOMPARE(proposta, QDir(uscite->path()).absolutePath());
+}
+
+// The name is settled, extension included, before the dialog closes: typing
+// "a" where a.png exists asks first, as typing "a.png" does, and "No" keeps
+// the old file and the dialog open.
+void TestEsporta::sostituisceSoloDopoAverChiesto_data()
+{
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<bool>("sostituire");
+    QTest::newRow("a, no") << "a" << false;
+    QTest::newRow("a, sì") << "a" << true;
+    QTest::newRow("a.png, no") << "a.png" << false;
+    QTest::newRow("A.PNG, sì") << "A.PNG" << true;
+}
+
+void TestEsporta::sostituisceSoloDopoAverChiesto()
+{
+    QFETCH(QString, digitato);
+    QFETCH(bool, sostituire);
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    const QString esistente = uscite->filePath(digitato.endsWith(QLatin1String(".PNG")) ? digitato : "a.png");
+    {
+        QFile file(esistente);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("vecchio");
+    }
+    bool dialogoRimastoAperto = false;
+    modali->Aggiungi([&](QWidget* m) {
+        auto* dialogo = qobject_cast<QFileDialog*>(m);
+        if (!dialogo)
+            return;
+        Scrivi(dialogo, uscite->filePath(digitato), QStringLiteral("Immagine PNG (*.png)"));
+        QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+    });
+    modali->Aggiungi([&](QWidget* m) {
+        CodaModali::PremiIn(m, sostituire ? QStringLiteral("Sì") : QStringLiteral("No"));
+        if (!sostituire)
+            CodaModali::QuandoTorna("QFileDialog", [&](QWidget* dialogo) {
+                dialogoRimastoAperto = true;
+                CodaModali::PremiIn(dialogo, QStringLiteral("Cancel"));
+            });
+    });
+    finestra->SalvaGrafico1->trigger();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(modali->Viste().size(), std::size_t{2});
+    const ModaleVista& domanda = modali->Viste()[1];
+    QCOMPARE(domanda.classe, QStringLiteral("QMessageBox"));
+    QCOMPARE(domanda.testo, QFileInfo(esistente).fileName() + QStringLiteral(" esiste già.\nVuoi sostituirlo?"));
+    QCOMPARE(domanda.pulsanti, (QStringList{QStringLiteral("Sì"), QStringLiteral("No")}));
+    QCOMPARE(dialogoRimastoAperto, !sostituire);
+    const QByteArray dati = Contenuto(esistente);
+    if (sostituire)
+        QVERIFY(dati.startsWith("\x89PNG"));
+    else
+        QCOMPARE(dati, QByteArray("vecchio"));
+    QCOMPARE(QDir(uscite->path()).entryList(QDir::Files), QStringList{QFileInfo(esistente).fileName()});
 }
 
 // A folder where no file can be made, not even by root: the error box names

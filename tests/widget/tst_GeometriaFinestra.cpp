@@ -1,5 +1,5 @@
-#include "platform/ArchivioUtente.h"
-#include "platform/GeometriaFinestra.h"
+#include "interfaccia/ArchivioUtente.h"
+#include "interfaccia/GeometriaFinestra.h"
 
 #include <QFile>
 #include <QSettings>

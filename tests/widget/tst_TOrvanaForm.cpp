@@ -3,9 +3,9 @@
 #include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
 #include "dialogs/TInfoDlg.h"
-#include "platform/Calendario.h"
-#include "platform/Caratteri.h"
-#include "platform/GraficoEquazione.h"
+#include "base/Calendario.h"
+#include "grafico/Caratteri.h"
+#include "grafico/GraficoEquazione.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
 
 #include <QAction>

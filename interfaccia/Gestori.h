@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MessaggiUtente.h"
+#include "interfaccia/MessaggiUtente.h"
 
 #include <QString>
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "calcolo/CorsaGrafico.h"
 #include "calcolo/EventiEquazione.h"
-#include "platform/SerieQcp.h"
+#include "grafico/SerieQcp.h"
 
 #include <qcustomplot.h>
 
@@ -30,6 +31,13 @@ public:
     SerieQcp& Serie1() { return *serie[0]; }
     SerieQcp& Serie2() { return *serie[1]; }
     SerieQcp& Serie3() { return *serie[2]; }
+
+    // Where the run draws: each run replaces the points of the one before
+    // with its red curve, the zero line and, when asked, the blue curve.
+    DestinazioneGiorni& Destinazione() { return destinazione; }
+    // The days drawn handed to a destination a block at a time, as the run
+    // hands them: the red curve and, with conBlu, the blue one.
+    void Riversa(DestinazioneGiorni& verso, bool conBlu) const;
 
     // Back to -20..20 minutes and the dates of all the data.
     void AnnullaZoom();
@@ -96,7 +104,20 @@ private:
     // The day of the data under a point of the widget.
     bool GiornoSotto(const QPoint& punto, double& giorno) const;
 
+    class PuntiCorsa : public DestinazioneGiorni
+    {
+    public:
+        explicit PuntiCorsa(GraficoEquazione& grafico) : grafico(grafico) {}
+        void Inizia(std::size_t giorni, bool conBlu) override;
+        void Ricevi(const BloccoGiorni& blocco) override;
+        void Concludi() override;
+
+    private:
+        GraficoEquazione& grafico;
+    };
+
     std::unique_ptr<SerieQcp> serie[3];
+    PuntiCorsa destinazione{*this};
     QVariantAnimation* animazione;
     QCPRange giorniDa, giorniA, minutiDa, minutiA;
     bool zoomato = false;

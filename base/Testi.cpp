@@ -1,4 +1,4 @@
-#include "platform/Testi.h"
+#include "base/Testi.h"
 
 QString Testi::Visibile(const QString& testo)
 {

@@ -1,14 +1,14 @@
-#include "platform/EsportaGrafico.h"
+#include "grafico/EsportaGrafico.h"
 
-#include "platform/Calendario.h"
-#include "platform/Caratteri.h"
-#include "platform/GraficoEquazione.h"
+#include "base/Calendario.h"
+#include "grafico/Caratteri.h"
+#include "grafico/GraficoEquazione.h"
 
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -44,7 +44,7 @@ private:
 
 [[noreturn]] void Fallisci(const QString& motivo)
 {
-    throw ErroreEsportazione(motivo.toStdString());
+    throw ErroreScrittura(motivo);
 }
 
 void Disegna(GraficoEquazione& grafico, QPaintDevice& dispositivo, QSize dimensioni, double scala = 1.0)
@@ -128,45 +128,45 @@ QString EsportaGrafico::Sottotitolo(TDateTime inizio, TDateTime fine, std::optio
 void EsportaGrafico::Salva(GraficoEquazione& grafico, const QString& sottotitolo, const QString& percorso,
                            Formato formato, QSize dimensioni, double scala)
 {
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        Fallisci(file.errorString());
-    {
-        const ConSottotitolo conSottotitolo(grafico, sottotitolo);
-        switch (formato) {
-        case Formato::Png: {
-            const QImage immagine = Raster(grafico, dimensioni, scala);
-            if (!immagine.save(&file, "PNG"))
-                Fallisci(file.error() != QFileDevice::NoError ? file.errorString()
-                                                              : QStringLiteral("immagine non scritta"));
-            break;
+    ScritturaAtomica::Scrivi(
+        percorso, [&](QIODevice& file) { Scrivi(grafico, sottotitolo, file, formato, dimensioni, scala); });
+}
+
+void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitolo, QIODevice& file, Formato formato,
+                            QSize dimensioni, double scala)
+{
+    const ConSottotitolo conSottotitolo(grafico, sottotitolo);
+    switch (formato) {
+    case Formato::Png: {
+        const QImage immagine = Raster(grafico, dimensioni, scala);
+        if (!immagine.save(&file, "PNG")) {
+            const auto* suDisco = qobject_cast<QFileDevice*>(&file);
+            Fallisci(suDisco && suDisco->error() != QFileDevice::NoError ? file.errorString()
+                                                                          : QStringLiteral("immagine non scritta"));
         }
-        case Formato::Svg: {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            svg.setSize(dimensioni);
-            svg.setViewBox(QRect(QPoint(0, 0), dimensioni));
-            svg.setTitle(QStringLiteral("Grafico Equazione del Tempo"));
-            svg.setDescription(sottotitolo);
-            Disegna(grafico, svg, dimensioni);
-            break;
-        }
-        case Formato::Pdf: {
-            QPdfWriter pdf(&file);
-            pdf.setResolution(72);
-            pdf.setPageSize(QPageSize(QSizeF(dimensioni), QPageSize::Point));
-            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-            pdf.setTitle(QStringLiteral("Grafico Equazione del Tempo"));
-            pdf.setCreator(QStringLiteral("Equazione del Tempo"));
-            Disegna(grafico, pdf, dimensioni);
-            break;
-        }
-        }
+        break;
     }
-    if (file.error() != QFileDevice::NoError)
-        Fallisci(file.errorString());
-    if (!file.commit())
-        Fallisci(file.errorString());
+    case Formato::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(dimensioni);
+        svg.setViewBox(QRect(QPoint(0, 0), dimensioni));
+        svg.setTitle(QStringLiteral("Grafico Equazione del Tempo"));
+        svg.setDescription(sottotitolo);
+        Disegna(grafico, svg, dimensioni);
+        break;
+    }
+    case Formato::Pdf: {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QSizeF(dimensioni), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(QStringLiteral("Grafico Equazione del Tempo"));
+        pdf.setCreator(QStringLiteral("Equazione del Tempo"));
+        Disegna(grafico, pdf, dimensioni);
+        break;
+    }
+    }
 }
 
 void EsportaGrafico::Stampa(GraficoEquazione& grafico, const QString& sottotitolo, QPrinter& stampante)

@@ -1,4 +1,4 @@
-#include "platform/Numeri.h"
+#include "base/Numeri.h"
 
 #include <algorithm>
 #include <charconv>

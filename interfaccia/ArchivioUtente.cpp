@@ -1,6 +1,6 @@
-#include "platform/ArchivioUtente.h"
+#include "interfaccia/ArchivioUtente.h"
 
-#include "platform/Numeri.h"
+#include "base/Numeri.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "platform/GraficoEquazione.h"
+#include "grafico/GraficoEquazione.h"
 
 #include "calcolo/MinutiSecondi.h"
-#include "platform/Calendario.h"
-#include "platform/Caratteri.h"
-#include "platform/TickerDate.h"
+#include "base/Calendario.h"
+#include "grafico/Caratteri.h"
+#include "grafico/TickerDate.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -11,6 +11,7 @@
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -162,6 +163,55 @@ std::vector<double> GraficoEquazione::Valori(int indiceSerie) const
     for (auto it = dati->constBegin(); it != dati->constEnd(); ++it)
         valori.push_back(it->value);
     return valori;
+}
+
+void GraficoEquazione::PuntiCorsa::Inizia(std::size_t giorni, bool conBlu)
+{
+    for (int i = 0; i < 3; ++i) {
+        grafico.serie[i]->Svuota();
+        if (i != 2 || conBlu)
+            grafico.serie[i]->Prepara(giorni);
+    }
+}
+
+void GraficoEquazione::PuntiCorsa::Ricevi(const BloccoGiorni& blocco)
+{
+    grafico.serie[0]->Aggiungi(blocco.primoGiorno, blocco.rossi, blocco.quanti);
+    grafico.serie[1]->Aggiungi(blocco.primoGiorno, nullptr, blocco.quanti);
+    if (blocco.blu)
+        grafico.serie[2]->Aggiungi(blocco.primoGiorno, blocco.blu, blocco.quanti);
+}
+
+void GraficoEquazione::PuntiCorsa::Concludi()
+{
+    for (const auto& s : grafico.serie)
+        s->Concludi();
+}
+
+void GraficoEquazione::Riversa(DestinazioneGiorni& verso, bool conBlu) const
+{
+    const auto rossi = serie[0]->Grafico()->data();
+    const auto blu = serie[2]->Grafico()->data();
+    const std::size_t giorni = static_cast<std::size_t>(conBlu ? std::min(rossi->size(), blu->size()) : rossi->size());
+    verso.Inizia(giorni, conBlu);
+    constexpr std::size_t kGiorniBlocco = 1 << 16;
+    std::vector<double> bloccoRossi;
+    std::vector<double> bloccoBlu;
+    for (std::size_t primo = 0; primo < giorni; primo += kGiorniBlocco) {
+        const std::size_t quanti = std::min(kGiorniBlocco, giorni - primo);
+        bloccoRossi.resize(quanti);
+        bloccoBlu.resize(conBlu ? quanti : 0);
+        const auto r = rossi->constBegin() + static_cast<int>(primo);
+        for (std::size_t i = 0; i < quanti; ++i)
+            bloccoRossi[i] = r[static_cast<int>(i)].value;
+        if (conBlu) {
+            const auto b = blu->constBegin() + static_cast<int>(primo);
+            for (std::size_t i = 0; i < quanti; ++i)
+                bloccoBlu[i] = b[static_cast<int>(i)].value;
+        }
+        verso.Ricevi({r->key, quanti, bloccoRossi.data(), conBlu ? bloccoBlu.data() : nullptr});
+    }
+    verso.Concludi();
 }
 
 bool GraficoEquazione::MarcatoriVisibili() const

@@ -1,6 +1,6 @@
-#include "platform/TickerDate.h"
+#include "grafico/TickerDate.h"
 
-#include "platform/Calendario.h"
+#include "base/Calendario.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
-#include "platform/PulsantiDialogo.h"
+#include "interfaccia/PulsantiDialogo.h"
 
-#include "platform/Caratteri.h"
-#include "platform/Immagini.h"
+#include "grafico/Caratteri.h"
+#include "interfaccia/Immagini.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,8 @@
-#include "platform/SerieQcp.h"
+#include "grafico/SerieQcp.h"
 
-#include "platform/PagineGrandi.h"
+#include "base/PagineGrandi.h"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -30,9 +32,10 @@ void SerieQcp::Prepara(std::size_t puntiInArrivo)
     PagineGrandi::Chiedi(inArrivo.data(), static_cast<std::size_t>(inArrivo.capacity()) * sizeof(QCPGraphData));
 }
 
-void SerieQcp::Aggiungi(double x, double y, const QString&, TColor)
+void SerieQcp::Aggiungi(TDateTime primo, const double* minuti, std::size_t quanti)
 {
-    inArrivo.append(QCPGraphData(x, y));
+    for (std::size_t i = 0; i < quanti; ++i)
+        inArrivo.append(QCPGraphData(primo + static_cast<double>(i), minuti ? minuti[i] : 0.0));
 }
 
 void SerieQcp::Concludi()

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "calcolo/SerieGrafico.h"
+#include "base/TDateTime.h"
 
 #include <qcustomplot.h>
 
+#include <cstddef>
 #include <functional>
 
-// A chart series on a QCustomPlot graph. Points appended during a run are
-// gathered and handed to the graph in one piece when the run ends, so that a
+// A chart series on a QCustomPlot graph, one point a day. Points appended
+// during a run are gathered and handed to the graph in one piece when the run
+// ends, so that a
 // run over millions of days neither shifts the graph's data point by point nor
 // repaints meanwhile.
 //
@@ -15,7 +17,7 @@
 // lowest and the highest point of every block of kPuntiBlocco points. Where one
 // pixel spans several blocks the summary draws the same envelope from a
 // fraction of the points, so that a chart of millennia repaints at once.
-class SerieQcp : public SerieGrafico
+class SerieQcp
 {
 public:
     static constexpr int kPuntiBlocco = 32;
@@ -23,10 +25,13 @@ public:
     // grafico holds every point, riassunto the summary; cambiati is told of every change.
     SerieQcp(QCPGraph* grafico, QCPGraph* riassunto, std::function<void()> cambiati);
 
-    void Svuota() override;
-    void Prepara(std::size_t puntiInArrivo) override;
-    void Aggiungi(double x, double y, const QString& etichetta, TColor colore) override;
-    void Concludi() override;
+    void Svuota();
+    // So many points are about to be appended: room for them is made at once.
+    void Prepara(std::size_t puntiInArrivo);
+    // The days primo, primo + 1, ... with the given minutes, or with 0 when
+    // minuti is null; shown at Concludi.
+    void Aggiungi(TDateTime primo, const double* minuti, std::size_t quanti);
+    void Concludi();
 
     // Draws every point while a pixel spans fewer than two blocks' worth of
     // days, the summary beyond.

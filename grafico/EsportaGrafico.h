@@ -1,30 +1,22 @@
 #pragma once
 
-#include "platform/TDateTime.h"
+#include "base/ScritturaAtomica.h"
+#include "base/TDateTime.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 class GraficoEquazione;
-class QPagedPaintDevice;
+class QIODevice;
 class QPrinter;
-
-// A file or a page that could not be written: the reason, in Italian.
-class ErroreEsportazione : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The chart as shown, zoom included, out of the window: into a PNG, SVG or PDF
 // file, onto a printer's page, or as an image. Each carries a subtitle line
 // under the title (the interval and, when the blue curve is drawn, its
-// obliquity). Files are written whole or not at all: a temporary file in the
-// same folder, renamed once complete.
+// obliquity).
 class EsportaGrafico
 {
 public:
@@ -38,10 +30,13 @@ public:
     // "dal 01/01/2003 al 31/12/2003", then ", obliquità 23,44°" when given.
     static QString Sottotitolo(TDateTime inizio, TDateTime fine, std::optional<double> obliquita);
 
-    // PNG at scala times the given size, SVG and PDF as vectors of that size.
-    // Throws ErroreEsportazione.
+    // PNG at scala times the given size, SVG and PDF as vectors of that size,
+    // written whole or not at all. Throws ErroreScrittura.
     static void Salva(GraficoEquazione& grafico, const QString& sottotitolo, const QString& percorso, Formato formato,
                       QSize dimensioni, double scala = 1.0);
+    // The same into an open device.
+    static void Scrivi(GraficoEquazione& grafico, const QString& sottotitolo, QIODevice& file, Formato formato,
+                       QSize dimensioni, double scala = 1.0);
     // The chart scaled to the printer's page, keeping its proportions.
     static void Stampa(GraficoEquazione& grafico, const QString& sottotitolo, QPrinter& stampante);
     static QImage Immagine(GraficoEquazione& grafico, const QString& sottotitolo, QSize dimensioni, double scala);

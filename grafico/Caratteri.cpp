@@ -1,4 +1,4 @@
-#include "platform/Caratteri.h"
+#include "grafico/Caratteri.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "platform/Calendario.h"
+#include "base/Calendario.h"
 
 #include <cmath>
 

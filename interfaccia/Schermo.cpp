@@ -1,4 +1,4 @@
-#include "platform/Schermo.h"
+#include "interfaccia/Schermo.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "platform/MessaggiUtente.h"
+#include "interfaccia/MessaggiUtente.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
-#include "platform/GeometriaFinestra.h"
+#include "interfaccia/GeometriaFinestra.h"
 
-#include "platform/ArchivioUtente.h"
+#include "interfaccia/ArchivioUtente.h"
 
 #include <QGuiApplication>
 #include <QScreen>

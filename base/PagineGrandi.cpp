@@ -1,4 +1,4 @@
-#include "platform/PagineGrandi.h"
+#include "base/PagineGrandi.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

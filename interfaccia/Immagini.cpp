@@ -1,4 +1,4 @@
-#include "platform/Immagini.h"
+#include "interfaccia/Immagini.h"
 
 #include <QPainter>
 #include <QPainterPath>

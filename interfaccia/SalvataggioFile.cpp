@@ -1,0 +1,158 @@
+#include "interfaccia/SalvataggioFile.h"
+
+#include "base/ScritturaAtomica.h"
+#include "interfaccia/ArchivioUtente.h"
+#include "interfaccia/MessaggiUtente.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const QString kSezione = QStringLiteral("Esporta");
+const QString kVoce = QStringLiteral("Cartella");
+
+// The file dialog that settles the final name before it closes: the name
+// with its extension is the one checked for an existing file, so a typed "a"
+// never replaces "a.png" unasked.
+class DialogoSalva : public QFileDialog
+{
+public:
+    DialogoSalva(QWidget* genitore, const QString& titolo, const QString& proposto,
+                 const std::vector<SalvataggioFile::Formato>& formati)
+        : QFileDialog(genitore, titolo, proposto), formati(formati)
+    {
+        setObjectName(QStringLiteral("DialogoSalva"));
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        // The question comes from accept(), about the name with its extension.
+        setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+        QStringList filtri;
+        for (const auto& formato : formati)
+            filtri << formato.filtro;
+        setNameFilters(filtri);
+        selectNameFilter(filtri.first());
+        // The proposed name follows the filter the user picks.
+        connect(this, &QFileDialog::filterSelected, this, [this](const QString& scelto) {
+            const int indice = Indice(scelto);
+            const QStringList scelti = selectedFiles();
+            if (indice >= 0 && !scelti.isEmpty())
+                selectFile(QFileInfo(scelti.first()).completeBaseName() + QLatin1Char('.') +
+                           this->formati.at(static_cast<std::size_t>(indice)).estensione);
+        });
+    }
+
+    int Formato() const { return std::max(0, Indice(selectedNameFilter())); }
+
+protected:
+    void accept() override
+    {
+        const QStringList scelti = selectedFiles();
+        // A folder is opened, an empty name ignored: QFileDialog's own affair.
+        if (scelti.isEmpty() || QFileInfo(scelti.first()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString percorso = SalvataggioFile::ConEstensione(
+            scelti.first(), formati.at(static_cast<std::size_t>(Formato())).estensione);
+        const QFileInfo file(percorso);
+        if (file.exists() && !file.isDir() && !Sostituire(file))
+            return;
+        if (percorso != scelti.first())
+            selectFile(percorso);
+        QFileDialog::accept();
+    }
+
+private:
+    int Indice(const QString& filtro) const
+    {
+        for (std::size_t i = 0; i < formati.size(); ++i)
+            if (formati[i].filtro == filtro)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    bool Sostituire(const QFileInfo& file)
+    {
+        QMessageBox domanda(QMessageBox::Warning, windowTitle(),
+                            QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(file.fileName()),
+                            QMessageBox::Yes | QMessageBox::No, this);
+        domanda.setObjectName(QStringLiteral("ConfermaSostituzione"));
+        domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+        domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
+        domanda.setDefaultButton(QMessageBox::No);
+        return domanda.exec() == QMessageBox::Yes;
+    }
+
+    std::vector<SalvataggioFile::Formato> formati;
+};
+
+void RicordaCartella(const QString& file)
+{
+    try {
+        ArchivioUtente archivio(ArchivioUtente::kNome);
+        archivio.ScriviTesto(kSezione, kVoce, QFileInfo(file).absolutePath());
+    } catch (const ErroreArchivio&) {
+        // The file is saved; only the folder is not remembered.
+    }
+}
+
+} // namespace
+
+QString SalvataggioFile::ConEstensione(const QString& percorso, const QString& estensione)
+{
+    if (QFileInfo(percorso).suffix().compare(estensione, Qt::CaseInsensitive) == 0)
+        return percorso;
+    return percorso + QLatin1Char('.') + estensione;
+}
+
+QString SalvataggioFile::Cartella()
+{
+    try {
+        ArchivioUtente archivio(ArchivioUtente::kNome);
+        const QString cartella = archivio.LeggiTesto(kSezione, kVoce, QString());
+        if (!cartella.isEmpty() && QFileInfo(cartella).isDir())
+            return cartella;
+    } catch (const ErroreArchivio&) {
+        // A store that cannot be read proposes the home folder.
+    }
+    return QDir::homePath();
+}
+
+std::optional<SalvataggioFile::Scelta> SalvataggioFile::Chiedi(QWidget* genitore, const QString& titolo,
+                                                               const std::vector<Formato>& formati,
+                                                               const QString& nomeProposto)
+{
+    DialogoSalva dialogo(genitore, titolo, QDir(Cartella()).filePath(nomeProposto), formati);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+    const int formato = dialogo.Formato();
+    return Scelta{ConEstensione(dialogo.selectedFiles().first(), formati.at(static_cast<std::size_t>(formato)).estensione),
+                  formato};
+}
+
+bool SalvataggioFile::Scrivi(QWidget* genitore, const QString& percorso,
+                             const std::function<void(QIODevice& file)>& scrivi)
+{
+    try {
+        ScritturaAtomica::Scrivi(percorso, scrivi);
+    } catch (const ErroreScrittura& e) {
+        MessaggiUtente::Errore(genitore, QStringLiteral("Impossibile scrivere il file\n%1\n\n%2")
+                                             .arg(QDir::toNativeSeparators(percorso), e.Motivo()));
+        return false;
+    }
+    RicordaCartella(percorso);
+    return true;
+}
+
+bool SalvataggioFile::Salva(QWidget* genitore, const QString& titolo, const std::vector<Formato>& formati,
+                            const QString& nomeProposto, const std::function<void(QIODevice& file, int formato)>& scrivi)
+{
+    const auto scelta = Chiedi(genitore, titolo, formati, nomeProposto);
+    if (!scelta)
+        return false;
+    return Scrivi(genitore, scelta->percorso, [&](QIODevice& file) { scrivi(file, scelta->formato); });
+}

@@ -1,5 +1,7 @@
 #include "app/TOrvanaForm.h"
 
+#include "base/Calendario.h"
+#include "base/Numeri.h"
 #include "calcolo/CorsaGrafico.h"
 #include "calcolo/EventiEquazione.h"
 #include "calcolo/TabellaCsv.h"
@@ -7,16 +9,14 @@
 #include "dialogs/TEventiDlg.h"
 #include "dialogs/TInfoDlg.h"
 #include "dialogs/TMeridianaDlg.h"
-#include "interfaccia/ArchivioUtente.h"
-#include "base/Calendario.h"
 #include "grafico/Caratteri.h"
 #include "grafico/EsportaGrafico.h"
-#include "interfaccia/Gestori.h"
 #include "grafico/GraficoEquazione.h"
+#include "interfaccia/ArchivioUtente.h"
+#include "interfaccia/Gestori.h"
 #include "interfaccia/Immagini.h"
 #include "interfaccia/MessaggiUtente.h"
 #include "interfaccia/SalvataggioFile.h"
-#include "base/Numeri.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -463,17 +463,17 @@ void TOrvanaForm::SalvaGrafico1Click()
             return;
         const EsportaGrafico::Formato formati[] = {EsportaGrafico::Formato::Png, EsportaGrafico::Formato::Svg,
                                                    EsportaGrafico::Formato::Pdf};
-        SalvataggioFile::Salva(
-            this, QStringLiteral("Salva grafico"),
-            {{QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
-             {QStringLiteral("Grafica vettoriale SVG (*.svg)"), QStringLiteral("svg")},
-             {QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
-            EsportaGrafico::NomeProposto(DataInizio, DataFine, formati[0]), [&](QIODevice& file, int scelto) {
-                // PNG at twice the size on screen, sharp on paper; SVG and PDF as vectors.
-                const EsportaGrafico::Formato formato = formati[scelto];
-                EsportaGrafico::Scrivi(*Chart1, Sottotitolo(), file, formato, Chart1->size(),
-                                       formato == EsportaGrafico::Formato::Png ? 2.0 : 1.0);
-            });
+        SalvataggioFile::Salva(this, QStringLiteral("Salva grafico"),
+                               {{QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
+                                {QStringLiteral("Grafica vettoriale SVG (*.svg)"), QStringLiteral("svg")},
+                                {QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
+                               EsportaGrafico::NomeProposto(DataInizio, DataFine, formati[0]),
+                               [&](QIODevice& file, int scelto) {
+                                   // PNG at twice the size on screen, sharp on paper; SVG and PDF as vectors.
+                                   const EsportaGrafico::Formato formato = formati[scelto];
+                                   EsportaGrafico::Scrivi(*Chart1, Sottotitolo(), file, formato, Chart1->size(),
+                                                          formato == EsportaGrafico::Formato::Png ? 2.0 : 1.0);
+                               });
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interfaccia/GeometriaFinestra.h"
 #include "base/TDateTime.h"
+#include "interfaccia/GeometriaFinestra.h"
 
 #include <QIcon>
 #include <QRect>

@@ -1,11 +1,11 @@
 // The run over 1 year, 100 years and the whole calendar, with and without the
 // typed-obliquity curve, against a floor: the trigonometric calls the series
 // needs for the same days and nothing else.
+#include "base/Calendario.h"
+#include "base/PagineGrandi.h"
 #include "bench/Pavimento.h"
 #include "calcolo/CorsaGrafico.h"
 #include "calcolo/EventiEquazione.h"
-#include "base/Calendario.h"
-#include "base/PagineGrandi.h"
 #include "tools/ProgrammaTabella.h"
 
 #include <QDate>

@@ -2,8 +2,8 @@
 // "Calcola" to the drawn chart, one repaint of the full chart, and the peak
 // memory, beside the floor of the run measured in the same process.
 #include "app/TOrvanaForm.h"
-#include "bench/Pavimento.h"
 #include "base/Calendario.h"
+#include "bench/Pavimento.h"
 #include "grafico/Caratteri.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"

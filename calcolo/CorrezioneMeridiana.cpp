@@ -1,9 +1,9 @@
 #include "calcolo/CorrezioneMeridiana.h"
 
-#include "calcolo/EventiEquazione.h"
-#include "calcolo/MinutiSecondi.h"
 #include "base/Calendario.h"
 #include "base/Numeri.h"
+#include "calcolo/EventiEquazione.h"
+#include "calcolo/MinutiSecondi.h"
 
 #include <QDate>
 

@@ -40,8 +40,8 @@ constexpr std::size_t kGiorniParalleli = 4096;
 
 // The equation of time of quanti days from the Julian day at 0h of the first;
 // the days follow one another without a gap, across the 1582 seam too.
-void CalcolaBlocco(double giornoGiulianoZero, std::size_t quanti, const std::optional<double>& obliquita,
-                   double* rossi, double* blu)
+void CalcolaBlocco(double giornoGiulianoZero, std::size_t quanti, const std::optional<double>& obliquita, double* rossi,
+                   double* blu)
 {
     DueThread::Dividi(quanti, kGiorniParalleli, [&](std::size_t da, std::size_t a) {
         Equazione_Giorni_::Calcola(giornoGiulianoZero + static_cast<double>(da), a - da, rossi + da,

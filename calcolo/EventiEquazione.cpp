@@ -1,8 +1,8 @@
 #include "calcolo/EventiEquazione.h"
 
 #include "astro/Coordinate_Solari_.h"
-#include "calcolo/CorsaGrafico.h"
 #include "base/Calendario.h"
+#include "calcolo/CorsaGrafico.h"
 
 #include <algorithm>
 #include <cmath>

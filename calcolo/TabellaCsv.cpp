@@ -1,7 +1,7 @@
 #include "calcolo/TabellaCsv.h"
 
-#include "calcolo/DueThread.h"
 #include "base/Calendario.h"
+#include "calcolo/DueThread.h"
 
 #include <algorithm>
 #include <charconv>
@@ -76,8 +76,8 @@ void TabellaCsv::Ricevi(const BloccoGiorni& blocco)
 {
     for (std::size_t i = 0; i < blocco.quanti; ++i) {
         const TDateTime giorno = blocco.primoGiorno + static_cast<double>(i);
-        righe.push_back({giorno, blocco.rossi[i], conObliquita ? blocco.blu[i] : 0.0,
-                         correzione ? correzione(giorno) : 0.0});
+        righe.push_back(
+            {giorno, blocco.rossi[i], conObliquita ? blocco.blu[i] : 0.0, correzione ? correzione(giorno) : 0.0});
         if (righe.size() >= kRigheBlocco && !Scarica())
             throw std::runtime_error("scrittura della tabella non riuscita");
     }

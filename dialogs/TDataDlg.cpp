@@ -1,7 +1,7 @@
 #include "dialogs/TDataDlg.h"
 
-#include "dialogs/TSetDataDlg.h"
 #include "base/Calendario.h"
+#include "dialogs/TSetDataDlg.h"
 #include "grafico/Caratteri.h"
 #include "interfaccia/Gestori.h"
 #include "interfaccia/Immagini.h"

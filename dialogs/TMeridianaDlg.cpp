@@ -2,11 +2,11 @@
 
 #include "calcolo/MinutiSecondi.h"
 #include "dialogs/TSetDataDlg.h"
-#include "interfaccia/ArchivioUtente.h"
 #include "grafico/Caratteri.h"
+#include "interfaccia/ArchivioUtente.h"
 #include "interfaccia/Immagini.h"
-#include "interfaccia/SalvataggioFile.h"
 #include "interfaccia/PulsantiDialogo.h"
+#include "interfaccia/SalvataggioFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -250,14 +250,13 @@ void TMeridianaDlg::SalvaPdf()
 {
     if (!luogo)
         return;
-    SalvataggioFile::Salva(this, QStringLiteral("Salva PDF"),
-                           {{QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
-                           QStringLiteral("correzione-meridiana_%1.pdf").arg(SpinEdit1->value()),
-                           [this](QIODevice& file, int) {
-                               QPdfWriter pdf(&file);
-                               pdf.setPageSize(QPageSize(QPageSize::A4));
-                               pdf.setPageOrientation(QPageLayout::Portrait);
-                               pdf.setTitle(QStringLiteral("Correzione per la meridiana"));
-                               DisegnaTarga(pdf);
-                           });
+    SalvataggioFile::Salva(
+        this, QStringLiteral("Salva PDF"), {{QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
+        QStringLiteral("correzione-meridiana_%1.pdf").arg(SpinEdit1->value()), [this](QIODevice& file, int) {
+            QPdfWriter pdf(&file);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(QPageLayout::Portrait);
+            pdf.setTitle(QStringLiteral("Correzione per la meridiana"));
+            DisegnaTarga(pdf);
+        });
 }

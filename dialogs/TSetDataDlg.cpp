@@ -1,10 +1,10 @@
 #include "dialogs/TSetDataDlg.h"
 
 #include "base/Calendario.h"
+#include "base/Numeri.h"
 #include "grafico/Caratteri.h"
 #include "interfaccia/Gestori.h"
 #include "interfaccia/MessaggiUtente.h"
-#include "base/Numeri.h"
 #include "interfaccia/PulsantiDialogo.h"
 #include "interfaccia/Schermo.h"
 

@@ -1,6 +1,6 @@
 // The table tool's reading of a date: only AAAA-MM-GG of a day that exists.
-#include "fuzz/Verifica.h"
 #include "base/Calendario.h"
+#include "fuzz/Verifica.h"
 #include "tools/OpzioniRiga.h"
 
 #include <QString>

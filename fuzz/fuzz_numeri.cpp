@@ -1,7 +1,7 @@
 // The decimal and whole-number conversions of what the user types, under
 // Italian settings and the C locale.
-#include "fuzz/Verifica.h"
 #include "base/Numeri.h"
+#include "fuzz/Verifica.h"
 
 #include <QLocale>
 #include <QString>

@@ -128,8 +128,8 @@ QString EsportaGrafico::Sottotitolo(TDateTime inizio, TDateTime fine, std::optio
 void EsportaGrafico::Salva(GraficoEquazione& grafico, const QString& sottotitolo, const QString& percorso,
                            Formato formato, QSize dimensioni, double scala)
 {
-    ScritturaAtomica::Scrivi(
-        percorso, [&](QIODevice& file) { Scrivi(grafico, sottotitolo, file, formato, dimensioni, scala); });
+    ScritturaAtomica::Scrivi(percorso,
+                             [&](QIODevice& file) { Scrivi(grafico, sottotitolo, file, formato, dimensioni, scala); });
 }
 
 void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitolo, QIODevice& file, Formato formato,
@@ -142,7 +142,7 @@ void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitol
         if (!immagine.save(&file, "PNG")) {
             const auto* suDisco = qobject_cast<QFileDevice*>(&file);
             Fallisci(suDisco && suDisco->error() != QFileDevice::NoError ? file.errorString()
-                                                                          : QStringLiteral("immagine non scritta"));
+                                                                         : QStringLiteral("immagine non scritta"));
         }
         break;
     }

@@ -1,7 +1,7 @@
 #include "grafico/GraficoEquazione.h"
 
-#include "calcolo/MinutiSecondi.h"
 #include "base/Calendario.h"
+#include "calcolo/MinutiSecondi.h"
 #include "grafico/Caratteri.h"
 #include "grafico/TickerDate.h"
 

@@ -35,9 +35,10 @@ QVector<QString> TickerDate::Etichette(const QVector<double>& tacche, const QLoc
     for (double tacca : tacche)
         etichette.append(Etichetta(tacca, locale));
     const QSet<QString> diverse(etichette.cbegin(), etichette.cend());
-    const bool secoli =
-        !tacche.isEmpty() && Calendario::AQDate(std::round(tacche.back())).year() -
-                                     Calendario::AQDate(std::round(tacche.front())).year() >= 100;
+    const int anni = tacche.isEmpty() ? 0
+                                      : Calendario::AQDate(std::round(tacche.back())).year() -
+                                            Calendario::AQDate(std::round(tacche.front())).year();
+    const bool secoli = anni >= 100;
     if (diverse.size() == etichette.size() && !secoli)
         return etichette;
     bool soloAnni = true;

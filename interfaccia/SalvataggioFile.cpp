@@ -56,8 +56,8 @@ protected:
             QFileDialog::accept();
             return;
         }
-        const QString percorso = SalvataggioFile::ConEstensione(
-            scelti.first(), formati.at(static_cast<std::size_t>(Formato())).estensione);
+        const QString percorso =
+            SalvataggioFile::ConEstensione(scelti.first(), formati.at(static_cast<std::size_t>(Formato())).estensione);
         const QFileInfo file(percorso);
         if (file.exists() && !file.isDir() && !Sostituire(file))
             return;
@@ -130,8 +130,9 @@ std::optional<SalvataggioFile::Scelta> SalvataggioFile::Chiedi(QWidget* genitore
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     const int formato = dialogo.Formato();
-    return Scelta{ConEstensione(dialogo.selectedFiles().first(), formati.at(static_cast<std::size_t>(formato)).estensione),
-                  formato};
+    return Scelta{
+        ConEstensione(dialogo.selectedFiles().first(), formati.at(static_cast<std::size_t>(formato)).estensione),
+        formato};
 }
 
 bool SalvataggioFile::Scrivi(QWidget* genitore, const QString& percorso,
@@ -149,7 +150,8 @@ bool SalvataggioFile::Scrivi(QWidget* genitore, const QString& percorso,
 }
 
 bool SalvataggioFile::Salva(QWidget* genitore, const QString& titolo, const std::vector<Formato>& formati,
-                            const QString& nomeProposto, const std::function<void(QIODevice& file, int formato)>& scrivi)
+                            const QString& nomeProposto,
+                            const std::function<void(QIODevice& file, int formato)>& scrivi)
 {
     const auto scelta = Chiedi(genitore, titolo, formati, nomeProposto);
     if (!scelta)

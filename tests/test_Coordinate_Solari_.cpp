@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -154,34 +155,40 @@ TEST(CoordinateSolari, Year2003StaysBetweenTheKnownExtremes)
     EXPECT_NEAR(massimo, 14.27, 0.01);
 }
 
-// The series written out term by term, every sine and cosine taken afresh from
-// the elements: the reference that the shared angles must match to the bit,
-// for the obliquity of date and for a typed one.
-double SerieDiRiferimento(const Coordinate_Solari_Ispettore::Elementi& el, double obliquita)
+// The series evaluated apart from the program, in 40-digit arithmetic (with
+// the program's pi, 3.14159265359), from the elements Calcola gives for each
+// T, for the obliquity of date and for typed ones. The sines and cosines the
+// program shares between the terms and between the two curves leave it as
+// close as the doubles of its angles allow: within 1e-15 radians for the
+// obliquity of date, 1e-14 for any other (where tan^2(eps/2) up to 3 enlarges
+// the roundings of the angles), while a wrong term is off by 1e-5 or more.
+TEST(CoordinateSolari, TheSeriesAgreesWithAnEvaluationInFortyDigits)
 {
-    double y = std::tan(Coordinate_Solari_Ispettore::Radianti(obliquita * 0.5));
-    y = y * y;
-    const double l = Coordinate_Solari_Ispettore::Radianti(el.l);
-    const double m = Coordinate_Solari_Ispettore::Radianti(el.m);
-    const double e = el.e;
-    const double t1 = std::sin(2 * l) * y;
-    const double t2 = std::sin(m) * (-2 * e);
-    const double t3 = std::cos(2 * l) * (std::sin(m) * (4 * y * e));
-    const double t4 = std::sin(4 * l) * (-0.5 * y * y);
-    const double t5 = std::sin(2 * m) * (-1.25 * e * e);
-    return ((((t1 + t2) + t3) + t4) + t5) * -1;
-}
-
-TEST(CoordinateSolari, SharedAnglesGiveTheSeriesToTheBit)
-{
-    Coordinate_Solari_ sole(0.0);
-    for (double t = -19.0; t <= 81.0; t += 0.0137) {
-        sole.Calcola(t);
-        const auto el = Coordinate_Solari_Ispettore::Leggi(sole);
-        ASSERT_EQ(el.equazione, SerieDiRiferimento(el, el.obliquita)) << t;
-        for (double obliquita : {23.44, 0.0, 90.0, -54.0}) {
-            sole.Equazione_Con_Obliquita(obliquita);
-            ASSERT_EQ(Coordinate_Solari_Ispettore::Leggi(sole).equazione, SerieDiRiferimento(el, obliquita)) << t;
+    // clang-format off
+    const struct
+    {
+        double t;
+        double equazione[6]; // radians: the obliquity of date, then 23.44, 0, 90, -54, 120
+    } casi[] = {
+        {-19, {0.0033476363396167818, 0.0035045223437313781, 0.010148327808616355, -0.30169525708004628, -0.039181866138395796, -1.9126938845013993}},
+        {-0.4954551676934, {-0.0002792590395159839, -0.00026189631346055977, 0.009851817942374403, -0.45185011660644782, -0.064477971656601309, -2.7966422509899899}},
+        {0, {0.013905197679259365, 0.013888601556844296, -0.00090976218890566005, 0.64267253851032884, 0.10597046031577692, 3.8091066193012918}},
+        {1.0311156741958, {0.062250605554570547, 0.062254665792399268, 0.020753690241464238, 0.80105312226339121, 0.26029134060093563, 1.2079697978029247}},
+        {1.0383709787817, {-0.071858788946911813, -0.071863291935341337, -0.02956425993992906, -0.90805649970284471, -0.27859596755363153, -2.0107474882378836}},
+        {45.6789, {-0.02277573101397266, -0.022449760826973232, -0.029098146837900991, 0.31544907882333057, 0.022174963686888053, 2.1962341470822666}},
+        {81, {-0.002575353353987014, -0.0010167661002100285, -0.024843280437826828, 0.098199213193148986, 0.093587568849051238, -2.3554035650661082}},
+    };
+    // clang-format on
+    const double obliquita[] = {23.44, 0, 90, -54, 120};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.t);
+        Coordinate_Solari_ sole(c.t);
+        EXPECT_NEAR(Coordinate_Solari_Ispettore::Leggi(sole).equazione, c.equazione[0], 1e-15);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(obliquita[i]);
+            sole.Equazione_Con_Obliquita(obliquita[i]);
+            EXPECT_NEAR(Coordinate_Solari_Ispettore::Leggi(sole).equazione, c.equazione[i + 1],
+                        1e-14 * std::max(1.0, std::fabs(c.equazione[i + 1])));
         }
     }
 }

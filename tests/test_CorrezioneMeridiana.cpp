@@ -79,19 +79,19 @@ TEST(CorrezioneMeridiana, CellsRoundHalfAMinuteAwayFromZero)
     }
 }
 
-TEST(CorrezioneMeridiana, ThePlaqueOfAYearHasSeventyTwoCells)
+// Twelve months of six days; each cell the day's correction rounded.
+TEST(CorrezioneMeridiana, ThePlaqueOfAYearIsEachDaysCorrectionRounded)
 {
+    static_assert(std::tuple_size_v<CorrezioneMeridiana::Targa> == 12);
+    static_assert(std::tuple_size_v<CorrezioneMeridiana::Targa::value_type> == 6);
     const Luogo roma{12.4964, 15.0, true};
     const auto targa = CorrezioneMeridiana::TargaAnno(2003, roma);
-    int celle = 0;
     for (int mese = 0; mese < 12; ++mese)
         for (int colonna = 0; colonna < 6; ++colonna) {
-            ++celle;
             const QDate data(2003, mese + 1, CorrezioneMeridiana::kGiorniTarga[colonna]);
             EXPECT_EQ(targa[mese][colonna],
                       std::lround(CorrezioneMeridiana::Correzione(Calendario::DaQDate(data), roma)));
         }
-    EXPECT_EQ(celle, 72);
     EXPECT_EQ(targa[1][2], 24);  // 11 February
     EXPECT_EQ(targa[10][0], -6); // 1 November: -16.4 + 10.0
     EXPECT_EQ(targa[6][2], 75);  // 11 July: 5.4 + 10.0 + 60 of summer time

@@ -22,6 +22,8 @@ void Verifica(const QLocale& locale, const std::vector<CasoDecimale>& casi)
         ASSERT_EQ(valore.has_value(), c.valore.has_value());
         if (valore) {
             EXPECT_EQ(*valore, *c.valore);
+            // -0 and 0 compare equal: the sign is checked on its own.
+            EXPECT_EQ(std::signbit(*valore), std::signbit(*c.valore));
         }
     }
 }

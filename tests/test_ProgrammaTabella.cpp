@@ -1,7 +1,7 @@
 #include "tools/ProgrammaTabella.h"
 
-#include "calcolo/CorsaGrafico.h"
 #include "base/Calendario.h"
+#include "calcolo/CorsaGrafico.h"
 #include "tests/EsecuzioneStrumento.h"
 
 #include <QDate>
@@ -71,25 +71,17 @@ TEST(ProgrammaTabella, Year2003)
     EXPECT_NEAR(Colonna(Riga(righe, "2003-07-26"), 1), 6.510388, 0.5e-6);
 }
 
-TEST(ProgrammaTabella, NumbersAreShortestAndReadBackExactly)
+// The rows as the tool has always written them, to the last character: each
+// number the shortest text that reads back to the same double. (With 54
+// degrees the blue curve wraps by an hour between the 10th and the 11th.)
+TEST(ProgrammaTabella, RowsAreWrittenExactlyAsEver)
 {
-    const Esito e = Esegui({"--inizio=2003-02-01", "--fine=2003-02-01", "--obliquita=54"});
+    const Esito e = Esegui({"--inizio=2003-02-10", "--fine=2003-02-12", "--obliquita=54"});
     ASSERT_EQ(e.stato, 0) << e.errore;
-    const auto righe = Righe(e.uscita);
-    ASSERT_EQ(righe.size(), 2u);
-    EXPECT_EQ(righe[0], "data,equazione_minuti,obliquita_minuti");
-    const std::string& riga = righe[1];
-    EXPECT_EQ(riga.substr(0, 11), "2003-02-01,");
-    // Shortest round-trip text: at most 17 significant digits, and it reads
-    // back to a value that prints the same again.
-    for (int colonna = 1; colonna <= 2; ++colonna) {
-        const double valore = Colonna(riga, colonna);
-        char testo[64];
-        std::snprintf(testo, sizeof testo, "%.17g", valore);
-        EXPECT_EQ(std::strtod(testo, nullptr), valore);
-    }
-    EXPECT_NEAR(Colonna(riga, 1), 13.501023, 0.5e-6);
-    EXPECT_NEAR(Colonna(riga, 2), 5.003516, 0.5e-6);
+    EXPECT_EQ(e.uscita, "data,equazione_minuti,obliquita_minuti\n"
+                        "2003-02-10,14.250626574803071,0.5037793949837299\n"
+                        "2003-02-11,14.266787881625765,59.65438104234837\n"
+                        "2003-02-12,14.269923849061325,58.74555834395721\n");
 }
 
 TEST(ProgrammaTabella, ObliquityWithAPointOrACommaGivesTheSameTable)
@@ -373,7 +365,7 @@ TEST(ProgrammaTabella, TheWholeCalendarStreamsInLittleMemory)
     EXPECT_EQ(righe, 3652060); // header and 3,652,059 days
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    EXPECT_LT(uso.ru_maxrss, 300L * 1024) << "peak resident set in KiB";
+    EXPECT_LT(uso.ru_maxrss, 64L * 1024) << "peak resident set in KiB";
 }
 
 // Reads the table as it is written: every row must be the day after the row

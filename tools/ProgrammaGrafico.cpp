@@ -111,8 +111,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     grafico.show();
     const EsitoCorsa esito = CorsaGrafico::Esegui({inizio, fine, obliquita}, grafico.Destinazione());
     if (!esito)
-        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("calcolo interrotto (%1)").arg(esito.motivo),
-                                    1);
+        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("calcolo interrotto (%1)").arg(esito.motivo), 1);
     if (obliquita)
         grafico.ImpostaObliquita(*obliquita);
     try {

@@ -1,10 +1,10 @@
 #include "tools/ProgrammaTabella.h"
 
+#include "base/Calendario.h"
 #include "calcolo/CorrezioneMeridiana.h"
 #include "calcolo/CorsaGrafico.h"
 #include "calcolo/EventiEquazione.h"
 #include "calcolo/TabellaCsv.h"
-#include "base/Calendario.h"
 #include "tools/OpzioniRiga.h"
 
 #include <charconv>

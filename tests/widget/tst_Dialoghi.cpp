@@ -1,9 +1,9 @@
 #include "tests/widget/CodaModali.h"
 
 #include "app/TOrvanaForm.h"
+#include "base/Calendario.h"
 #include "dialogs/TDataDlg.h"
 #include "dialogs/TSetDataDlg.h"
-#include "base/Calendario.h"
 #include "grafico/Caratteri.h"
 #include "grafico/GraficoEquazione.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
+#include "base/Calendario.h"
 #include "dialogs/ModelloEventi.h"
 #include "dialogs/TEventiDlg.h"
 #include "dialogs/TMeridianaDlg.h"
-#include "base/Calendario.h"
 #include "grafico/GraficoEquazione.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
 #include "tools/ProgrammaTabella.h"

@@ -2,8 +2,10 @@
 
 #include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
-#include "dialogs/TInfoDlg.h"
+#include "astro/Coordinate_Solari_.h"
 #include "base/Calendario.h"
+#include "calcolo/CorsaGrafico.h"
+#include "dialogs/TInfoDlg.h"
 #include "grafico/Caratteri.h"
 #include "grafico/GraficoEquazione.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
@@ -58,6 +60,8 @@ private slots:
     void calcolaUnGiorno();
     void calcola2003();
     void calcolaFallito();
+    void obliquitaLettaAlCalcolo_data();
+    void obliquitaLettaAlCalcolo();
     void fineEChiusuraSalvanoLaGeometria();
     void finestraRiapreDoveEraChiusa();
     void archivioNonScrivibile();
@@ -306,6 +310,14 @@ void TestOrvanaForm::calcola2003()
     QCOMPARE(Grafico(finestra->Series2)->pen(), QPen(Qt::black, 2));
     QCOMPARE(Grafico(finestra->Series3)->pen(), QPen(Qt::blue, 2));
 
+    // The zero line lies under the red curve, day by day.
+    const auto nera = Grafico(finestra->Series2)->data();
+    QCOMPARE(nera->size(), 365);
+    for (int i = 0; i < nera->size(); ++i) {
+        QCOMPARE(nera->at(i)->key, rossa->at(i)->key);
+        QCOMPARE(nera->at(i)->value, 0.0);
+    }
+
     // A second run with the same inputs replaces the points: one a day again.
     QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
     QCOMPARE(rossa->size(), 365);
@@ -341,6 +353,53 @@ void TestOrvanaForm::calcolaFallito()
     QCOMPARE(vista.pulsanti, QStringList{QStringLiteral("OK")});
     QVERIFY(!finestra->Chart1->isVisible());
     QCOMPARE(Grafico(finestra->Series1)->data()->size(), 0);
+}
+
+// The typed obliquity is read when "Calcola" is pressed, in the regional
+// number format: no number yet counts as 0; a text that is no number is the
+// run's failure, told before any point is drawn.
+void TestOrvanaForm::obliquitaLettaAlCalcolo_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<bool>("numero");
+    QTest::addColumn<double>("gradi");
+    QTest::newRow("empty") << "" << true << 0.0;
+    QTest::newRow("minus") << "-" << true << 0.0;
+    QTest::newRow("plus") << "+" << true << 0.0;
+    QTest::newRow("23,44") << "23,44" << true << 23.44;
+    QTest::newRow("23.5") << "23.5" << false << 0.0;
+    QTest::newRow("1.234") << "1.234" << false << 0.0;
+    QTest::newRow("inf") << "inf" << false << 0.0;
+    QTest::newRow("nan") << "nan" << false << 0.0;
+    QTest::newRow("1e309") << "1e309" << false << 0.0;
+    QTest::newRow("23,5x") << "23,5x" << false << 0.0;
+}
+
+void TestOrvanaForm::obliquitaLettaAlCalcolo()
+{
+    QFETCH(QString, testo);
+    QFETCH(bool, numero);
+    QFETCH(double, gradi);
+    finestra = Crea();
+    finestra->show();
+    const TDateTime giorno = Giorno(2003, 2, 1);
+    TOrvanaFormIspettore::Intervallo(*finestra, giorno, giorno);
+    finestra->CheckBox1->setChecked(true);
+    finestra->Edit1->setText(testo); // a warning, if any, is answered by the queue
+    const std::size_t avvisi = modali->Viste().size();
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QCOMPARE(finestra->Chart1->isVisible(), numero);
+    if (!numero) {
+        QCOMPARE(modali->Viste().size(), avvisi + 1);
+        QCOMPARE(modali->Viste().back().testo, QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)"));
+        QCOMPARE(Grafico(finestra->Series1)->data()->size(), 0);
+        return;
+    }
+    QCOMPARE(modali->Viste().size(), avvisi);
+    QCOMPARE(Grafico(finestra->Series3)->data()->size(), 1);
+    Coordinate_Solari_ sole(CorsaGrafico::SecoliDelGiorno(giorno));
+    sole.Equazione_Con_Obliquita(gradi);
+    QVERIFY(qAbs(Grafico(finestra->Series3)->data()->at(0)->value - sole.Equazione_Minuti()) < 1e-12);
 }
 
 void TestOrvanaForm::fineEChiusuraSalvanoLaGeometria()

@@ -33,7 +33,9 @@ if [[ "$azione" == avvia ]]; then
     cmake --build build -j"$(nproc)" --target programmi
     exec ./build/app/equazione-tempo
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DEQT_BENCHMARKS=ON >/dev/null
+# EQT_OPZIONI_CMAKE adds options of CMake's (.ci/run: -DEQT_WERROR=ON).
+# shellcheck disable=SC2086
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DEQT_BENCHMARKS=ON ${EQT_OPZIONI_CMAKE:-} >/dev/null
 cmake --build build -j"$(nproc)"
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

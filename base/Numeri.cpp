@@ -129,3 +129,11 @@ std::optional<int> Numeri::Intero(const QString& testo)
         return std::nullopt;
     return valore;
 }
+
+std::optional<double> Numeri::DecimaleEntro(const QString& testo, double minimo, double massimo, const QLocale& locale)
+{
+    const auto valore = Decimale(testo, locale);
+    if (!valore || *valore < minimo || *valore > massimo)
+        return std::nullopt;
+    return valore;
+}

@@ -15,6 +15,10 @@ public:
     // for a double reads as the nearest one, a subnormal or zero ("1e-400").
     static std::optional<double> Decimale(const QString& testo, const QLocale& locale = QLocale());
 
+    // The same, from minimo to massimo, both included; nothing otherwise.
+    static std::optional<double> DecimaleEntro(const QString& testo, double minimo, double massimo,
+                                               const QLocale& locale = QLocale());
+
     // Empty text or a lone sign: a number not typed yet, which the obliquity
     // box lets pass and the run reads as 0.
     static bool NumeroAppenaIniziato(const QString& testo);

@@ -1,7 +1,6 @@
 #include "calcolo/CorrezioneMeridiana.h"
 
 #include "base/Calendario.h"
-#include "base/Numeri.h"
 #include "calcolo/EventiEquazione.h"
 #include "calcolo/MinutiSecondi.h"
 
@@ -62,14 +61,6 @@ QString CorrezioneMeridiana::Cella(int minuti)
         return QStringLiteral("0");
     return (minuti > 0 ? QStringLiteral("+") : QString::fromUtf16(MinutiSecondi::kMeno)) +
            QString::number(std::abs(minuti));
-}
-
-std::optional<double> CorrezioneMeridiana::LeggiGradi(const QString& testo, const QLocale& numeri)
-{
-    const auto gradi = Numeri::Decimale(testo, numeri);
-    if (!gradi || !GradiValidi(*gradi))
-        return std::nullopt;
-    return gradi;
 }
 
 bool CorrezioneMeridiana::GradiValidi(double gradi)

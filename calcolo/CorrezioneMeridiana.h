@@ -2,7 +2,6 @@
 
 #include "base/TDateTime.h"
 
-#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -51,7 +50,4 @@ public:
 
     // A longitude or a meridian: from -180 to 180, both included.
     static bool GradiValidi(double gradi);
-    // A longitude or a meridian typed in the given number format: a number
-    // from -180 to 180, both included; nothing otherwise.
-    static std::optional<double> LeggiGradi(const QString& testo, const QLocale& numeri);
 };

@@ -1,5 +1,6 @@
 #include "dialogs/TMeridianaDlg.h"
 
+#include "base/Numeri.h"
 #include "calcolo/MinutiSecondi.h"
 #include "dialogs/TSetDataDlg.h"
 #include "grafico/Caratteri.h"
@@ -128,9 +129,9 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
 
 std::optional<CorrezioneMeridiana::Luogo> TMeridianaDlg::Luogo()
 {
-    const QLocale numeri;
-    const auto longitudine = CorrezioneMeridiana::LeggiGradi(Edit1->text().trimmed(), numeri);
-    const auto meridiano = CorrezioneMeridiana::LeggiGradi(Edit2->text().trimmed(), numeri);
+    constexpr double limite = CorrezioneMeridiana::kLimiteGradi;
+    const auto longitudine = Numeri::DecimaleEntro(Edit1->text().trimmed(), -limite, limite);
+    const auto meridiano = Numeri::DecimaleEntro(Edit2->text().trimmed(), -limite, limite);
     Edit1->setStyleSheet(longitudine ? QString() : kStileErrato);
     Edit2->setStyleSheet(meridiano ? QString() : kStileErrato);
     const QString regola = QStringLiteral("un numero da ") + QString::fromUtf16(MinutiSecondi::kMeno) +

@@ -1,5 +1,7 @@
 #include "calcolo/CorrezioneMeridiana.h"
 
+#include "base/Numeri.h"
+
 #include "astro/Coordinate_Solari_.h"
 #include "base/Calendario.h"
 
@@ -110,7 +112,9 @@ TEST(CorrezioneMeridiana, LongitudesAndMeridiansFromMinus180To180)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
-        EXPECT_EQ(CorrezioneMeridiana::LeggiGradi(QString::fromUtf8(c.testo), italiano), c.gradi);
+        EXPECT_EQ(Numeri::DecimaleEntro(QString::fromUtf8(c.testo), -CorrezioneMeridiana::kLimiteGradi,
+                                        CorrezioneMeridiana::kLimiteGradi, italiano),
+                  c.gradi);
     }
 }
 

@@ -196,8 +196,9 @@ TEST(EventiEquazione, TheBlueCurveAtObliquityZeroAndNinety)
     EXPECT_FALSE(novanta.empty());
     for (const Evento& e : novanta) {
         SCOPED_TRACE(EventiEquazione::DataOra(e.istante).toStdString());
-        if (e.tipo == Tipo::Zero)
+        if (e.tipo == Tipo::Zero) {
             EXPECT_LT(std::fabs(e.minuti), 0.01);
+        }
         // Nowhere near a jump: the curve moves little within an hour.
         EXPECT_LT(std::fabs(Curva(e.istante + 1.0 / 24, 90.0) - e.minuti), 5.0);
         EXPECT_LT(std::fabs(Curva(e.istante - 1.0 / 24, 90.0) - e.minuti), 5.0);

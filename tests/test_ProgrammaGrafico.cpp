@@ -46,10 +46,12 @@ TEST(ProgrammaGrafico, EachFormatIsWrittenAtTheAskedSize)
         EXPECT_TRUE(e.errore.empty());
         const QByteArray dati = Contenuto(percorso);
         EXPECT_TRUE(dati.startsWith(c.inizio));
-        if (dati.startsWith("\x89PNG"))
+        if (dati.startsWith("\x89PNG")) {
             EXPECT_EQ(QImage::fromData(dati).size(), QSize(800, 450));
-        if (dati.startsWith("<?xml"))
+        }
+        if (dati.startsWith("<?xml")) {
             EXPECT_TRUE(dati.contains("dal 01/01/2003 al 31/12/2003"));
+        }
     }
     // The default size.
     const QString predefinito = cartella.filePath(QStringLiteral("predefinito.png"));

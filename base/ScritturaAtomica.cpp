@@ -1,16 +1,140 @@
 #include "base/ScritturaAtomica.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+// The device the writers write to: every write goes on to the temporary file
+// at once and is counted; the first short one is remembered with its cause.
+class ScritturaControllata : public QIODevice
+{
+public:
+    explicit ScritturaControllata(QSaveFile& file) : file(file) { open(QIODevice::WriteOnly); }
+
+    bool isSequential() const override { return true; }
+    qint64 Scritti() const { return scritti; }
+    bool Fallita() const { return fallita; }
+    const QString& Causa() const { return causa; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* dati, qint64 quanti) override
+    {
+        if (fallita)
+            return -1;
+        errno = 0;
+        const qint64 fatti = file.write(dati, quanti);
+        if (fatti != quanti) {
+            Ricorda(errno);
+            return -1;
+        }
+        scritti += fatti;
+        return fatti;
+    }
+
+private:
+    void Ricorda(int errore)
+    {
+        if (fallita)
+            return;
+        fallita = true;
+        causa = ScritturaAtomica::Motivo(errore, file.errorString());
+    }
+
+private:
+    QSaveFile& file;
+    qint64 scritti = 0;
+    bool fallita = false;
+    QString causa;
+};
+
+[[noreturn]] void Fallisci(const QString& motivo)
+{
+    throw ErroreScrittura(motivo);
+}
+
+// Where the file goes: the name itself, or the regular file a link names.
+QString Destinazione(const QString& percorso)
+{
+    const QFileInfo nome(percorso);
+    if (nome.isSymLink()) {
+        const QFileInfo bersaglio(nome.canonicalFilePath());
+        if (!bersaglio.exists())
+            Fallisci(QStringLiteral("collegamento a un file inesistente"));
+        if (!bersaglio.isFile())
+            Fallisci(QStringLiteral("non è un file regolare"));
+        return bersaglio.absoluteFilePath();
+    }
+    if (nome.isDir())
+        Fallisci(QStringLiteral("è una cartella"));
+    if (nome.exists() && !nome.isFile())
+        Fallisci(QStringLiteral("non è un file regolare"));
+    if (!nome.absoluteDir().exists())
+        Fallisci(QStringLiteral("la cartella non esiste"));
+    return nome.absoluteFilePath();
+}
+
+} // namespace
+
+QString ScritturaAtomica::Motivo(int errore, const QString& altrimenti)
+{
+    switch (errore) {
+    case ENOSPC:
+        return QStringLiteral("spazio esaurito sul disco");
+    case EDQUOT:
+        return QStringLiteral("quota del disco superata");
+    case EFBIG:
+        return QStringLiteral("file troppo grande");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permesso negato");
+    case EROFS:
+        return QStringLiteral("file system di sola lettura");
+    case ENOTDIR:
+        return QStringLiteral("una parte del percorso non è una cartella");
+    case EISDIR:
+        return QStringLiteral("è una cartella");
+    case ENOENT:
+        return QStringLiteral("la cartella non esiste");
+    case ENAMETOOLONG:
+        return QStringLiteral("nome troppo lungo");
+    case EIO:
+        return QStringLiteral("errore di lettura o scrittura del disco");
+    default:
+        return altrimenti;
+    }
+}
 
 void ScritturaAtomica::Scrivi(const QString& percorso, const std::function<void(QIODevice& file)>& scrivi)
 {
-    QSaveFile file(percorso);
+    QSaveFile file(Destinazione(percorso));
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        throw ErroreScrittura(file.errorString());
+        Fallisci(Motivo(errno, file.errorString()));
     // The temporary file goes away with the object when anything throws.
-    scrivi(file);
-    if (file.error() != QFileDevice::NoError)
-        throw ErroreScrittura(file.errorString());
+    ScritturaControllata controllata(file);
+    try {
+        scrivi(controllata);
+    } catch (const ErroreScrittura&) {
+        // The writer saw only that something failed; the device knows why.
+        if (controllata.Fallita())
+            Fallisci(controllata.Causa());
+        throw;
+    }
+    controllata.close();
+    if (controllata.Fallita())
+        Fallisci(controllata.Causa());
+    errno = 0;
+    if (!file.flush())
+        Fallisci(Motivo(errno, file.errorString()));
+    // What the disk holds must be all that was written.
+    if (file.size() != controllata.Scritti())
+        Fallisci(QStringLiteral("file scritto solo in parte"));
+    errno = 0;
     if (!file.commit())
-        throw ErroreScrittura(file.errorString());
+        Fallisci(Motivo(errno, file.errorString()));
 }

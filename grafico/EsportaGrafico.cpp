@@ -4,7 +4,6 @@
 #include "grafico/Caratteri.h"
 #include "grafico/GraficoEquazione.h"
 
-#include <QFileDevice>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>

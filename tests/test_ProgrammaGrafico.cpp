@@ -1,6 +1,7 @@
 #include "tools/ProgrammaGrafico.h"
 
 #include "tests/EsecuzioneStrumento.h"
+#include "tests/LimiteFile.h"
 
 #include "grafico/Caratteri.h"
 
@@ -12,8 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +103,161 @@ TEST(ProgrammaGrafico, BadInputIsOneLineExitTwoAndNoFile)
         EXPECT_NE(e.errore.find(c.nominato), std::string::npos) << e.errore;
         EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
     }
+}
+
+// The error stream holds one line of the tool's, naming what it is given,
+// with no control character in it.
+void VerificaRigaSola(const std::string& errore, const std::string& contiene)
+{
+    ASSERT_EQ(std::count(errore.begin(), errore.end(), '\n'), 1) << errore;
+    EXPECT_EQ(errore.rfind("equazione-tempo-grafico: ", 0), 0u) << errore;
+    EXPECT_NE(errore.find(contiene), std::string::npos) << errore;
+    EXPECT_TRUE(std::none_of(errore.begin(), errore.end() - 1, [](char c) { return c >= 0 && c < 0x20; })) << errore;
+}
+
+// A disk that fills up half-way through the file: whatever the format (the SVG
+// and PDF writers do not notice a short write themselves), the old file stays
+// as it was, nothing else is left, and the tool fails with the reason.
+TEST(ProgrammaGrafico, AFileCutShortNeverReplacesTheOldOne)
+{
+    for (const char* nome : {"vecchio.svg", "vecchio.pdf", "vecchio.png", "con\x1b[31mcodici\nnel nome.svg"}) {
+        SCOPED_TRACE(nome);
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QString::fromUtf8(nome));
+        {
+            QFile vecchio(percorso);
+            ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+            vecchio.write("il vecchio grafico");
+        }
+        Esito e;
+        {
+            const LimiteFile limite(4096);
+            e = Esegui({"--inizio", "0001-01-01", "--fine", "9999-12-31", "--uscita", percorso});
+        }
+        EXPECT_EQ(e.stato, 1);
+        VerificaRigaSola(e.errore, "file troppo grande");
+        EXPECT_EQ(Contenuto(percorso), QByteArray("il vecchio grafico"));
+        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+// Only a regular file, or a link to one (written through), may be replaced:
+// a device, a named pipe, a socket, a folder and a link to any of them or to
+// nothing are refused and left as they were.
+TEST(ProgrammaGrafico, OnlyARegularFileIsReplaced)
+{
+    QTemporaryDir cartella;
+    const auto nome = [&](const char* n) { return cartella.filePath(QString::fromUtf8(n)); };
+    const std::string cartellaLocale = cartella.path().toStdString();
+    ASSERT_EQ(mkfifo((cartellaLocale + "/tubo.png").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("tubo.png", (cartellaLocale + "/al-tubo.svg").c_str()), 0);
+    ASSERT_EQ(symlink("manca.png", (cartellaLocale + "/spezzato.png").c_str()), 0);
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("cartella.png")));
+    const int presa = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    const std::string pathPresa = cartellaLocale + "/presa.pdf";
+    ASSERT_LT(pathPresa.size(), sizeof indirizzo.sun_path);
+    std::strcpy(indirizzo.sun_path, pathPresa.c_str());
+    ASSERT_EQ(bind(presa, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo), 0);
+
+    struct Rifiuto
+    {
+        const char* nome;
+        const char* motivo;
+    };
+    std::vector<Rifiuto> rifiutati = {
+        {"tubo.png", "non è un file regolare"},
+        {"al-tubo.svg", "non è un file regolare"},
+        {"presa.pdf", "non è un file regolare"},
+        {"spezzato.png", "inesistente"},
+        {"cartella.png", "cartella"},
+    };
+    // A device of our own, a twin of /dev/null, where the test may make one
+    // (as root): a fault here must never reach the machine's real devices.
+    const bool dispositivo = mknod((cartellaLocale + "/nullo.png").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (dispositivo) {
+        ASSERT_EQ(symlink("nullo.png", (cartellaLocale + "/al-nullo.svg").c_str()), 0);
+        rifiutati.push_back({"nullo.png", "non è un file regolare"});
+        rifiutati.push_back({"al-nullo.svg", "non è un file regolare"});
+    }
+    for (const auto& r : rifiutati) {
+        SCOPED_TRACE(r.nome);
+        const Esito e = Esegui({"--inizio", "2003-01-01", "--fine", "2003-01-31", "--uscita", nome(r.nome)});
+        EXPECT_NE(e.stato, 0);
+        VerificaRigaSola(e.errore, r.motivo);
+    }
+    struct stat info
+    {
+    };
+    ASSERT_EQ(lstat((cartellaLocale + "/tubo.png").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    if (dispositivo) {
+        ASSERT_EQ(lstat((cartellaLocale + "/nullo.png").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+        ASSERT_EQ(lstat((cartellaLocale + "/al-nullo.svg").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode));
+    }
+    ASSERT_EQ(lstat(pathPresa.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    ASSERT_EQ(lstat((cartellaLocale + "/spezzato.png").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    close(presa);
+
+    // A link to a regular file: the file gets the chart, the link stays a link.
+    {
+        QFile vero(nome("vero.png"));
+        ASSERT_TRUE(vero.open(QIODevice::WriteOnly));
+        vero.write("vecchio");
+    }
+    ASSERT_EQ(symlink("vero.png", (cartellaLocale + "/collegamento.png").c_str()), 0);
+    const Esito e = Esegui({"--inizio", "2003-01-01", "--fine", "2003-01-31", "--uscita", nome("collegamento.png")});
+    EXPECT_EQ(e.stato, 0) << e.errore;
+    EXPECT_TRUE(Contenuto(nome("vero.png")).startsWith("\x89PNG"));
+    ASSERT_EQ(lstat((cartellaLocale + "/collegamento.png").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
+// Each side from 200 to 4000; at the largest, a PNG of the whole calendar
+// stays well within 600 MB (measured on the program itself, in a process of
+// its own).
+TEST(ProgrammaGrafico, TheLargestSizeIsBounded)
+{
+    QTemporaryDir cartella;
+    const QString png = cartella.filePath(QStringLiteral("grande.png"));
+    for (const char* dimensioni : {"4001x900", "900x4001", "10000x10000"}) {
+        SCOPED_TRACE(dimensioni);
+        const Esito e =
+            Esegui({"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--dimensioni", dimensioni});
+        EXPECT_EQ(e.stato, 2);
+        VerificaRigaSola(e.errore, dimensioni);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own memory is no measure of the program's";
+#else
+    const std::string comando = std::string(EQT_STRUMENTO_GRAFICO) +
+                                " --inizio 0001-01-01 --fine 9999-12-31 --obliquita 23.44 --dimensioni 4000x4000"
+                                " --uscita '" +
+                                png.toStdString() + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0);
+    EXPECT_EQ(QImage(png).size(), QSize(4000, 4000));
+    rusage uso{};
+    getrusage(RUSAGE_CHILDREN, &uso);
+    EXPECT_LT(uso.ru_maxrss, 600L * 1024) << "peak resident set in KiB";
+#endif
+}
+
+// Qt's own warnings are not the tool's to print: a run that succeeds prints
+// nothing, even where XDG_RUNTIME_DIR is not set.
+TEST(ProgrammaGrafico, ASuccessfulRunPrintsNothing)
+{
+    QTemporaryDir cartella;
+    const std::string comando = "env -u XDG_RUNTIME_DIR " + std::string(EQT_STRUMENTO_GRAFICO) +
+                                " --inizio 2003-01-01 --fine 2003-12-31 --uscita '" +
+                                cartella.filePath(QStringLiteral("g.png")).toStdString() + "' > '" +
+                                cartella.filePath(QStringLiteral("uscita.txt")).toStdString() + "' 2>&1";
+    ASSERT_EQ(std::system(comando.c_str()), 0);
+    EXPECT_EQ(Contenuto(cartella.filePath(QStringLiteral("uscita.txt"))), QByteArray());
 }
 
 TEST(ProgrammaGrafico, HelpAndVersion)

@@ -148,6 +148,20 @@ TEST(ProgrammaTabella, BadInputIsOneItalianLineExitTwoAndNoOutput)
         {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--obliquita", "1,234.5"}, "1,234.5"},
         {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--obliquita", ""}, "\"\""},
         {{"2003-01-01"}, "2003-01-01"},
+        // An option given twice, whichever value was meant.
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--inizio", "2004-01-01"}, "ripetuta: --inizio"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--obliquita=20", "--obliquita", "20"},
+         "ripetuta: --obliquita"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--eventi", "--eventi"}, "ripetuta: --eventi"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--longitudine", "12", "--ora-legale", "--ora-legale"},
+         "ripetuta: --ora-legale"},
+        // The events are instants of the curve: the sundial's options have no place there.
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--eventi", "--longitudine", "12"},
+         "--longitudine non si usa con --eventi"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--longitudine", "12", "--meridiano", "15", "--eventi"},
+         "--longitudine non si usa con --eventi"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--eventi", "--ora-legale"},
+         "--ora-legale non si usa con --eventi"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.argomenti.join(QLatin1Char(' ')).toStdString());

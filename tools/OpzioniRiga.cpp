@@ -46,6 +46,10 @@ OpzioniRiga::OpzioniRiga(const QStringList& argomenti, const QStringList& conVal
             versione = true;
             return;
         }
+        // An option given twice is a mistake of the command line, whichever
+        // value was meant.
+        if ((interruttori.contains(opzione) || conValore.contains(opzione)) && valori.contains(opzione))
+            throw ErroreArgomenti{QStringLiteral("opzione ripetuta: %1").arg(opzione)};
         if (!valore && interruttori.contains(opzione)) {
             valori.insert(opzione, QString());
             continue;
@@ -121,7 +125,8 @@ double OpzioniRiga::Decimale(const QString& opzione, const QString& testo)
 
 int OpzioniRiga::Segnala(std::FILE* errore, const char* programma, const QString& testo, int stato)
 {
-    Scrivi(errore, QStringLiteral("%1: %2\n").arg(QLatin1String(programma), testo));
+    // The whole line escaped: a reason from the system may repeat a name raw.
+    Scrivi(errore, QStringLiteral("%1: %2\n").arg(QLatin1String(programma), Testi::Visibile(testo)));
     return stato;
 }
 
@@ -131,4 +136,12 @@ bool OpzioniRiga::Scrivi(std::FILE* file, const QString& testo)
     const std::size_t scritti = std::fwrite(byte.constData(), 1, static_cast<std::size_t>(byte.size()), file);
     const bool svuotato = std::fflush(file) == 0;
     return svuotato && scritti == static_cast<std::size_t>(byte.size()) && !std::ferror(file);
+}
+
+void OpzioniRiga::TaciMessaggiQt()
+{
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& messaggio) {
+        if (tipo == QtFatalMsg)
+            Scrivi(stderr, Testi::Visibile(messaggio) + QLatin1Char('\n'));
+    });
 }

@@ -17,7 +17,7 @@ struct ErroreArgomenti
 
 // The command line of one of the project's tools: options "--nome valore" or
 // "--nome=valore", switches "--nome", and "--help" and "--version", which end
-// the reading where they stand. Every failure is an ErroreArgomenti whose text
+// the reading where they stand. An option given twice is refused. Every failure is an ErroreArgomenti whose text
 // shows the user's values with their control characters escaped.
 class OpzioniRiga
 {
@@ -31,7 +31,7 @@ public:
     std::optional<int> Rispondi(std::FILE* uscita, const char* programma, const char* uso) const;
     bool Versione() const { return versione; }
     bool Presente(const QString& opzione) const { return valori.contains(opzione); }
-    // The last value given to the option.
+    // The value given to the option.
     std::optional<QString> Valore(const QString& opzione) const;
 
     // A value quoted for a message, control characters escaped.
@@ -44,12 +44,19 @@ public:
     // ErroreArgomenti.
     static double Decimale(const QString& opzione, const QString& testo);
 
-    // The one line of a failure, "programma: testo", on the error stream;
-    // gives back the exit status.
+    // The one line of a failure, "programma: testo", on the error stream, its
+    // control characters escaped wherever they come from; gives back the exit
+    // status.
     static int Segnala(std::FILE* errore, const char* programma, const QString& testo, int stato);
 
     // Writes the text as UTF-8 and flushes; false unless all of it went out.
     static bool Scrivi(std::FILE* file, const QString& testo);
+
+    // Qt's own warnings ("QStandardPaths: XDG_RUNTIME_DIR not set", "libpng
+    // error") are not the tool's to print: a tool prints nothing on success
+    // and one line of its own on failure. Only a fatal message, escaped onto
+    // one line, still reaches the error stream. Before the application object.
+    static void TaciMessaggiQt();
 
 private:
     QMap<QString, QString> valori;

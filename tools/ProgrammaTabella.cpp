@@ -124,6 +124,11 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         if (const auto stato = opzioni.Rispondi(uscita, kProgramma, kUso))
             return *stato;
         eventi = opzioni.Presente(QStringLiteral("--eventi"));
+        // The events are instants of the curve, not days at a sundial.
+        if (eventi)
+            for (const char* opzione : {"--longitudine", "--meridiano", "--ora-legale"})
+                if (opzioni.Presente(QLatin1String(opzione)))
+                    throw ErroreArgomenti{QStringLiteral("%1 non si usa con --eventi").arg(QLatin1String(opzione))};
         luogo = LeggiLuogo(opzioni);
         if (const auto testo = opzioni.Valore(QStringLiteral("--inizio")))
             inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testo);

@@ -1,4 +1,5 @@
 #include "grafico/Caratteri.h"
+#include "tools/OpzioniRiga.h"
 #include "tools/ProgrammaGrafico.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    OpzioniRiga::TaciMessaggiQt();
     // The chart is drawn off any screen, alike with or without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,3 +1,4 @@
+#include "tools/OpzioniRiga.h"
 #include "tools/ProgrammaTabella.h"
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    OpzioniRiga::TaciMessaggiQt();
     QCoreApplication applicazione(argc, argv);
     QStringList argomenti = QCoreApplication::arguments();
     argomenti.removeFirst();

@@ -7,6 +7,7 @@
 #include "dialogs/TEventiDlg.h"
 #include "dialogs/TMeridianaDlg.h"
 #include "grafico/GraficoEquazione.h"
+#include "tests/LimiteFile.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
 #include "tools/ProgrammaTabella.h"
 
@@ -101,6 +102,8 @@ private slots:
     void estensioneAggiuntaECartellaRicordata();
     void sostituisceSoloDopoAverChiesto_data();
     void sostituisceSoloDopoAverChiesto();
+    void fileTroncatoNonSostituisce_data();
+    void fileTroncatoNonSostituisce();
     void fileNonScrivibile();
     void tabellaComeLoStrumento_data();
     void tabellaComeLoStrumento();
@@ -353,6 +356,79 @@ void TestEsporta::sostituisceSoloDopoAverChiesto()
     else
         QCOMPARE(dati, QByteArray("vecchio"));
     QCOMPARE(QDir(uscite->path()).entryList(QDir::Files), QStringList{QFileInfo(esistente).fileName()});
+}
+
+// A disk that fills up half-way through the file: every place that saves
+// says so in the error box, keeps the old file as it was and does not take
+// the folder for the next time.
+void TestEsporta::fileTroncatoNonSostituisce_data()
+{
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<QString>("filtro");
+    QTest::newRow("PNG") << "png"
+                         << "Immagine PNG (*.png)";
+    QTest::newRow("SVG") << "svg"
+                         << "Grafica vettoriale SVG (*.svg)";
+    QTest::newRow("PDF") << "pdf"
+                         << "Documento PDF (*.pdf)";
+    QTest::newRow("CSV") << "csv"
+                         << "Tabella CSV (*.csv)";
+    QTest::newRow("sundial's plaque") << "meridiana"
+                                      << "Documento PDF (*.pdf)";
+}
+
+void TestEsporta::fileTroncatoNonSostituisce()
+{
+    QFETCH(QString, voce);
+    QFETCH(QString, filtro);
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31), QStringLiteral("23,44")));
+    const bool meridiana = voce == QLatin1String("meridiana");
+    const QString percorso = uscite->filePath(QStringLiteral("vecchio.") + (meridiana ? QStringLiteral("pdf") : voce));
+    {
+        QFile vecchio(percorso);
+        QVERIFY(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("vecchio");
+    }
+    if (meridiana) {
+        modali->Aggiungi([](QWidget* m) {
+            if (auto* d = qobject_cast<TMeridianaDlg*>(m)) {
+                d->Edit1->setText(QStringLiteral("12,4964"));
+                QMetaObject::invokeMethod(d->BitBtn3, "click", Qt::QueuedConnection);
+            }
+        });
+    }
+    modali->Aggiungi([&](QWidget* m) {
+        if (auto* dialogo = qobject_cast<QFileDialog*>(m)) {
+            Scrivi(dialogo, percorso, filtro);
+            QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+        }
+    });
+    modali->Premi(QStringLiteral("Sì")); // replace the old file
+    modali->Aggiungi([&](QWidget* m) {
+        CodaModali::PremiIn(m, QStringLiteral("OK"));
+        if (meridiana)
+            CodaModali::QuandoTorna("TMeridianaDlg",
+                                    [](QWidget* d) { CodaModali::PremiIn(d, QStringLiteral("Chiudi")); });
+    });
+    {
+        const LimiteFile limite(4096);
+        if (meridiana)
+            finestra->Meridiana1->trigger();
+        else if (voce == QLatin1String("csv"))
+            finestra->EsportaTabella1->trigger();
+        else
+            finestra->SalvaGrafico1->trigger();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+    QVERIFY(modali->Esauriti());
+    const ModaleVista& errore = modali->Viste().back();
+    QCOMPARE(errore.titolo, QStringLiteral("Error"));
+    QCOMPARE(errore.icona, QMessageBox::Critical);
+    QCOMPARE(errore.testo, QStringLiteral("Impossibile scrivere il file\n%1\n\nfile troppo grande").arg(percorso));
+    QCOMPARE(Contenuto(percorso), QByteArray("vecchio"));
+    QCOMPARE(QDir(uscite->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(percorso).fileName()});
+    QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
+    QVERIFY(!ini.contains(QStringLiteral("Esporta/Cartella")));
 }
 
 // A folder where no file can be made, not even by root: the error box names

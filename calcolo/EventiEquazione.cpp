@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -124,19 +126,30 @@ double EventiEquazione::Minuti(TDateTime istante, std::optional<double> obliquit
     return f(istante - giorno);
 }
 
-std::vector<EventiEquazione::Evento> EventiEquazione::DaValori(TDateTime inizio, const std::vector<double>& valori,
-                                                               std::optional<double> obliquita)
+namespace {
+
+// The events of one curve whose bracket lies in the daily values valori[0..n),
+// days primo .. primo + n - 1 of an interval of giorni days from inizio, kept
+// when their instant, in days from inizio, lies in [da, a). Positions are
+// counted from inizio whatever the stretch, so that a stretch finds exactly
+// what the whole interval would: the same arithmetic on the same numbers. The
+// first and last days of the interval are edges; so are, in effect, the ends of
+// a stretch inside it, which is why a stretch is handed kMarginePasso days
+// beyond [da, a) on either side.
+void EventiDelTratto(TDateTime inizio, long giorni, long primo, const double* valori, long n, double da, double a,
+                     std::optional<double> obliquita, std::vector<EventiEquazione::Evento>& eventi)
 {
-    std::vector<Evento> eventi;
-    const Curva curva = obliquita ? Curva::Obliquita : Curva::Equazione;
-    const auto n = static_cast<long>(valori.size());
-    if (n < 3)
-        return eventi;
+    using Tipo = EventiEquazione::Tipo;
+    const EventiEquazione::Curva curva =
+        obliquita ? EventiEquazione::Curva::Obliquita : EventiEquazione::Curva::Equazione;
+    if (giorni < 3 || n < 2)
+        return;
     Funzione f(inizio, obliquita);
-    const double ultimo = static_cast<double>(n - 1);
+    const double ultimo = static_cast<double>(giorni - 1);
+    const double origine = static_cast<double>(primo);
     const auto aggiungi = [&](double x, Tipo tipo, double valore) {
         // An event on the first or the last day at 0h is an edge.
-        if (x <= 0.0 || x >= ultimo)
+        if (x <= 0.0 || x >= ultimo || x < da || x >= a)
             return;
         eventi.push_back({inizio + x, curva, tipo, valore});
     };
@@ -149,11 +162,11 @@ std::vector<EventiEquazione::Evento> EventiEquazione::DaValori(TDateTime inizio,
         // A zero: a change of sign from one day to the next (a day exactly at
         // zero is itself the zero).
         if (v0 == 0.0 && i > 0 && std::fabs(valori[i - 1] - v0) <= kSalto && (valori[i - 1] < 0.0) != (v1 < 0.0)) {
-            aggiungi(static_cast<double>(i), Tipo::Zero, 0.0);
+            aggiungi(origine + static_cast<double>(i), Tipo::Zero, 0.0);
         } else if (v0 != 0.0 && v1 != 0.0 && (v0 < 0.0) != (v1 < 0.0)) {
             double valore = 0.0;
-            const double x =
-                MigliorMinuto(f, Bisezione(f, static_cast<double>(i), static_cast<double>(i + 1), v0), 0, valore);
+            const double x0 = origine + static_cast<double>(i);
+            const double x = MigliorMinuto(f, Bisezione(f, x0, origine + static_cast<double>(i + 1), v0), 0, valore);
             if (std::fabs(valore) < kToleranzaZero)
                 aggiungi(x, Tipo::Zero, valore);
         }
@@ -174,22 +187,26 @@ std::vector<EventiEquazione::Evento> EventiEquazione::DaValori(TDateTime inizio,
         if (continua && segno != 0) {
             double valore = 0.0;
             const double x = MigliorMinuto(
-                f, SezioneAurea(f, static_cast<double>(i - 1), static_cast<double>(fine + 1), segno), segno, valore);
+                f,
+                SezioneAurea(f, origine + static_cast<double>(i - 1), origine + static_cast<double>(fine + 1), segno),
+                segno, valore);
             aggiungi(x, segno > 0 ? Tipo::Massimo : Tipo::Minimo, valore);
         }
         i = fine + 1;
     }
-    // Between the last two days (or the first two) an extremum has no day
-    // after it (before it) to bracket it: the slope at the end tells.
+    // Between the last two days (or the first two) of the interval an extremum
+    // has no day after it (before it) to bracket it: the slope at the end tells.
     const double passo = 1.0 / kMinutiGiorno;
     for (const bool allaFine : {false, true}) {
-        const double a = allaFine ? ultimo - 1.0 : 0.0;
-        const double b = a + 1.0;
+        if (allaFine ? primo + n != giorni : primo != 0)
+            continue;
+        const double a0 = allaFine ? ultimo - 1.0 : 0.0;
+        const double b0 = a0 + 1.0;
         const double va = valori[allaFine ? n - 2 : 0];
         const double vb = valori[allaFine ? n - 1 : 1];
         if (std::fabs(vb - va) > kSalto)
             continue;
-        const double pendenza = allaFine ? f(b) - f(b - passo) : f(a + passo) - f(a);
+        const double pendenza = allaFine ? f(b0) - f(b0 - passo) : f(a0 + passo) - f(a0);
         int segno = 0;
         if (allaFine)
             segno = vb > va && pendenza < 0.0 ? 1 : (vb < va && pendenza > 0.0 ? -1 : 0);
@@ -198,10 +215,117 @@ std::vector<EventiEquazione::Evento> EventiEquazione::DaValori(TDateTime inizio,
         if (segno == 0)
             continue;
         double valore = 0.0;
-        const double x = MigliorMinuto(f, SezioneAurea(f, a, b, segno), segno, valore);
+        const double x = MigliorMinuto(f, SezioneAurea(f, a0, b0, segno), segno, valore);
         aggiungi(x, segno > 0 ? Tipo::Massimo : Tipo::Minimo, valore);
     }
-    std::sort(eventi.begin(), eventi.end(), [](const Evento& a, const Evento& b) { return a.istante < b.istante; });
+}
+
+bool PrimaNelTempo(const EventiEquazione::Evento& a, const EventiEquazione::Evento& b)
+{
+    return a.istante < b.istante;
+}
+
+// The red curve's events and the blue one's of a stretch, side by side on two
+// threads, merged in order of time (red first at a tie).
+std::vector<EventiEquazione::Evento> DueCurveNelTratto(TDateTime inizio, long giorni, long primo, const double* rossi,
+                                                       const double* blu, long n, double da, double a,
+                                                       std::optional<double> obliquita)
+{
+    const auto una = [&](const double* valori, std::optional<double> gradi) {
+        std::vector<EventiEquazione::Evento> eventi;
+        EventiDelTratto(inizio, giorni, primo, valori, n, da, a, gradi, eventi);
+        std::sort(eventi.begin(), eventi.end(), PrimaNelTempo);
+        return eventi;
+    };
+    if (!obliquita)
+        return una(rossi, std::nullopt);
+    auto eventiBlu = std::async(std::launch::async, [&] { return una(blu, obliquita); });
+    const auto eventiRossi = una(rossi, std::nullopt);
+    const auto eventiBluTrovati = eventiBlu.get();
+    std::vector<EventiEquazione::Evento> tutti;
+    tutti.reserve(eventiRossi.size() + eventiBluTrovati.size());
+    std::merge(eventiRossi.begin(), eventiRossi.end(), eventiBluTrovati.begin(), eventiBluTrovati.end(),
+               std::back_inserter(tutti), PrimaNelTempo);
+    return tutti;
+}
+
+// Days beyond a stretch's own on either side: an event's bracket spans at most
+// its day and the next, or a run of equal days and its two neighbours.
+constexpr long kMarginePasso = 8;
+
+// The run's destination for the events: the days arrive a block at a time;
+// every stretch of time whose days and margins have all arrived is refined and
+// handed on, and the days no longer needed are let go, so that the memory does
+// not grow with the interval.
+class FlussoEventi : public DestinazioneGiorni
+{
+public:
+    FlussoEventi(TDateTime inizio, std::optional<double> obliquita, const EventiEquazione::Consegna& consegna)
+        : inizio(inizio), obliquita(obliquita), consegna(consegna)
+    {
+    }
+
+    void Inizia(std::size_t quanti, bool) override { giorni = static_cast<long>(quanti); }
+
+    void Ricevi(const BloccoGiorni& blocco) override
+    {
+        rossi.insert(rossi.end(), blocco.rossi, blocco.rossi + blocco.quanti);
+        if (blocco.blu)
+            blu.insert(blu.end(), blocco.blu, blocco.blu + blocco.quanti);
+        const long arrivati = primo + static_cast<long>(rossi.size());
+        if (arrivati < giorni)
+            Consegna(static_cast<double>(arrivati - kMarginePasso));
+    }
+
+    // Called once the run has handed on every day it will.
+    void Finisci() { Consegna(std::numeric_limits<double>::infinity()); }
+
+private:
+    // Hands on the events from pronto to a, then lets go of the days that no
+    // later stretch needs.
+    void Consegna(double a)
+    {
+        if (a <= pronto)
+            return;
+        const auto eventi = DueCurveNelTratto(inizio, giorni, primo, rossi.data(), blu.empty() ? nullptr : blu.data(),
+                                              static_cast<long>(rossi.size()), pronto, a, obliquita);
+        pronto = a;
+        if (!eventi.empty())
+            consegna(eventi);
+        if (std::isinf(a))
+            return;
+        const long tenuto = static_cast<long>(a) - kMarginePasso;
+        if (tenuto > primo) {
+            const auto via = static_cast<std::ptrdiff_t>(tenuto - primo);
+            rossi.erase(rossi.begin(), rossi.begin() + via);
+            if (!blu.empty())
+                blu.erase(blu.begin(), blu.begin() + via);
+            primo = tenuto;
+        }
+    }
+
+    TDateTime inizio;
+    std::optional<double> obliquita;
+    const EventiEquazione::Consegna& consegna;
+    long giorni = 0;
+    // The days kept: primo, primo + 1, ...
+    long primo = 0;
+    std::vector<double> rossi;
+    std::vector<double> blu;
+    // Every event before this instant (days from inizio) has been handed on.
+    double pronto = -std::numeric_limits<double>::infinity();
+};
+
+} // namespace
+
+std::vector<EventiEquazione::Evento> EventiEquazione::DaValori(TDateTime inizio, const std::vector<double>& valori,
+                                                               std::optional<double> obliquita)
+{
+    std::vector<Evento> eventi;
+    const auto n = static_cast<long>(valori.size());
+    EventiDelTratto(inizio, n, 0, valori.data(), n, -std::numeric_limits<double>::infinity(),
+                    std::numeric_limits<double>::infinity(), obliquita, eventi);
+    std::sort(eventi.begin(), eventi.end(), PrimaNelTempo);
     return eventi;
 }
 
@@ -209,26 +333,29 @@ std::vector<EventiEquazione::Evento> EventiEquazione::DueCurve(TDateTime inizio,
                                                                const std::vector<double>& blu,
                                                                std::optional<double> obliquita)
 {
-    if (!obliquita)
-        return DaValori(inizio, rossi, std::nullopt);
-    auto eventiBlu = std::async(std::launch::async, [&] { return DaValori(inizio, blu, obliquita); });
-    const auto eventiRossi = DaValori(inizio, rossi, std::nullopt);
-    const auto eventiBluTrovati = eventiBlu.get();
-    std::vector<Evento> tutti;
-    tutti.reserve(eventiRossi.size() + eventiBluTrovati.size());
-    std::merge(eventiRossi.begin(), eventiRossi.end(), eventiBluTrovati.begin(), eventiBluTrovati.end(),
-               std::back_inserter(tutti), [](const Evento& a, const Evento& b) { return a.istante < b.istante; });
-    return tutti;
+    const auto n = static_cast<long>(rossi.size());
+    return DueCurveNelTratto(inizio, n, 0, rossi.data(), obliquita ? blu.data() : nullptr, n,
+                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                             obliquita);
+}
+
+void EventiEquazione::InFlusso(TDateTime inizio, TDateTime fine, std::optional<double> obliquita,
+                               const Consegna& consegna)
+{
+    FlussoEventi flusso(inizio, obliquita, consegna);
+    const EsitoCorsa esito = CorsaGrafico::Esegui({inizio, fine, obliquita}, flusso);
+    if (!esito)
+        throw std::runtime_error(esito.motivo.toStdString());
+    flusso.Finisci();
 }
 
 std::vector<EventiEquazione::Evento> EventiEquazione::Trova(TDateTime inizio, TDateTime fine,
                                                             std::optional<double> obliquita)
 {
-    ValoriGiorni valori;
-    const EsitoCorsa esito = CorsaGrafico::Esegui({inizio, fine, obliquita}, valori);
-    if (!esito)
-        throw std::runtime_error(esito.motivo.toStdString());
-    return DueCurve(inizio, valori.rossi, valori.blu, obliquita);
+    std::vector<Evento> tutti;
+    InFlusso(inizio, fine, obliquita,
+             [&](const std::vector<Evento>& eventi) { tutti.insert(tutti.end(), eventi.begin(), eventi.end()); });
+    return tutti;
 }
 
 QString EventiEquazione::NomeTipo(Tipo tipo)

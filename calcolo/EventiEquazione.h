@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     // inizio to fine, both included, in order of time (red first at a tie).
     // Throws std::runtime_error with the run's reason when the run fails.
     static std::vector<Evento> Trova(TDateTime inizio, TDateTime fine, std::optional<double> obliquita);
+    // The same events handed on a stretch of time at a time, in order, while
+    // the run computes the days: what is held at once does not grow with the
+    // interval (about 65,536 days of values and a stretch's events). The
+    // events are those Trova gives, to the bit.
+    using Consegna = std::function<void(const std::vector<Evento>& eventi)>;
+    static void InFlusso(TDateTime inizio, TDateTime fine, std::optional<double> obliquita, const Consegna& consegna);
     // The events of the red curve and, with an obliquity, of the blue one from
     // their daily values, both from inizio, the two curves refined side by
     // side on two cores; in order of time, red first at a tie.

@@ -2,6 +2,7 @@
 
 #include "astro/Coordinate_Solari_.h"
 #include "base/Calendario.h"
+#include "calcolo/CorsaGrafico.h"
 
 #include <QDate>
 
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -212,6 +214,43 @@ TEST(EventiEquazione, InstantsReadToTheMinute)
     EXPECT_EQ(EventiEquazione::DataOraIso(giorno + 0.5), QStringLiteral("2003-02-11T12:00"));
     EXPECT_EQ(EventiEquazione::DataOraIso(giorno + 1439.6 / 1440.0), QStringLiteral("2003-02-12T00:00"));
     EXPECT_EQ(EventiEquazione::DataOraIso(Giorno(1, 1, 1) + 61.0 / 1440.0), QStringLiteral("0001-01-01T01:01"));
+}
+
+// Handed on a stretch at a time as the run goes, the events are those of the
+// whole interval's daily values to the bit, across every block and stretch
+// seam, for the red curve and for blue ones that drop whole hours.
+TEST(EventiEquazione, InStretchesTheEventsAreThoseOfTheWholeInterval)
+{
+    const struct
+    {
+        TDateTime inizio, fine;
+        std::optional<double> obliquita;
+    } casi[] = {
+        {Giorno(1800, 1, 1), Giorno(2099, 12, 31), 23.44},
+        {Giorno(1, 1, 1), Giorno(400, 12, 31), 140.0},
+        {Giorno(1582, 10, 1), Giorno(1582, 10, 31), std::nullopt},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.obliquita.value_or(-1));
+        ValoriGiorni valori;
+        ASSERT_TRUE(CorsaGrafico::Esegui({c.inizio, c.fine, c.obliquita}, valori));
+        const auto tutti = EventiEquazione::DueCurve(c.inizio, valori.rossi, valori.blu, c.obliquita);
+        std::vector<Evento> aPezzi;
+        std::size_t consegne = 0;
+        EventiEquazione::InFlusso(c.inizio, c.fine, c.obliquita, [&](const std::vector<Evento>& eventi) {
+            ++consegne;
+            aPezzi.insert(aPezzi.end(), eventi.begin(), eventi.end());
+        });
+        ASSERT_EQ(aPezzi.size(), tutti.size());
+        std::size_t diversi = 0;
+        for (std::size_t k = 0; k < tutti.size(); ++k)
+            diversi += aPezzi[k].istante != tutti[k].istante || aPezzi[k].minuti != tutti[k].minuti ||
+                       aPezzi[k].tipo != tutti[k].tipo || aPezzi[k].curva != tutti[k].curva;
+        EXPECT_EQ(diversi, 0u);
+        if (valori.rossi.size() > 65536) {
+            EXPECT_GT(consegne, 1u);
+        }
+    }
 }
 
 } // namespace

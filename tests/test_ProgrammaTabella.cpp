@@ -382,6 +382,25 @@ TEST(ProgrammaTabella, TheWholeCalendarStreamsInLittleMemory)
     EXPECT_LT(uso.ru_maxrss, 64L * 1024) << "peak resident set in KiB";
 }
 
+// A blue curve far from the true one drops whole hours: ten times the events
+// of the red curve. They stream out as each stretch is refined, so the memory
+// stays as small as the table's whatever the obliquity.
+TEST(ProgrammaTabella, TheEventsStreamInLittleMemory)
+{
+    long long righe = 0;
+    cookie_io_functions_t funzioni{nullptr, ContaScritti, nullptr, nullptr};
+    std::FILE* uscita = fopencookie(&righe, "w", funzioni);
+    std::FILE* errore = std::tmpfile();
+    const int stato = ProgrammaTabella::Esegui(
+        {"--inizio", "0001-01-01", "--fine", "3000-12-31", "--eventi", "--obliquita", "140"}, uscita, errore);
+    std::fclose(uscita);
+    EXPECT_EQ(stato, 0) << Leggi(errore);
+    EXPECT_GT(righe, 400000);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    EXPECT_LT(uso.ru_maxrss, 64L * 1024) << "peak resident set in KiB";
+}
+
 // Reads the table as it is written: every row must be the day after the row
 // before, with the run's values to the bit.
 struct LetturaTabella

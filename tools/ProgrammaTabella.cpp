@@ -80,30 +80,42 @@ std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
     return luogo;
 }
 
-// The maxima, minima and zeros instead of the days, in order of time.
+// The maxima, minima and zeros instead of the days, in order of time, each
+// stretch written as soon as it is refined.
 int ScriviEventi(const RichiestaCorsa& richiesta, std::FILE* uscita, std::FILE* errore)
 {
-    std::vector<EventiEquazione::Evento> eventi;
-    try {
-        eventi = EventiEquazione::Trova(richiesta.inizio, richiesta.fine, richiesta.obliquita);
-    } catch (const std::exception& e) {
-        return OpzioniRiga::Segnala(errore, kProgramma,
-                                    QStringLiteral("calcolo interrotto (%1)").arg(QString::fromStdString(e.what())), 1);
-    }
     std::string testo = "data_ora,curva,evento,equazione_minuti\n";
-    for (const EventiEquazione::Evento& e : eventi) {
-        testo += EventiEquazione::DataOraIso(e.istante).toStdString();
-        testo += ',';
-        testo += EventiEquazione::ChiaveCurva(e.curva).toStdString();
-        testo += ',';
-        testo += EventiEquazione::ChiaveTipo(e.tipo).toStdString();
-        testo += ',';
-        AggiungiNumero(testo, e.minuti);
-        testo += '\n';
+    bool scritto = true;
+    const auto scrivi = [&] {
+        scritto = scritto && std::fwrite(testo.data(), 1, testo.size(), uscita) == testo.size();
+        testo.clear();
+    };
+    try {
+        EventiEquazione::InFlusso(richiesta.inizio, richiesta.fine, richiesta.obliquita,
+                                  [&](const std::vector<EventiEquazione::Evento>& eventi) {
+                                      for (const EventiEquazione::Evento& e : eventi) {
+                                          testo += EventiEquazione::DataOraIso(e.istante).toStdString();
+                                          testo += ',';
+                                          testo += EventiEquazione::ChiaveCurva(e.curva).toStdString();
+                                          testo += ',';
+                                          testo += EventiEquazione::ChiaveTipo(e.tipo).toStdString();
+                                          testo += ',';
+                                          AggiungiNumero(testo, e.minuti);
+                                          testo += '\n';
+                                      }
+                                      scrivi();
+                                      // A table that cannot be written is not worth refining to its end.
+                                      if (!scritto)
+                                          throw std::runtime_error("scrittura");
+                                  });
+    } catch (const std::exception& e) {
+        if (scritto)
+            return OpzioniRiga::Segnala(
+                errore, kProgramma, QStringLiteral("calcolo interrotto (%1)").arg(QString::fromStdString(e.what())), 1);
     }
-    if (std::fwrite(testo.data(), 1, testo.size(), uscita) != testo.size() || std::fflush(uscita) != 0) {
+    scrivi();
+    if (!scritto || std::fflush(uscita) != 0)
         return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("impossibile scrivere la tabella"), 1);
-    }
     return 0;
 }
 

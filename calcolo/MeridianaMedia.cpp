@@ -1,0 +1,117 @@
+#include "calcolo/MeridianaMedia.h"
+
+#include "astro/Coordinate_Solari_.h"
+#include "astro/Declinazione_Sole_.h"
+#include "base/Calendario.h"
+#include "calcolo/CorrezioneMeridiana.h"
+#include "calcolo/CorsaGrafico.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kRadiantiGrado = 3.14159265358979323846 / 180.0;
+constexpr double kGradiOra = 15.0;
+constexpr double kOreGiorno = 24.0;
+constexpr double kMezzogiorno = 12.0;
+constexpr double kGiorniSecolo = 36525.0;
+constexpr double kMinutiGrado = 4.0;
+constexpr int kAnniCiclo = 4;
+
+double Sen(double gradi)
+{
+    return std::sin(gradi * kRadiantiGrado);
+}
+
+double Cos(double gradi)
+{
+    return std::cos(gradi * kRadiantiGrado);
+}
+
+} // namespace
+
+double MeridianaMedia::OraStandard(TDateTime giorno, int minutiOrologio, bool oraLegale)
+{
+    const double ora = minutiOrologio / 60.0;
+    return oraLegale && CorrezioneMeridiana::OraLegale(giorno) ? ora - 1.0 : ora;
+}
+
+MeridianaMedia::Sole MeridianaMedia::SoleAllOra(TDateTime giorno, double oraStandard, double meridiano)
+{
+    const double greenwich = oraStandard - meridiano / kGradiOra;
+    const double secoli = CorsaGrafico::SecoliDelGiorno(giorno) + greenwich / kOreGiorno / kGiorniSecolo;
+    return {Declinazione_Sole_::Gradi(secoli), Coordinate_Solari_(secoli).Equazione_Minuti()};
+}
+
+double MeridianaMedia::AngoloOrario(const Luogo& luogo, double oraStandard, double equazione)
+{
+    return kGradiOra * (oraStandard - kMezzogiorno) + (luogo.longitudine - luogo.meridiano) - equazione / kMinutiGrado;
+}
+
+std::optional<MeridianaMedia::Punto> MeridianaMedia::Ombra(const Luogo& luogo, double angoloOrario, double declinazione)
+{
+    const double p = luogo.latitudine;
+    const double d = declinazione;
+    const double h = angoloOrario;
+    const double sx = -Cos(d) * Sen(h);
+    const double sy = Cos(p) * Sen(d) - Sen(p) * Cos(d) * Cos(h);
+    const double sz = Sen(p) * Sen(d) + Cos(p) * Cos(d) * Cos(h);
+    if (!(sz > 0.0))
+        return std::nullopt;
+    if (!luogo.parete)
+        return Punto{-luogo.altezza * sx / sz, -luogo.altezza * sy / sz};
+    const double nx = -Sen(*luogo.parete);
+    const double ny = -Cos(*luogo.parete);
+    const double fronte = sx * nx + sy * ny;
+    if (!(fronte > 0.0))
+        return std::nullopt;
+    const double k = luogo.altezza / fronte;
+    // P = h n - k s; x along r = (-n_y, n_x, 0), y up.
+    const double px = luogo.altezza * nx - k * sx;
+    const double py = luogo.altezza * ny - k * sy;
+    return Punto{-ny * px + nx * py, -k * sz};
+}
+
+double MeridianaMedia::XMeridiana(const Luogo& luogo)
+{
+    if (!luogo.parete)
+        return 0.0;
+    return -luogo.altezza * std::tan(*luogo.parete * kRadiantiGrado);
+}
+
+int MeridianaMedia::InizioCiclo(int anno)
+{
+    for (int a = anno; a >= 1; --a)
+        if (QDate::isLeapYear(a))
+            return a;
+    return kAnniCiclo;
+}
+
+std::vector<MeridianaMedia::Giorno> MeridianaMedia::Curva(const Luogo& luogo, int anno, bool annoMedio,
+                                                          int minutiOrologio)
+{
+    std::vector<Giorno> giorni;
+    const QDate primo(anno, 1, 1);
+    for (QDate data = primo; data.year() == anno; data = data.addDays(1)) {
+        if (annoMedio && data.month() == 2 && data.day() == 29)
+            continue;
+        const TDateTime giorno = Calendario::DaQDate(data);
+        const double ora = OraStandard(giorno, minutiOrologio, luogo.oraLegale);
+        Sole sole = SoleAllOra(giorno, ora, luogo.meridiano);
+        if (annoMedio) {
+            const int inizio = InizioCiclo(anno);
+            sole = {0.0, 0.0};
+            for (int a = inizio; a < inizio + kAnniCiclo; ++a) {
+                const Sole s =
+                    SoleAllOra(Calendario::DaQDate(QDate(a, data.month(), data.day())), ora, luogo.meridiano);
+                sole.declinazione += s.declinazione / kAnniCiclo;
+                sole.equazione += s.equazione / kAnniCiclo;
+            }
+        }
+        giorni.push_back({giorno, data.month(), data.day(), sole,
+                          Ombra(luogo, AngoloOrario(luogo, ora, sole.equazione), sole.declinazione)});
+    }
+    return giorni;
+}

@@ -1,0 +1,150 @@
+#include "calcolo/MeridianaMedia.h"
+
+#include "base/Calendario.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using Luogo = MeridianaMedia::Luogo;
+
+TDateTime Giorno(int anno, int mese, int giorno)
+{
+    return Calendario::DaQDate(QDate(anno, mese, giorno));
+}
+
+// Worked apart from the program, in 30-digit arithmetic, from the formulas
+// written out anew: Julian day, Newcomb's elements, the five-term series, the
+// low-precision declination, the hour angle and the shadow on each surface.
+struct Caso
+{
+    const char* nome;
+    double latitudine, longitudine, meridiano, altezza;
+    std::optional<double> parete;
+    int anno, mese, giorno, ore;
+    bool oraLegale;
+    double declinazione, equazione;
+    std::optional<double> x, y;
+};
+
+// clang-format off
+const Caso kCasi[] = {
+    {"Florence floor, summer solstice", 43.7696, 11.2558, 15, 1000, std::nullopt, 2026, 6, 21, 12, false, 23.438076381, 1.81557910617, -71.7635110436469, 369.421120580333},
+    {"Florence floor, winter solstice", 43.7696, 11.2558, 15, 1000, std::nullopt, 2026, 12, 21, 12, false, -23.4371660687, -1.94443631949, -134.97274686756, 2383.63362633297},
+    {"Florence floor, 11 February", 43.7696, 11.2558, 15, 1000, std::nullopt, 2026, 2, 11, 12, false, -13.9391777668, 14.2240613178, -233.333419116296, 1589.09218632544},
+    {"Florence floor, summer time", 43.7696, 11.2558, 15, 1000, std::nullopt, 2026, 6, 21, 12, true, 23.4381020871, 1.80652029203, -334.867398097922, 346.516365846581},
+    {"Florence floor, 15:00", 43.7696, 11.2558, 15, 1000, std::nullopt, 2026, 2, 11, 15, false, -13.8979054591, 14.2238115294, 1528.05266683513, 1814.14426462851},
+    {"Florence south wall", 43.7696, 11.2558, 15, 1000, 0, 2026, 2, 11, 12, false, -13.9391777668, 14.2240613178, -146.834413462096, -629.29011205597},
+    {"Florence wall 30 west", 43.7696, 11.2558, 15, 1000, 30, 2026, 2, 11, 12, false, -13.9391777668, 14.2240613178, -791.26399971576, -793.948528914318},
+    {"Florence wall 30 west, 15:00", 43.7696, 11.2558, 15, 1000, 30, 2026, 2, 11, 15, false, -13.8979054591, 14.2238115294, 178.260669408648, -428.243268315379},
+    {"Sydney floor, June", -33.87, 151.21, 150, 1000, std::nullopt, 2026, 6, 21, 12, false, 23.4378770695, 1.73401734903, 23.0233021714111, -1558.24612401713},
+    {"North wall in December", 43.7696, 11.2558, 15, 1000, 180, 2026, 12, 21, 12, false, -23.4371660687, -1.94443631949, std::nullopt, std::nullopt},
+    {"South wall at 6:00 in June", 43.7696, 11.2558, 15, 1000, 0, 2026, 6, 21, 6, false, 23.4380511759, 1.76121228189, std::nullopt, std::nullopt},
+    {"Florence floor at midnight", 43.7696, 11.2558, 15, 1000, std::nullopt, 2026, 6, 21, 0, false, 23.437595288, 1.70681576056, std::nullopt, std::nullopt},
+};
+// clang-format on
+
+TEST(MeridianaMedia, WorkedCasesOnFloorsAndWalls)
+{
+    for (const Caso& c : kCasi) {
+        SCOPED_TRACE(c.nome);
+        Luogo luogo;
+        luogo.latitudine = c.latitudine;
+        luogo.longitudine = c.longitudine;
+        luogo.meridiano = c.meridiano;
+        luogo.altezza = c.altezza;
+        luogo.parete = c.parete;
+        luogo.oraLegale = c.oraLegale;
+        const TDateTime giorno = Giorno(c.anno, c.mese, c.giorno);
+        const double ora = MeridianaMedia::OraStandard(giorno, c.ore * 60, c.oraLegale);
+        EXPECT_EQ(ora, c.ore - (c.oraLegale ? 1 : 0));
+        const auto sole = MeridianaMedia::SoleAllOra(giorno, ora, c.meridiano);
+        EXPECT_NEAR(sole.declinazione, c.declinazione, 1e-9);
+        EXPECT_NEAR(sole.equazione, c.equazione, 1e-8);
+        const auto punto =
+            MeridianaMedia::Ombra(luogo, MeridianaMedia::AngoloOrario(luogo, ora, sole.equazione), sole.declinazione);
+        ASSERT_EQ(punto.has_value(), c.x.has_value());
+        if (punto) {
+            EXPECT_NEAR(punto->x, *c.x, 1e-6);
+            EXPECT_NEAR(punto->y, *c.y, 1e-6);
+        }
+    }
+}
+
+// One mark for every year: each day's Sun is the mean of the four years of the
+// leap cycle (2024 to 2027 for 2026), worked apart as above.
+TEST(MeridianaMedia, TheLeapCycleMeanOfADay)
+{
+    Luogo firenze;
+    firenze.latitudine = 43.7696;
+    firenze.longitudine = 11.2558;
+    const auto curva = MeridianaMedia::Curva(firenze, 2026, true, 12 * 60);
+    ASSERT_EQ(curva.size(), 365u);
+    const auto& febbraio11 = curva[41];
+    EXPECT_EQ(febbraio11.mese, 2);
+    EXPECT_EQ(febbraio11.giorno, 11);
+    EXPECT_NEAR(febbraio11.sole.declinazione, -13.9817185064, 1e-9);
+    EXPECT_NEAR(febbraio11.sole.equazione, 14.2246067023, 1e-9);
+    ASSERT_TRUE(febbraio11.punto);
+    EXPECT_NEAR(febbraio11.punto->x, -233.571752591718, 1e-6);
+    EXPECT_NEAR(febbraio11.punto->y, 1591.7318363644, 1e-6);
+    const struct
+    {
+        int anno, inizio;
+    } cicli[] = {{2026, 2024}, {2024, 2024}, {1901, 1896}, {2100, 2096}, {1, 4}, {3, 4}, {9999, 9996}};
+    for (const auto& c : cicli)
+        EXPECT_EQ(MeridianaMedia::InizioCiclo(c.anno), c.inizio) << c.anno;
+}
+
+// With summer time the curve of a clock reading is in two pieces: on the
+// days in force it is the curve of an hour earlier.
+TEST(MeridianaMedia, SummerTimeSplitsTheCurve)
+{
+    Luogo firenze;
+    firenze.latitudine = 43.7696;
+    firenze.longitudine = 11.2558;
+    Luogo estate = firenze;
+    estate.oraLegale = true;
+    const auto senza = MeridianaMedia::Curva(firenze, 2026, false, 12 * 60);
+    const auto con = MeridianaMedia::Curva(estate, 2026, false, 12 * 60);
+    const auto unOraPrima = MeridianaMedia::Curva(firenze, 2026, false, 11 * 60);
+    ASSERT_EQ(con.size(), 365u);
+    int inVigore = 0;
+    for (std::size_t i = 0; i < con.size(); ++i) {
+        // 2026: from 29 March to 24 October.
+        const QDate data(2026, con[i].mese, con[i].giorno);
+        const bool legale = data >= QDate(2026, 3, 29) && data <= QDate(2026, 10, 24);
+        inVigore += legale;
+        const auto& atteso = legale ? unOraPrima[i] : senza[i];
+        ASSERT_TRUE(con[i].punto && atteso.punto) << i;
+        EXPECT_EQ(con[i].punto->x, atteso.punto->x) << i;
+        EXPECT_EQ(con[i].punto->y, atteso.punto->y) << i;
+    }
+    EXPECT_EQ(inVigore, 210);
+}
+
+// True noon falls on the meridian line: on the floor x = 0, on a wall the
+// vertical x = -h tan D.
+TEST(MeridianaMedia, TrueNoonLiesOnTheMeridianLine)
+{
+    for (const std::optional<double> parete : {std::optional<double>(), std::optional<double>(0.0),
+                                               std::optional<double>(30.0), std::optional<double>(-50.0)}) {
+        SCOPED_TRACE(parete.value_or(999));
+        Luogo luogo;
+        luogo.latitudine = 43.7696;
+        luogo.altezza = 1500;
+        luogo.parete = parete;
+        for (const double declinazione : {-23.4, -10.0, 0.0, 12.0, 23.4}) {
+            const auto punto = MeridianaMedia::Ombra(luogo, 0.0, declinazione);
+            ASSERT_TRUE(punto);
+            EXPECT_NEAR(punto->x, MeridianaMedia::XMeridiana(luogo), 1e-9);
+        }
+    }
+}
+
+} // namespace

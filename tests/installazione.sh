@@ -12,11 +12,12 @@ DESTDIR="$destinazione" cmake --install "$build" --prefix /usr >/dev/null
 radice="$destinazione/usr"
 id=org.example.EquazioneTempo
 attesi=(
-    bin/equazione-tempo bin/equazione-tempo-tabella bin/equazione-tempo-grafico
+    bin/equazione-tempo bin/equazione-tempo-tabella bin/equazione-tempo-grafico bin/equazione-tempo-meridiana
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/equazione-tempo.1 share/man/man1/equazione-tempo-tabella.1
     share/man/man1/equazione-tempo-grafico.1
+    share/man/man1/equazione-tempo-meridiana.1
 )
 for lato in 16 32 48 64 128 256; do
     attesi+=("share/icons/hicolor/${lato}x${lato}/apps/$id.png")
@@ -33,7 +34,7 @@ grep -qx "Icon=$id" "$radice/share/applications/$id.desktop"
 desktop-file-validate "$radice/share/applications/$id.desktop"
 appstreamcli validate --no-net "$radice/share/metainfo/$id.metainfo.xml"
 
-for programma in equazione-tempo equazione-tempo-tabella equazione-tempo-grafico; do
+for programma in equazione-tempo equazione-tempo-tabella equazione-tempo-grafico equazione-tempo-meridiana; do
     versione_letta="$(env -u DISPLAY -u WAYLAND_DISPLAY "$radice/bin/$programma" --version)"
     [[ "$versione_letta" == "$programma $versione" ]] || { echo "$programma --version: $versione_letta"; exit 1; }
     env -u DISPLAY -u WAYLAND_DISPLAY "$radice/bin/$programma" --help | grep -q "^Uso: $programma" ||

@@ -9,6 +9,7 @@
 #include "dialogs/TEventiDlg.h"
 #include "dialogs/TInfoDlg.h"
 #include "dialogs/TMeridianaDlg.h"
+#include "dialogs/TMeridianaMediaDlg.h"
 #include "grafico/Caratteri.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
@@ -197,6 +198,8 @@ void TOrvanaForm::CostruisciControlli()
     Eventi1 = voce("Eventi1", Immagini::Tabella(), QStringLiteral("Massimi, minimi e zeri..."), QKeySequence());
     Meridiana1 =
         voce("Meridiana1", Immagini::Calendario(), QStringLiteral("Correzione per meridiana..."), QKeySequence());
+    MeridianaMedia1 =
+        voce("MeridianaMedia1", Immagini::Torcia(), QStringLiteral("Meridiana a tempo medio..."), QKeySequence());
     PopupMenu1->addSeparator();
     SalvaGrafico1 = voce("SalvaGrafico1", Immagini::Salva(), QStringLiteral("Salva grafico..."), QKeySequence::Save);
     EsportaTabella1 = voce("EsportaTabella1", Immagini::Tabella(), QStringLiteral("Esporta tabella..."),
@@ -225,6 +228,7 @@ void TOrvanaForm::CostruisciControlli()
     connect(ZoomPrecedente1, &QAction::triggered, this, [this] { ZoomPrecedente1Click(); });
     connect(Eventi1, &QAction::triggered, this, [this] { Eventi1Click(); });
     connect(Meridiana1, &QAction::triggered, this, [this] { Meridiana1Click(); });
+    connect(MeridianaMedia1, &QAction::triggered, this, [this] { MeridianaMedia1Click(); });
     connect(SalvaGrafico1, &QAction::triggered, this, [this] { SalvaGrafico1Click(); });
     connect(EsportaTabella1, &QAction::triggered, this, [this] { EsportaTabella1Click(); });
     connect(CopiaGrafico1, &QAction::triggered, this, [this] { CopiaGrafico1Click(); });
@@ -452,6 +456,14 @@ void TOrvanaForm::Meridiana1Click()
 {
     Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Meridiana1Click(...)"), kTitoloModulo, [&] {
         TMeridianaDlg dialogo(this, Calendario::Decodifica(DataInizio).anno);
+        dialogo.exec();
+    });
+}
+
+void TOrvanaForm::MeridianaMedia1Click()
+{
+    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::MeridianaMedia1Click(...)"), kTitoloModulo, [&] {
+        TMeridianaMediaDlg dialogo(this, Calendario::Decodifica(DataInizio).anno);
         dialogo.exec();
     });
 }

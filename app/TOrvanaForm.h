@@ -63,6 +63,7 @@ public:
     QAction* ZoomPrecedente1;
     QAction* Eventi1;
     QAction* Meridiana1;
+    QAction* MeridianaMedia1;
     QAction* SalvaGrafico1;
     QAction* EsportaTabella1;
     QAction* CopiaGrafico1;
@@ -83,6 +84,7 @@ public:
     void ZoomPrecedente1Click();
     void Eventi1Click();
     void Meridiana1Click();
+    void MeridianaMedia1Click();
     void SalvaGrafico1Click();
     void EsportaTabella1Click();
     void CopiaGrafico1Click();

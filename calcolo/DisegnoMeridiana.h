@@ -2,6 +2,8 @@
 
 #include "calcolo/FiguraMeridiana.h"
 
+#include <QString>
+
 #include <string>
 
 // The noon mark written out: the table of its points, and the drawing to
@@ -22,4 +24,7 @@ public:
 
     // "12:00"
     static std::string Ora(int minutiOrologio);
+    // The place, the surface, the year and the clock readings in a line, for
+    // the first page and the dialog.
+    static QString Intestazione(const FiguraMeridiana& figura);
 };

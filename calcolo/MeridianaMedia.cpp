@@ -7,6 +7,7 @@
 #include "calcolo/CorsaGrafico.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -31,6 +32,30 @@ double Cos(double gradi)
 }
 
 } // namespace
+
+std::optional<std::vector<int>> MeridianaMedia::LeggiOre(const QString& testo, QString* sbagliata)
+{
+    static const QRegularExpression schema(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2}):([0-9]{2})")));
+    std::vector<int> ore;
+    for (const QString& parte : testo.split(QLatin1Char(','))) {
+        const auto esito = schema.match(parte.trimmed());
+        const int h = esito.hasMatch() ? esito.captured(1).toInt() : -1;
+        const int m = esito.hasMatch() ? esito.captured(2).toInt() : -1;
+        if (h < 0 || h > 23 || m < 0 || m > 59) {
+            if (sbagliata)
+                *sbagliata = parte;
+            return std::nullopt;
+        }
+        ore.push_back(h * 60 + m);
+    }
+    if (static_cast<int>(ore.size()) > kOreMassime) {
+        if (sbagliata)
+            *sbagliata = testo;
+        return std::nullopt;
+    }
+    return ore;
+}
 
 double MeridianaMedia::OraStandard(TDateTime giorno, int minutiOrologio, bool oraLegale)
 {

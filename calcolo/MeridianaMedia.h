@@ -2,6 +2,8 @@
 
 #include "base/TDateTime.h"
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -51,6 +53,17 @@ public:
         std::optional<double> parete; // the wall's declination, degrees; none: the floor
         bool oraLegale = false;       // summer time by the European rule
     };
+
+    // The ranges a place may take.
+    static constexpr double kLatitudineMassima = 89.9;
+    static constexpr double kGradiMassimi = 180.0;
+    static constexpr double kAltezzaMassima = 100000.0; // mm
+    static constexpr int kOreMassime = 24;
+
+    // Clock readings "HH:MM[,HH:MM...]" (one or two digits for the hour),
+    // 00:00 to 23:59, at most kOreMassime: minutes from 00:00. Nothing when
+    // any is not one; sbagliata then gets the first that is not.
+    static std::optional<std::vector<int>> LeggiOre(const QString& testo, QString* sbagliata = nullptr);
 
     struct Sole
     {

@@ -49,10 +49,9 @@ const char* const kUso =
     "  (pavimento: origine al piede dello gnomone, x verso est, y verso nord; parete: origine\n"
     "  al piede dello gnomone, x verso destra guardando la parete, y verso l'alto)\n";
 
-constexpr double kAltezzaMassima = 100000.0;
-constexpr double kLatitudineMassima = 89.9;
-constexpr double kGradiMassimi = 180.0;
-constexpr int kOreMassime = 24;
+constexpr double kAltezzaMassima = MeridianaMedia::kAltezzaMassima;
+constexpr double kLatitudineMassima = MeridianaMedia::kLatitudineMassima;
+constexpr double kGradiMassimi = MeridianaMedia::kGradiMassimi;
 
 double Gradi(const OpzioniRiga& opzioni, const char* nome, double limite, std::optional<double> predefinito)
 {
@@ -83,42 +82,13 @@ int Anno(const QString& opzione, const QString& testo)
 
 std::vector<int> Ore(const QString& testo)
 {
-    static const QRegularExpression schema(
-        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2}):([0-9]{2})")));
-    std::vector<int> ore;
-    for (const QString& parte : testo.split(QLatin1Char(','))) {
-        const auto esito = schema.match(parte);
-        const int h = esito.hasMatch() ? esito.captured(1).toInt() : -1;
-        const int m = esito.hasMatch() ? esito.captured(2).toInt() : -1;
-        if (h < 0 || h > 23 || m < 0 || m > 59)
-            throw ErroreArgomenti{QStringLiteral("ora non valida per --ore: %1 (HH:MM, da 00:00 a 23:59)")
-                                      .arg(OpzioniRiga::Citato(parte))};
-        ore.push_back(h * 60 + m);
-    }
-    if (static_cast<int>(ore.size()) > kOreMassime)
-        throw ErroreArgomenti{QStringLiteral("troppe ore per --ore: al più %1").arg(kOreMassime)};
-    return ore;
-}
-
-QString Intestazione(const FiguraMeridiana& f)
-{
-    const auto& l = f.luogo;
-    QString superficie =
-        l.parete ? QStringLiteral("parete di declinazione %1°").arg(*l.parete) : QStringLiteral("pavimento");
-    QString ore;
-    for (const auto& c : f.curve)
-        ore += (ore.isEmpty() ? QString() : QStringLiteral(", ")) +
-               QString::fromStdString(DisegnoMeridiana::Ora(c.minutiOrologio));
-    return QStringLiteral("Meridiana a tempo medio: latitudine %1°, longitudine %2°, meridiano %3°, %4, gnomone %5 mm; "
-                          "%6 %7; ore %8%9")
-        .arg(l.latitudine)
-        .arg(l.longitudine)
-        .arg(l.meridiano)
-        .arg(superficie)
-        .arg(l.altezza)
-        .arg(f.annoMedio ? QStringLiteral("anno medio del ciclo bisestile di") : QStringLiteral("anno"))
-        .arg(f.anno)
-        .arg(ore, l.oraLegale ? QStringLiteral(" (ora legale)") : QString());
+    QString sbagliata;
+    const auto ore = MeridianaMedia::LeggiOre(testo, &sbagliata);
+    if (!ore)
+        throw ErroreArgomenti{QStringLiteral("ora non valida per --ore: %1 (HH:MM, da 00:00 a 23:59, al più %2 ore)")
+                                  .arg(OpzioniRiga::Citato(sbagliata))
+                                  .arg(MeridianaMedia::kOreMassime)};
+    return *ore;
 }
 
 } // namespace
@@ -190,7 +160,7 @@ int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, 
     try {
         ScritturaAtomica::Scrivi(*percorso, [&](QIODevice& file) {
             if (formato == QLatin1String("pdf")) {
-                PagineMeridiana::Pdf(figura, Intestazione(figura), file);
+                PagineMeridiana::Pdf(figura, DisegnoMeridiana::Intestazione(figura), file);
                 return;
             }
             const std::string testo = formato == QLatin1String("csv")   ? DisegnoMeridiana::Csv(figura)

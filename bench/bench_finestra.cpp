@@ -4,6 +4,7 @@
 #include "app/TOrvanaForm.h"
 #include "base/Calendario.h"
 #include "bench/Pavimento.h"
+#include "dialogs/TMeridianaMediaDlg.h"
 #include "grafico/Caratteri.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
@@ -163,6 +164,24 @@ void BM_StrumentoGrafico(benchmark::State& stato)
     stato.counters["file_MB"] = static_cast<double>(QFileInfo(percorso).size()) / 1e6;
 }
 
+// A keystroke in the noon mark's dialog: three clock readings' curves for a
+// year computed again and the figure repainted, as the user types a latitude.
+void BM_MeridianaMediaDigitazione(benchmark::State& stato)
+{
+    TMeridianaMediaDlg dialogo(nullptr, 2026);
+    dialogo.setAttribute(Qt::WA_DontShowOnScreen);
+    dialogo.show();
+    dialogo.Edit2->setText(QStringLiteral("11,2558"));
+    dialogo.Edit6->setText(QStringLiteral("11:00,12:00,13:00"));
+    int volta = 0;
+    for (auto _ : stato) {
+        dialogo.Edit1->setText(++volta % 2 ? QStringLiteral("43,7696") : QStringLiteral("43,7697"));
+        dialogo.Vista1->repaint();
+        if (!dialogo.Figura())
+            stato.SkipWithError("no figure");
+    }
+}
+
 void BM_Pavimento(benchmark::State& stato)
 {
     for (auto _ : stato)
@@ -176,6 +195,7 @@ BENCHMARK(BM_Pavimento)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcolaFinoAlDisegno)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RidisegnoCompleto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DialogoEventi)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MeridianaMediaDigitazione)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvaGrafico)->Unit(benchmark::kMillisecond)->ArgName("png0_svg1_pdf2")->DenseRange(0, 2)->Iterations(3);
 BENCHMARK(BM_StrumentoGrafico)
     ->Unit(benchmark::kMillisecond)

@@ -280,11 +280,19 @@ void TMeridianaMediaDlg::Aggiorna()
                                           *MeridianaMedia::LeggiOre(Edit6->text()));
         if (figura->Vuota())
             Label7->setText(QStringLiteral("A queste ore il Sole non illumina mai la superficie."));
-        Ricorda();
     }
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
         pulsante->setEnabled(figura.has_value());
     Vista1->update();
+}
+
+// The choices that make a figure are kept when the dialog closes: writing
+// the store at every keystroke would cost eight times the figure itself.
+void TMeridianaMediaDlg::done(int risultato)
+{
+    if (figura)
+        Ricorda();
+    QDialog::done(risultato);
 }
 
 void TMeridianaMediaDlg::Ricorda()

@@ -52,6 +52,9 @@ public:
     // Whether a box is marked as holding a value that is refused.
     static bool Segnato(const QLineEdit* campo);
 
+protected:
+    void done(int risultato) override;
+
 private:
     void Aggiorna();
     std::optional<MeridianaMedia::Luogo> Luogo();

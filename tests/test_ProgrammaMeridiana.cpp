@@ -4,6 +4,7 @@
 #include "calcolo/MeridianaMedia.h"
 #include "grafico/Caratteri.h"
 #include "tests/EsecuzioneStrumento.h"
+#include "tests/LimiteFile.h"
 
 #include <QApplication>
 #include <QDate>
@@ -16,6 +17,8 @@
 #include <dxflib/dl_dxf.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -248,6 +251,37 @@ TEST(ProgrammaMeridiana, ThePdfIsA4PagesAtOneToOne)
         EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pagine))))
             << testo.toStdString();
     }
+}
+
+// A drawing cut short by a full disk, and a name that is no regular file:
+// the old file or the pipe stay as they were, one line says why.
+TEST(ProgrammaMeridiana, NoShortFileAndNoPipeReplaced)
+{
+    QTemporaryDir cartella;
+    for (const char* nome : {"vecchio.svg", "vecchio.dxf", "vecchio.pdf", "vecchio.csv"}) {
+        SCOPED_TRACE(nome);
+        const QString percorso = cartella.filePath(QString::fromUtf8(nome));
+        {
+            QFile vecchio(percorso);
+            ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+            vecchio.write("vecchio");
+        }
+        Esito e;
+        {
+            const LimiteFile limite(4096);
+            e = Esegui(kFirenze + QStringList{"--uscita", percorso});
+        }
+        EXPECT_EQ(e.stato, 1);
+        EXPECT_NE(e.errore.find("file troppo grande"), std::string::npos) << e.errore;
+        QFile file(percorso);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("vecchio"));
+    }
+    const std::string tubo = cartella.filePath(QStringLiteral("tubo.svg")).toStdString();
+    ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
+    const Esito e = Esegui(kFirenze + QStringList{"--uscita", QString::fromStdString(tubo)});
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_NE(e.errore.find("non è un file regolare"), std::string::npos) << e.errore;
 }
 
 } // namespace

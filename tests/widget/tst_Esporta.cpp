@@ -3,12 +3,16 @@
 #include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
 #include "base/Calendario.h"
+#include "calcolo/DisegnoMeridiana.h"
 #include "dialogs/ModelloEventi.h"
 #include "dialogs/TEventiDlg.h"
 #include "dialogs/TMeridianaDlg.h"
+#include "dialogs/TMeridianaMediaDlg.h"
 #include "grafico/GraficoEquazione.h"
+#include "tests/EsecuzioneStrumento.h"
 #include "tests/LimiteFile.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
+#include "tools/ProgrammaMeridiana.h"
 #include "tools/ProgrammaTabella.h"
 
 #include <QAbstractItemModel>
@@ -22,6 +26,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
@@ -104,6 +109,7 @@ private slots:
     void sostituisceSoloDopoAverChiesto();
     void fileTroncatoNonSostituisce_data();
     void fileTroncatoNonSostituisce();
+    void meridianaMedia();
     void fileNonScrivibile();
     void tabellaComeLoStrumento_data();
     void tabellaComeLoStrumento();
@@ -375,6 +381,12 @@ void TestEsporta::fileTroncatoNonSostituisce_data()
                          << "Tabella CSV (*.csv)";
     QTest::newRow("sundial's plaque") << "meridiana"
                                       << "Documento PDF (*.pdf)";
+    QTest::newRow("noon mark, PDF") << "media-pdf"
+                                    << "Documento PDF (*.pdf)";
+    QTest::newRow("noon mark, SVG") << "media-svg"
+                                    << "Grafica vettoriale SVG (*.svg)";
+    QTest::newRow("noon mark, DXF") << "media-dxf"
+                                    << "Disegno DXF (*.dxf)";
 }
 
 void TestEsporta::fileTroncatoNonSostituisce()
@@ -383,7 +395,9 @@ void TestEsporta::fileTroncatoNonSostituisce()
     QFETCH(QString, filtro);
     QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31), QStringLiteral("23,44")));
     const bool meridiana = voce == QLatin1String("meridiana");
-    const QString percorso = uscite->filePath(QStringLiteral("vecchio.") + (meridiana ? QStringLiteral("pdf") : voce));
+    const bool media = voce.startsWith(QLatin1String("media-"));
+    const QString estensione = meridiana ? QStringLiteral("pdf") : media ? voce.mid(6) : voce;
+    const QString percorso = uscite->filePath(QStringLiteral("vecchio.") + estensione);
     {
         QFile vecchio(percorso);
         QVERIFY(vecchio.open(QIODevice::WriteOnly));
@@ -397,6 +411,18 @@ void TestEsporta::fileTroncatoNonSostituisce()
             }
         });
     }
+    if (media) {
+        modali->Aggiungi([&](QWidget* m) {
+            if (auto* d = qobject_cast<TMeridianaMediaDlg*>(m)) {
+                d->Edit1->setText(QStringLiteral("43,7696"));
+                d->Edit2->setText(QStringLiteral("11,2558"));
+                QPushButton* pulsante = estensione == QLatin1String("pdf")   ? d->BitBtn2
+                                        : estensione == QLatin1String("svg") ? d->BitBtn3
+                                                                             : d->BitBtn4;
+                QMetaObject::invokeMethod(pulsante, "click", Qt::QueuedConnection);
+            }
+        });
+    }
     modali->Aggiungi([&](QWidget* m) {
         if (auto* dialogo = qobject_cast<QFileDialog*>(m)) {
             Scrivi(dialogo, percorso, filtro);
@@ -406,14 +432,16 @@ void TestEsporta::fileTroncatoNonSostituisce()
     modali->Premi(QStringLiteral("Sì")); // replace the old file
     modali->Aggiungi([&](QWidget* m) {
         CodaModali::PremiIn(m, QStringLiteral("OK"));
-        if (meridiana)
-            CodaModali::QuandoTorna("TMeridianaDlg",
+        if (meridiana || media)
+            CodaModali::QuandoTorna(meridiana ? "TMeridianaDlg" : "TMeridianaMediaDlg",
                                     [](QWidget* d) { CodaModali::PremiIn(d, QStringLiteral("Chiudi")); });
     });
     {
         const LimiteFile limite(4096);
         if (meridiana)
             finestra->Meridiana1->trigger();
+        else if (media)
+            finestra->MeridianaMedia1->trigger();
         else if (voce == QLatin1String("csv"))
             finestra->EsportaTabella1->trigger();
         else
@@ -429,6 +457,92 @@ void TestEsporta::fileTroncatoNonSostituisce()
     QCOMPARE(QDir(uscite->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(percorso).fileName()});
     QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
     QVERIFY(!ini.contains(QStringLiteral("Esporta/Cartella")));
+}
+
+// The noon mark's dialog: the place from the sundial's correction, a refused
+// value marked with its reason, the figure as typed, its table and drawings
+// those of the tool, the choices kept for next time.
+void TestEsporta::meridianaMedia()
+{
+    {
+        QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Meridiana/Longitudine"), QStringLiteral("11,2558"));
+        ini.setValue(QStringLiteral("Meridiana/Meridiano"), QStringLiteral("15"));
+    }
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2026, 1, 1), Giorno(2026, 12, 31));
+    const QString dxf = uscite->filePath(QStringLiteral("firenze.dxf"));
+    QStringList visto;
+    bool figuraVuota = true, segnato = false, pulsanteSpento = false, oreSegnate = false;
+    std::optional<FiguraMeridiana> figura;
+    QString tabella;
+    modali->Aggiungi([&](QWidget* m) {
+        auto* d = qobject_cast<TMeridianaMediaDlg*>(m);
+        if (!d) {
+            CodaModali::PremiIn(m, QStringLiteral("OK"));
+            return;
+        }
+        visto << d->Edit2->text() << d->Edit3->text() << QString::number(d->SpinEdit1->value()) << d->Label7->text();
+        figuraVuota = !d->Figura().has_value();
+        segnato = TMeridianaMediaDlg::Segnato(d->Edit1);
+        pulsanteSpento = !d->BitBtn4->isEnabled();
+        d->Edit1->setText(QStringLiteral("43,7696"));
+        d->Edit6->setText(QStringLiteral("12:00,25:00"));
+        oreSegnate = TMeridianaMediaDlg::Segnato(d->Edit6) && !d->Figura();
+        visto << d->Label7->text();
+        d->Edit6->setText(QStringLiteral("11:00,12:00"));
+        d->RadioButton2->setChecked(true);
+        d->Edit5->setText(QStringLiteral("30"));
+        figura = d->Figura();
+        d->BitBtn5->click();
+        tabella = QApplication::clipboard()->text();
+        QMetaObject::invokeMethod(d->BitBtn4, "click", Qt::QueuedConnection);
+    });
+    modali->Aggiungi([&](QWidget* m) {
+        if (auto* dialogo = qobject_cast<QFileDialog*>(m)) {
+            Scrivi(dialogo, dxf, QStringLiteral("Disegno DXF (*.dxf)"));
+            QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+            CodaModali::QuandoTorna("TMeridianaMediaDlg",
+                                    [](QWidget* d) { CodaModali::PremiIn(d, QStringLiteral("Chiudi")); });
+        }
+    });
+    finestra->MeridianaMedia1->trigger();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(modali->Esauriti());
+    const QStringList atteso{
+        "11,2558", "15", "2026",
+        QString::fromUtf16(u"La latitudine deve essere un numero da \u221289,9 a 89,9, con la virgola "
+                           u"per i decimali."),
+        "Le ore devono essere nella forma 12:00, da 00:00 a 23:59, separate da virgole."};
+    QCOMPARE(visto, atteso);
+    QVERIFY(figuraVuota);
+    QVERIFY(segnato);
+    QVERIFY(pulsanteSpento);
+    QVERIFY(oreSegnate);
+    QVERIFY(figura.has_value());
+    QCOMPARE(figura->luogo.parete.value_or(-1), 30.0);
+    QCOMPARE(figura->curve.size(), std::size_t{2});
+
+    // The same numbers as the tool's.
+    const QStringList argomenti{"--latitudine", "43.7696", "--longitudine", "11.2558", "--parete",
+                                "30",           "--anno",  "2026",          "--ore",   "11:00,12:00"};
+    QCOMPARE(tabella.toStdString(), EseguiStrumento<ProgrammaMeridiana>(argomenti).uscita);
+    const QString dxfStrumento = uscite->filePath(QStringLiteral("strumento.dxf"));
+    QCOMPARE(EseguiStrumento<ProgrammaMeridiana>(argomenti + QStringList{"--uscita", dxfStrumento}).stato, 0);
+    QCOMPARE(Contenuto(dxf), Contenuto(dxfStrumento));
+
+    // Opened again, the dialog has kept the choices.
+    QStringList ripresi;
+    modali->Aggiungi([&](QWidget* m) {
+        if (auto* d = qobject_cast<TMeridianaMediaDlg*>(m))
+            ripresi << d->Edit1->text() << d->Edit5->text() << d->Edit6->text()
+                    << (d->RadioButton2->isChecked() ? QStringLiteral("parete") : QStringLiteral("pavimento"));
+        CodaModali::PremiIn(m, QStringLiteral("Chiudi"));
+    });
+    finestra->MeridianaMedia1->trigger();
+    QCOMPARE(ripresi, (QStringList{"43,7696", "30", "11:00,12:00", "parete"}));
 }
 
 // A folder where no file can be made, not even by root: the error box names

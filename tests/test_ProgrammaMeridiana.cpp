@@ -1,14 +1,17 @@
 #include "tools/ProgrammaMeridiana.h"
 
+#include "calcolo/DisegnoMeridiana.h"
 #include "calcolo/FiguraMeridiana.h"
 #include "calcolo/MeridianaMedia.h"
 #include "grafico/Caratteri.h"
+#include "grafico/PagineMeridiana.h"
 #include "tests/EsecuzioneStrumento.h"
 #include "tests/LimiteFile.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -282,6 +285,33 @@ TEST(ProgrammaMeridiana, NoShortFileAndNoPipeReplaced)
     const Esito e = Esegui(kFirenze + QStringList{"--uscita", QString::fromStdString(tubo)});
     EXPECT_EQ(e.stato, 1);
     EXPECT_NE(e.errore.find("non è un file regolare"), std::string::npos) << e.errore;
+}
+
+// "Stampa in scala 1:1..." prints the same A4 pages as the PDF; here on a
+// printer that prints to a PDF file.
+TEST(ProgrammaMeridiana, PrintingGivesTheSamePages)
+{
+    QTemporaryDir cartella;
+    MeridianaMedia::Luogo firenze;
+    firenze.latitudine = 43.7696;
+    firenze.longitudine = 11.2558;
+    firenze.altezza = 300;
+    const FiguraMeridiana figura = FiguraMeridiana::Calcola(firenze, 2026, false, {12 * 60});
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(cartella.filePath(QStringLiteral("stampa.pdf")));
+    PagineMeridiana::Stampa(figura, DisegnoMeridiana::Intestazione(figura), stampante);
+    const std::string comando = "pdfinfo '" + cartella.filePath(QStringLiteral("stampa.pdf")).toStdString() + "' > '" +
+                                cartella.filePath(QStringLiteral("info")).toStdString() + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0);
+    QFile info(cartella.filePath(QStringLiteral("info")));
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(info.readAll());
+    EXPECT_TRUE(testo.contains(QStringLiteral("(A4)"))) << testo.toStdString();
+    const int pagine = 1 + PagineMeridiana::Colonne(figura) * PagineMeridiana::Righe(figura);
+    EXPECT_GT(pagine, 2);
+    EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pagine))))
+        << testo.toStdString();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-// The store's sections that the save-as service and the sundial's dialog read
-// ("Esporta", "Meridiana"): a store file made from the input, then the folder
-// proposed for saving and the dialog opened on it, offscreen.
+// The store's sections that the save-as service and the sundial's dialogs read
+// ("Esporta", "Meridiana", "MeridianaMedia"): a store file made from the
+// input, then the folder proposed for saving and the dialogs opened on it,
+// offscreen.
 #include "dialogs/TMeridianaDlg.h"
+#include "dialogs/TMeridianaMediaDlg.h"
 #include "fuzz/Verifica.h"
 #include "interfaccia/SalvataggioFile.h"
 
@@ -9,12 +11,14 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -30,6 +34,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QApplication applicazione(*argc, *argv);
     cartella = new QTemporaryDir();
     qputenv("XDG_CONFIG_HOME", cartella->path().toLocal8Bit());
+
+    // The noon mark's dialog: a figure exactly when its buttons are on, and
+    // then the figure of a place within the ranges.
+    TMeridianaMediaDlg media(nullptr, 2003);
+    const auto& figura = media.Figura();
+    VERIFICA(media.BitBtn2->isEnabled() == figura.has_value());
+    VERIFICA(figura.has_value() == media.Label7->text().isEmpty() || (figura && figura->Vuota()));
+    if (figura) {
+        VERIFICA(std::fabs(figura->luogo.latitudine) <= MeridianaMedia::kLatitudineMassima);
+        VERIFICA(figura->luogo.altezza > 0.0 && figura->luogo.altezza <= MeridianaMedia::kAltezzaMassima);
+        VERIFICA(!figura->curve.empty());
+    }
     return 0;
 }
 
@@ -54,5 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
             for (int colonna = 0; colonna < dialogo.Tabella1->columnCount(); ++colonna)
                 VERIFICA(dialogo.Tabella1->item(mese, colonna) &&
                          !dialogo.Tabella1->item(mese, colonna)->text().isEmpty());
+
+    // The noon mark's dialog: a figure exactly when its buttons are on, and
+    // then the figure of a place within the ranges.
+    TMeridianaMediaDlg media(nullptr, 2003);
+    const auto& figura = media.Figura();
+    VERIFICA(media.BitBtn2->isEnabled() == figura.has_value());
+    VERIFICA(figura.has_value() == media.Label7->text().isEmpty() || (figura && figura->Vuota()));
+    if (figura) {
+        VERIFICA(std::fabs(figura->luogo.latitudine) <= MeridianaMedia::kLatitudineMassima);
+        VERIFICA(figura->luogo.altezza > 0.0 && figura->luogo.altezza <= MeridianaMedia::kAltezzaMassima);
+        VERIFICA(!figura->curve.empty());
+    }
     return 0;
 }

@@ -30,6 +30,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -105,7 +106,10 @@ TOrvanaForm::TOrvanaForm(QWidget* Owner)
         Series1->Svuota();
         Series2->Svuota();
         Series3->Svuota();
-        Edit1->setText(QStringLiteral("0,0"));
+        // Zero with the regional decimal separator ("0,0" in Italy): a start
+        // value that is no number where the separator is the full stop would
+        // greet the user with the obliquity warning.
+        Edit1->setText(QLocale().toString(0.0, 'f', 1));
         CheckBox1->setChecked(false);
         Edit1->hide();
         Label4->hide();

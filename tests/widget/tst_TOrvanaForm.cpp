@@ -56,6 +56,7 @@ private slots:
     void controlliAlProgetto();
     void didascalieCiStanno();
     void ridimensionamento();
+    void avvioConSeparatorePunto_data();
     void avvioConSeparatorePunto();
     void calcolaUnGiorno();
     void calcola2003();
@@ -253,17 +254,36 @@ void TestOrvanaForm::ridimensionamento()
     QCOMPARE(finestra->BitBtn1->geometry(), QRect(144, 443, 89, 41));
 }
 
+// The start value is zero with the regional decimal separator: no setting
+// greets the user with the obliquity warning. A typed value that is no number
+// under the regional settings still gets it.
+void TestOrvanaForm::avvioConSeparatorePunto_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("zero");
+    QTest::newRow("C") << QLocale::c() << "0.0";
+    QTest::newRow("English (United States)") << QLocale(QLocale::English, QLocale::UnitedStates) << "0.0";
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << "0,0";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "0,0";
+}
+
 void TestOrvanaForm::avvioConSeparatorePunto()
 {
-    QLocale::setDefault(QLocale::c());
+    QFETCH(QLocale, locale);
+    QFETCH(QString, zero);
+    QLocale::setDefault(locale);
     finestra = Crea();
+    QVERIFY(modali->Viste().empty());
+    QCOMPARE(finestra->Edit1->text(), zero);
+    finestra->CheckBox1->setChecked(true);
+    finestra->Edit1->setText(locale.decimalPoint() == QLatin1Char('.') ? QStringLiteral("23,5")
+                                                                       : QStringLiteral("23.5"));
     QCOMPARE(modali->Viste().size(), 1u);
     const ModaleVista& vista = modali->Viste().front();
     QCOMPARE(vista.titolo, QStringLiteral("Error"));
     QCOMPARE(vista.icona, QMessageBox::Critical);
     QCOMPARE(vista.testo, TOrvanaForm::kAvvisoObliquita);
     QCOMPARE(vista.pulsanti, QStringList{QStringLiteral("OK")});
-    QCOMPARE(finestra->Edit1->text(), QStringLiteral("0,0"));
 }
 
 void TestOrvanaForm::calcolaUnGiorno()

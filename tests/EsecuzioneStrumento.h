@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // What a command-line tool did: its exit status and what it wrote.
 struct Esito
@@ -34,4 +35,17 @@ Esito EseguiStrumento(const QStringList& argomenti)
     std::FILE* errore = std::tmpfile();
     const int stato = Programma::Esegui(argomenti, uscita, errore);
     return {stato, Leggi(uscita), Leggi(errore)};
+}
+
+// The lines of a tool's output, without their newlines.
+inline std::vector<std::string> Righe(const std::string& testo)
+{
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        const std::size_t fine = testo.find('\n', inizio);
+        righe.push_back(testo.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+    }
+    return righe;
 }

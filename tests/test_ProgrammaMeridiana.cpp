@@ -37,18 +37,6 @@ Esito Esegui(const QStringList& argomenti)
     return EseguiStrumento<ProgrammaMeridiana>(argomenti);
 }
 
-std::vector<std::string> Righe(const std::string& testo)
-{
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    while (inizio < testo.size()) {
-        const std::size_t fine = testo.find('\n', inizio);
-        righe.push_back(testo.substr(inizio, fine - inizio));
-        inizio = fine + 1;
-    }
-    return righe;
-}
-
 std::vector<double> Numeri(const std::string& riga)
 {
     std::vector<double> numeri;
@@ -58,6 +46,17 @@ std::vector<double> Numeri(const std::string& riga)
         inizio = riga.find(',', inizio) + 1;
     }
     return numeri;
+}
+
+// What pdfinfo says of a PDF file.
+QString InfoPdf(const QTemporaryDir& cartella, const QString& pdf)
+{
+    const QString info = cartella.filePath(QStringLiteral("info.txt"));
+    const std::string comando = "pdfinfo '" + pdf.toStdString() + "' > '" + info.toStdString() + "'";
+    if (std::system(comando.c_str()) != 0)
+        return {};
+    QFile file(info);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 const QStringList kFirenze{"--latitudine", "43.7696", "--longitudine", "11,2558", "--anno", "2026"};
@@ -244,12 +243,7 @@ TEST(ProgrammaMeridiana, ThePdfIsA4PagesAtOneToOne)
         const QString testoAltezza = QString::number(altezza);
         const QString pdf = cartella.filePath(QStringLiteral("m.pdf"));
         ASSERT_EQ(Esegui(kFirenze + QStringList{"--altezza", testoAltezza, "--uscita", pdf}).stato, 0);
-        const std::string comando =
-            "pdfinfo '" + pdf.toStdString() + "' > '" + cartella.filePath("info").toStdString() + "'";
-        ASSERT_EQ(std::system(comando.c_str()), 0);
-        QFile info(cartella.filePath(QStringLiteral("info")));
-        ASSERT_TRUE(info.open(QIODevice::ReadOnly));
-        const QString testo = QString::fromUtf8(info.readAll());
+        const QString testo = InfoPdf(cartella, pdf);
         EXPECT_TRUE(testo.contains(QStringLiteral("595 x 842 pts (A4)"))) << testo.toStdString();
         EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pagine))))
             << testo.toStdString();
@@ -301,12 +295,7 @@ TEST(ProgrammaMeridiana, PrintingGivesTheSamePages)
     stampante.setOutputFormat(QPrinter::PdfFormat);
     stampante.setOutputFileName(cartella.filePath(QStringLiteral("stampa.pdf")));
     PagineMeridiana::Stampa(figura, DisegnoMeridiana::Intestazione(figura), stampante);
-    const std::string comando = "pdfinfo '" + cartella.filePath(QStringLiteral("stampa.pdf")).toStdString() + "' > '" +
-                                cartella.filePath(QStringLiteral("info")).toStdString() + "'";
-    ASSERT_EQ(std::system(comando.c_str()), 0);
-    QFile info(cartella.filePath(QStringLiteral("info")));
-    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
-    const QString testo = QString::fromUtf8(info.readAll());
+    const QString testo = InfoPdf(cartella, cartella.filePath(QStringLiteral("stampa.pdf")));
     EXPECT_TRUE(testo.contains(QStringLiteral("(A4)"))) << testo.toStdString();
     const int pagine = 1 + PagineMeridiana::Colonne(figura) * PagineMeridiana::Righe(figura);
     EXPECT_GT(pagine, 2);

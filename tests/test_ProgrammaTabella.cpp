@@ -28,18 +28,6 @@ Esito Esegui(const QStringList& argomenti)
     return EseguiStrumento<ProgrammaTabella>(argomenti);
 }
 
-std::vector<std::string> Righe(const std::string& testo)
-{
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    while (inizio < testo.size()) {
-        const std::size_t fine = testo.find('\n', inizio);
-        righe.push_back(testo.substr(inizio, fine - inizio));
-        inizio = fine + 1;
-    }
-    return righe;
-}
-
 std::string Riga(const std::vector<std::string>& righe, const std::string& data)
 {
     for (const std::string& r : righe)

@@ -647,18 +647,20 @@ void TestDialoghi::testoObliquita()
     QCOMPARE(Grafico(finestra->Series3)->data()->size(), svuota ? 0 : 1);
 }
 
+// Where the decimal separator is the full stop the window starts at "0.0"
+// without a warning; "23.5" is taken and "23,5" warned about.
 void TestDialoghi::testoObliquitaConPunto()
 {
     QLocale::setDefault(QLocale::c());
-    modali->Premi(QStringLiteral("OK"));
     finestra = std::make_unique<TOrvanaForm>();
-    QCOMPARE(modali->Viste().size(), 1u);
-    QCOMPARE(modali->Viste()[0].testo, TOrvanaForm::kAvvisoObliquita);
+    QVERIFY(modali->Viste().empty());
+    QCOMPARE(finestra->Edit1->text(), QStringLiteral("0.0"));
     finestra->Edit1->setText(QStringLiteral("23.5"));
-    QCOMPARE(modali->Viste().size(), 1u);
+    QVERIFY(modali->Viste().empty());
     modali->Premi(QStringLiteral("OK"));
     finestra->Edit1->setText(QStringLiteral("23,5"));
-    QCOMPARE(modali->Viste().size(), 2u);
+    QCOMPARE(modali->Viste().size(), 1u);
+    QCOMPARE(modali->Viste()[0].testo, TOrvanaForm::kAvvisoObliquita);
 }
 
 void TestDialoghi::digitare9Poi5()

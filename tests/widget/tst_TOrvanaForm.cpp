@@ -820,12 +820,10 @@ void TestOrvanaForm::dateInOgniLocale()
     QFETCH(QLocale, locale);
     QFETCH(QString, separatore);
     QLocale::setDefault(locale);
-    // Where "0,0" is no number the start-up warns about the obliquity.
-    if (locale.decimalPoint() != QLatin1String(","))
-        modali->Premi(QStringLiteral("OK"));
     finestra = Crea();
     finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    QVERIFY(modali->Viste().empty());
     TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
     QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
     const QString oggi = QDate::currentDate().toString(QStringLiteral("dd%1MM%1yyyy").arg(separatore));

@@ -1,12 +1,14 @@
 #include "dialogs/TMeridianaMediaDlg.h"
 
 #include "base/Numeri.h"
+#include "base/ScritturaAtomica.h"
 #include "calcolo/DisegnoMeridiana.h"
 #include "calcolo/MinutiSecondi.h"
 #include "grafico/Caratteri.h"
 #include "grafico/PagineMeridiana.h"
 #include "interfaccia/ArchivioUtente.h"
 #include "interfaccia/Immagini.h"
+#include "interfaccia/MessaggiUtente.h"
 #include "interfaccia/PulsantiDialogo.h"
 #include "interfaccia/SalvataggioFile.h"
 
@@ -320,8 +322,13 @@ void TMeridianaMediaDlg::Stampa()
     QPrinter stampante(QPrinter::HighResolution);
     QPrintDialog dialogo(&stampante, this);
     dialogo.setWindowTitle(QStringLiteral("Stampa in scala 1:1"));
-    if (dialogo.exec() == QDialog::Accepted)
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    try {
         PagineMeridiana::Stampa(*figura, DisegnoMeridiana::Intestazione(*figura), stampante);
+    } catch (const ErroreScrittura& e) {
+        MessaggiUtente::Errore(this, QStringLiteral("Impossibile stampare\n\n%1").arg(e.Motivo()));
+    }
 }
 
 void TMeridianaMediaDlg::Salva(const QString& titolo, const QString& filtro, const QString& estensione)

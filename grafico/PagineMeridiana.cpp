@@ -30,7 +30,9 @@ double Passo(double foglio)
 
 int Tessere(double lunghezza, double foglio)
 {
-    return std::max(1, static_cast<int>(std::ceil((lunghezza - PagineMeridiana::kSovrapposizione) / Passo(foglio))));
+    // Counted in double first: a shadow that grazes the floor can be kilometres long.
+    const double tessere = std::ceil((lunghezza - PagineMeridiana::kSovrapposizione) / Passo(foglio));
+    return static_cast<int>(std::clamp(tessere, 1.0, 1e6));
 }
 
 // Draws the figure with the painter already set to millimetres of the figure
@@ -98,6 +100,11 @@ void QuadratoProva(QPainter& p, double scala, QPointF angolo)
 
 void Pagine(const FiguraMeridiana& figura, const QString& intestazione, QPagedPaintDevice& d)
 {
+    const long fogli = static_cast<long>(PagineMeridiana::Colonne(figura)) * PagineMeridiana::Righe(figura);
+    if (fogli > PagineMeridiana::kFogliMassimi)
+        throw ErroreScrittura(QStringLiteral("la figura richiede %1 fogli A4, più di %2: salvarla in DXF o SVG")
+                                  .arg(fogli)
+                                  .arg(PagineMeridiana::kFogliMassimi));
     d.setPageSize(QPageSize(QPageSize::A4));
     d.setPageOrientation(QPageLayout::Portrait);
     d.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

@@ -24,12 +24,16 @@ public:
     static constexpr double kMargine = 10.0;
     // Each tile repeats this much of its neighbours.
     static constexpr double kSovrapposizione = 10.0;
+    // Beyond this many sheets (about 25 square metres of paper) a mark is not
+    // one to print on A4: its pages are refused, its SVG and DXF are not.
+    static constexpr int kFogliMassimi = 400;
 
     // Columns and rows of tiles the figure needs.
     static int Colonne(const FiguraMeridiana& figura);
     static int Righe(const FiguraMeridiana& figura);
 
-    // Writes the PDF. Throws ErroreScrittura when a page cannot be drawn.
+    // Writes the PDF. Throws ErroreScrittura when a page cannot be drawn or the
+    // figure needs more than kFogliMassimi sheets.
     static void Pdf(const FiguraMeridiana& figura, const QString& intestazione, QIODevice& file);
     // The same pages on any paged device (a printer).
     static void Stampa(const FiguraMeridiana& figura, const QString& intestazione, QPagedPaintDevice& dispositivo);

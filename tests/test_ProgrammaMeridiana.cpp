@@ -281,6 +281,21 @@ TEST(ProgrammaMeridiana, NoShortFileAndNoPipeReplaced)
     EXPECT_NE(e.errore.find("non è un file regolare"), std::string::npos) << e.errore;
 }
 
+// Near the pole the noon shadow grazes the floor for kilometres: more sheets
+// than any wall takes are refused, at once, and nothing is written; the DXF
+// of the same mark is.
+TEST(ProgrammaMeridiana, AMarkTooLargeForSheetsIsRefusedAsPdf)
+{
+    QTemporaryDir cartella;
+    const QStringList polo{"--latitudine", "86", "--longitudine", "11", "--altezza", "99", "--ora-legale"};
+    const QString pdf = cartella.filePath(QStringLiteral("m.pdf"));
+    const Esito e = Esegui(polo + QStringList{"--uscita", pdf});
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_NE(e.errore.find("fogli A4, più di 400"), std::string::npos) << e.errore;
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(Esegui(polo + QStringList{"--uscita", cartella.filePath(QStringLiteral("m.dxf"))}).stato, 0);
+}
+
 // "Stampa in scala 1:1..." prints the same A4 pages as the PDF; here on a
 // printer that prints to a PDF file.
 TEST(ProgrammaMeridiana, PrintingGivesTheSamePages)

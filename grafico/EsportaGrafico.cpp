@@ -4,6 +4,7 @@
 #include "grafico/Caratteri.h"
 #include "grafico/GraficoEquazione.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>

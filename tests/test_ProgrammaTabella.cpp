@@ -365,9 +365,13 @@ TEST(ProgrammaTabella, TheWholeCalendarStreamsInLittleMemory)
     const Esito e = CalendarioInteroVerso(&righe, ContaScritti, "23,44");
     EXPECT_EQ(e.stato, 0) << e.errore;
     EXPECT_EQ(righe, 3652060); // header and 3,652,059 days
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own memory is no measure of the program's";
+#else
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     EXPECT_LT(uso.ru_maxrss, 64L * 1024) << "peak resident set in KiB";
+#endif
 }
 
 // A blue curve far from the true one drops whole hours: ten times the events
@@ -384,9 +388,13 @@ TEST(ProgrammaTabella, TheEventsStreamInLittleMemory)
     std::fclose(uscita);
     EXPECT_EQ(stato, 0) << Leggi(errore);
     EXPECT_GT(righe, 400000);
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own memory is no measure of the program's";
+#else
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     EXPECT_LT(uso.ru_maxrss, 64L * 1024) << "peak resident set in KiB";
+#endif
 }
 
 // Reads the table as it is written: every row must be the day after the row

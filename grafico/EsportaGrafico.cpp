@@ -138,12 +138,16 @@ void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitol
     const ConSottotitolo conSottotitolo(grafico, sottotitolo);
     switch (formato) {
     case Formato::Png: {
-        const QImage immagine = Raster(grafico, dimensioni, scala);
-        if (!immagine.save(&file, "PNG")) {
-            const auto* suDisco = qobject_cast<QFileDevice*>(&file);
-            Fallisci(suDisco && suDisco->error() != QFileDevice::NoError ? file.errorString()
-                                                                         : QStringLiteral("immagine non scritta"));
-        }
+        // Encoded in memory, then written at once: libpng never meets a failing
+        // write (its error path leaks a copy of the image), and the file's own
+        // checks see every byte.
+        QByteArray png;
+        QBuffer memoria(&png);
+        memoria.open(QIODevice::WriteOnly);
+        if (!Raster(grafico, dimensioni, scala).save(&memoria, "PNG"))
+            Fallisci(QStringLiteral("immagine non scritta"));
+        if (file.write(png) != png.size())
+            Fallisci(QStringLiteral("immagine non scritta"));
         break;
     }
     case Formato::Svg: {

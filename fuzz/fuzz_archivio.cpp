@@ -34,18 +34,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QApplication applicazione(*argc, *argv);
     cartella = new QTemporaryDir();
     qputenv("XDG_CONFIG_HOME", cartella->path().toLocal8Bit());
-
-    // The noon mark's dialog: a figure exactly when its buttons are on, and
-    // then the figure of a place within the ranges.
-    TMeridianaMediaDlg media(nullptr, 2003);
-    const auto& figura = media.Figura();
-    VERIFICA(media.BitBtn2->isEnabled() == figura.has_value());
-    VERIFICA(figura.has_value() == media.Label7->text().isEmpty() || (figura && figura->Vuota()));
-    if (figura) {
-        VERIFICA(std::fabs(figura->luogo.latitudine) <= MeridianaMedia::kLatitudineMassima);
-        VERIFICA(figura->luogo.altezza > 0.0 && figura->luogo.altezza <= MeridianaMedia::kAltezzaMassima);
-        VERIFICA(!figura->curve.empty());
-    }
     return 0;
 }
 

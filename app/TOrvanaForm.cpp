@@ -37,8 +37,6 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include <stdexcept>
-
 TOrvanaForm* OrvanaForm = nullptr;
 
 const QString TOrvanaForm::kAvvisoObliquita =
@@ -512,13 +510,7 @@ void TOrvanaForm::EsportaTabella1Click()
                         return file.write(dati, static_cast<qint64>(quanti)) == static_cast<qint64>(quanti);
                     },
                     formato == 0 ? TabellaCsv::Formato::Virgole : TabellaCsv::Formato::PuntiEVirgola);
-                try {
-                    Chart1->Riversa(tabella, ObliquitaDisegnata().has_value());
-                } catch (const std::runtime_error&) {
-                    // A block that could not be written: told below.
-                }
-                if (!tabella.Scarica())
-                    throw ErroreScrittura(file.errorString());
+                Chart1->Riversa(tabella, ObliquitaDisegnata().has_value());
             });
     });
 }

@@ -137,3 +137,9 @@ std::optional<double> Numeri::DecimaleEntro(const QString& testo, double minimo,
         return std::nullopt;
     return valore;
 }
+
+std::string Numeri::Breve(double valore)
+{
+    char testo[32];
+    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
+}

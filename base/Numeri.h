@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 // Text to number conversions for what the user types.
 class Numeri
@@ -22,6 +23,10 @@ public:
     // Empty text or a lone sign: a number not typed yet, which the obliquity
     // box lets pass and the run reads as 0.
     static bool NumeroAppenaIniziato(const QString& testo);
+
+    // The shortest text, with a point, that reads back to the same double:
+    // how the tools and the drawings write their numbers.
+    static std::string Breve(double valore);
 
     // A whole number that fits an int: an optional minus sign, then decimal digits.
     static std::optional<int> Intero(const QString& testo);

@@ -1,19 +1,13 @@
 #include "calcolo/DisegnoMeridiana.h"
 
+#include "base/Numeri.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 namespace {
 
 using Punto = FiguraMeridiana::Punto;
-
-// Shortest text that reads back to the same double.
-std::string Numero(double valore)
-{
-    char testo[32];
-    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
-}
 
 std::string Cifre(int valore, int quante)
 {
@@ -53,8 +47,9 @@ std::string DisegnoMeridiana::Csv(const FiguraMeridiana& figura)
                 continue;
             if (!figura.annoMedio)
                 testo += Cifre(figura.anno, 4) + "-";
-            testo += DueCifre(g.mese) + "-" + DueCifre(g.giorno) + "," + ora + "," + Numero(g.punto->x) + "," +
-                     Numero(g.punto->y) + "," + Numero(g.sole.declinazione) + "," + Numero(g.sole.equazione) + "\n";
+            testo += DueCifre(g.mese) + "-" + DueCifre(g.giorno) + "," + ora + "," + Numeri::Breve(g.punto->x) + "," +
+                     Numeri::Breve(g.punto->y) + "," + Numeri::Breve(g.sole.declinazione) + "," +
+                     Numeri::Breve(g.sole.equazione) + "\n";
         }
     }
     return testo;
@@ -65,21 +60,22 @@ std::string DisegnoMeridiana::Svg(const FiguraMeridiana& figura)
     // SVG's y grows downwards: every y is written negated.
     const double lato = Lato(figura);
     const double tratto = lato / 400;
-    const auto p = [](Punto q) { return Numero(q.x) + "," + Numero(-q.y); };
+    const auto p = [](Punto q) { return Numeri::Breve(q.x) + "," + Numeri::Breve(-q.y); };
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Numero(figura.Larghezza()) + "mm\" height=\"" +
-         Numero(figura.Altezza()) + "mm\" viewBox=\"" + Numero(figura.minimo.x) + " " + Numero(-figura.massimo.y) +
-         " " + Numero(figura.Larghezza()) + " " + Numero(figura.Altezza()) + "\">\n";
+    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Numeri::Breve(figura.Larghezza()) + "mm\" height=\"" +
+         Numeri::Breve(figura.Altezza()) + "mm\" viewBox=\"" + Numeri::Breve(figura.minimo.x) + " " +
+         Numeri::Breve(-figura.massimo.y) + " " + Numeri::Breve(figura.Larghezza()) + " " +
+         Numeri::Breve(figura.Altezza()) + "\">\n";
     s += "<title>Meridiana a tempo medio</title>\n";
-    s += "<line id=\"meridiana\" x1=\"" + Numero(figura.meridianaDa.x) + "\" y1=\"" + Numero(-figura.meridianaDa.y) +
-         "\" x2=\"" + Numero(figura.meridianaA.x) + "\" y2=\"" + Numero(-figura.meridianaA.y) +
-         "\" stroke=\"black\" stroke-width=\"" + Numero(tratto) + "\" stroke-dasharray=\"" + Numero(4 * tratto) + " " +
-         Numero(2 * tratto) + "\"/>\n";
+    s += "<line id=\"meridiana\" x1=\"" + Numeri::Breve(figura.meridianaDa.x) + "\" y1=\"" +
+         Numeri::Breve(-figura.meridianaDa.y) + "\" x2=\"" + Numeri::Breve(figura.meridianaA.x) + "\" y2=\"" +
+         Numeri::Breve(-figura.meridianaA.y) + "\" stroke=\"black\" stroke-width=\"" + Numeri::Breve(tratto) +
+         "\" stroke-dasharray=\"" + Numeri::Breve(4 * tratto) + " " + Numeri::Breve(2 * tratto) + "\"/>\n";
     for (std::size_t c = 0; c < figura.curve.size(); ++c) {
         const auto& curva = figura.curve[c];
         const std::string colore = kColoriSvg[c % 6];
         s += "<g id=\"ore-" + Ora(curva.minutiOrologio) + "\" stroke=\"" + colore + "\" fill=\"none\" stroke-width=\"" +
-             Numero(2 * tratto) + "\">\n";
+             Numeri::Breve(2 * tratto) + "\">\n";
         for (const auto& pezzo : curva.tratti) {
             s += "<polyline points=\"";
             for (std::size_t i = 0; i < pezzo.size(); ++i)
@@ -87,19 +83,20 @@ std::string DisegnoMeridiana::Svg(const FiguraMeridiana& figura)
             s += "\"/>\n";
         }
         for (const auto& segno : curva.segni)
-            s += "<line x1=\"" + Numero(segno.da.x) + "\" y1=\"" + Numero(-segno.da.y) + "\" x2=\"" +
-                 Numero(segno.a.x) + "\" y2=\"" + Numero(-segno.a.y) + "\" stroke-width=\"" + Numero(tratto) + "\"/>\n";
+            s += "<line x1=\"" + Numeri::Breve(segno.da.x) + "\" y1=\"" + Numeri::Breve(-segno.da.y) + "\" x2=\"" +
+                 Numeri::Breve(segno.a.x) + "\" y2=\"" + Numeri::Breve(-segno.a.y) + "\" stroke-width=\"" +
+                 Numeri::Breve(tratto) + "\"/>\n";
         for (const auto& stagione : curva.stagioni)
-            s += "<circle cx=\"" + Numero(stagione.centro.x) + "\" cy=\"" + Numero(-stagione.centro.y) + "\" r=\"" +
-                 Numero(lato / 120) + "\" stroke-width=\"" + Numero(tratto) + "\"><title>" + stagione.nome +
-                 "</title></circle>\n";
+            s += "<circle cx=\"" + Numeri::Breve(stagione.centro.x) + "\" cy=\"" + Numeri::Breve(-stagione.centro.y) +
+                 "\" r=\"" + Numeri::Breve(lato / 120) + "\" stroke-width=\"" + Numeri::Breve(tratto) + "\"><title>" +
+                 stagione.nome + "</title></circle>\n";
         s += "</g>\n";
-        s += "<g fill=\"" + colore + "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" + Numero(lato / 45) +
-             "\" text-anchor=\"middle\" dominant-baseline=\"middle\">\n";
+        s += "<g fill=\"" + colore + "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" +
+             Numeri::Breve(lato / 45) + "\" text-anchor=\"middle\" dominant-baseline=\"middle\">\n";
         for (const auto& segno : curva.segni)
             if (!segno.etichetta.empty())
-                s += "<text x=\"" + Numero(segno.posizioneEtichetta.x) + "\" y=\"" +
-                     Numero(-segno.posizioneEtichetta.y) + "\">" + segno.etichetta + "</text>\n";
+                s += "<text x=\"" + Numeri::Breve(segno.posizioneEtichetta.x) + "\" y=\"" +
+                     Numeri::Breve(-segno.posizioneEtichetta.y) + "\">" + segno.etichetta + "</text>\n";
         s += "</g>\n";
     }
     s += "</svg>\n";
@@ -112,7 +109,7 @@ std::string DisegnoMeridiana::Dxf(const FiguraMeridiana& figura)
     // (4: millimetres) in the header.
     std::string d;
     const auto g = [&](int codice, const std::string& valore) { d += std::to_string(codice) + "\n" + valore + "\n"; };
-    const auto n = [&](int codice, double valore) { g(codice, Numero(valore)); };
+    const auto n = [&](int codice, double valore) { g(codice, Numeri::Breve(valore)); };
     const auto punto = [&](int base, Punto p) {
         n(base, p.x);
         n(base + 10, p.y);

@@ -1,7 +1,5 @@
 #include "calcolo/FiguraMeridiana.h"
 
-#include "calcolo/CorrezioneMeridiana.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -62,12 +60,12 @@ FiguraMeridiana FiguraMeridiana::Calcola(const MeridianaMedia::Luogo& luogo, int
         Curva curva;
         curva.minutiOrologio = minuti;
         curva.giorni = MeridianaMedia::Curva(luogo, anno, annoMedio, minuti);
-        bool legalePrima = false;
         for (std::size_t i = 0; i < curva.giorni.size(); ++i) {
             const auto& g = curva.giorni[i];
-            const bool legale = luogo.oraLegale && CorrezioneMeridiana::OraLegale(g.data);
-            const bool nuovo = i == 0 || !curva.giorni[i - 1].punto || legale != legalePrima;
-            legalePrima = legale;
+            // A piece ends where the Sun leaves the surface or the clock
+            // changes between standard and summer time.
+            const auto& prima = curva.giorni[i > 0 ? i - 1 : 0];
+            const bool nuovo = i == 0 || !prima.punto || g.oraStandard != prima.oraStandard;
             if (!g.punto)
                 continue;
             if (nuovo || curva.tratti.empty())

@@ -119,23 +119,24 @@ std::vector<MeridianaMedia::Giorno> MeridianaMedia::Curva(const Luogo& luogo, in
 {
     std::vector<Giorno> giorni;
     const QDate primo(anno, 1, 1);
+    const int inizioCiclo = InizioCiclo(anno);
     for (QDate data = primo; data.year() == anno; data = data.addDays(1)) {
         if (annoMedio && data.month() == 2 && data.day() == 29)
             continue;
         const TDateTime giorno = Calendario::DaQDate(data);
         const double ora = OraStandard(giorno, minutiOrologio, luogo.oraLegale);
-        Sole sole = SoleAllOra(giorno, ora, luogo.meridiano);
-        if (annoMedio) {
-            const int inizio = InizioCiclo(anno);
-            sole = {0.0, 0.0};
-            for (int a = inizio; a < inizio + kAnniCiclo; ++a) {
+        Sole sole{0.0, 0.0};
+        if (!annoMedio) {
+            sole = SoleAllOra(giorno, ora, luogo.meridiano);
+        } else {
+            for (int a = inizioCiclo; a < inizioCiclo + kAnniCiclo; ++a) {
                 const Sole s =
                     SoleAllOra(Calendario::DaQDate(QDate(a, data.month(), data.day())), ora, luogo.meridiano);
                 sole.declinazione += s.declinazione / kAnniCiclo;
                 sole.equazione += s.equazione / kAnniCiclo;
             }
         }
-        giorni.push_back({giorno, data.month(), data.day(), sole,
+        giorni.push_back({giorno, data.month(), data.day(), ora, sole,
                           Ombra(luogo, AngoloOrario(luogo, ora, sole.equazione), sole.declinazione)});
     }
     return giorni;

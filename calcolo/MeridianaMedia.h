@@ -84,6 +84,7 @@ public:
         TDateTime data;
         int mese;
         int giorno;
+        double oraStandard; // hours: the clock reading in standard time (an hour less in summer time)
         Sole sole;
         std::optional<Punto> punto;
     };

@@ -1,11 +1,11 @@
 #include "calcolo/TabellaCsv.h"
 
 #include "base/Calendario.h"
+#include "base/ScritturaAtomica.h"
 #include "calcolo/DueThread.h"
 
 #include <algorithm>
 #include <charconv>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -79,13 +79,14 @@ void TabellaCsv::Ricevi(const BloccoGiorni& blocco)
         righe.push_back(
             {giorno, blocco.rossi[i], conObliquita ? blocco.blu[i] : 0.0, correzione ? correzione(giorno) : 0.0});
         if (righe.size() >= kRigheBlocco && !Scarica())
-            throw std::runtime_error("scrittura della tabella non riuscita");
+            throw ErroreScrittura(QStringLiteral("scrittura della tabella non riuscita"));
     }
 }
 
 void TabellaCsv::Concludi()
 {
-    Scarica();
+    if (!Scarica())
+        throw ErroreScrittura(QStringLiteral("scrittura della tabella non riuscita"));
 }
 
 // Formats the rows gathered, the block's second half on the other core, and

@@ -29,8 +29,8 @@ public:
 
     // The header, with the column obliquita_minuti when conBlu.
     void Inizia(std::size_t giorni, bool conBlu) override;
-    // Throws when the table could not be written: a full disk or a closed pipe
-    // is no reason to compute the rest.
+    // Ricevi and Concludi throw ErroreScrittura when the table could not be
+    // written: a full disk or a closed pipe is no reason to compute the rest.
     void Ricevi(const BloccoGiorni& blocco) override;
     void Concludi() override;
 

@@ -29,9 +29,6 @@
 
 namespace {
 
-const QString kSezione = QStringLiteral("Meridiana");
-const QString kLongitudine = QStringLiteral("Longitudine");
-const QString kMeridiano = QStringLiteral("Meridiano");
 const QString kOraLegale = QStringLiteral("OraLegale");
 const QString kIstruzione = QStringLiteral("Ora dell'orologio = ora della meridiana + correzione");
 // A box whose text is refused.
@@ -43,6 +40,10 @@ QString Gradi(double gradi)
 }
 
 } // namespace
+
+const QString TMeridianaDlg::kSezione = QStringLiteral("Meridiana");
+const QString TMeridianaDlg::kLongitudine = QStringLiteral("Longitudine");
+const QString TMeridianaDlg::kMeridiano = QStringLiteral("Meridiano");
 
 TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
 {

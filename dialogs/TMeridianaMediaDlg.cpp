@@ -4,6 +4,7 @@
 #include "base/ScritturaAtomica.h"
 #include "calcolo/DisegnoMeridiana.h"
 #include "calcolo/MinutiSecondi.h"
+#include "dialogs/TMeridianaDlg.h"
 #include "grafico/Caratteri.h"
 #include "grafico/PagineMeridiana.h"
 #include "interfaccia/ArchivioUtente.h"
@@ -32,7 +33,6 @@
 namespace {
 
 const QString kSezione = QStringLiteral("MeridianaMedia");
-const QString kSezioneCorrezione = QStringLiteral("Meridiana");
 const QString kLatitudine = QStringLiteral("Latitudine");
 const QString kLongitudine = QStringLiteral("Longitudine");
 const QString kMeridiano = QStringLiteral("Meridiano");
@@ -183,8 +183,10 @@ TMeridianaMediaDlg::TMeridianaMediaDlg(QWidget* AOwner, int anno) : QDialog(AOwn
     RadioButton1->setChecked(true);
     try {
         ArchivioUtente archivio(ArchivioUtente::kNome);
-        const QString longitudine = archivio.LeggiTesto(kSezioneCorrezione, kLongitudine, QString());
-        const QString meridiano = archivio.LeggiTesto(kSezioneCorrezione, kMeridiano, QStringLiteral("15"));
+        const QString longitudine =
+            archivio.LeggiTesto(TMeridianaDlg::kSezione, TMeridianaDlg::kLongitudine, QString());
+        const QString meridiano =
+            archivio.LeggiTesto(TMeridianaDlg::kSezione, TMeridianaDlg::kMeridiano, QStringLiteral("15"));
         Edit1->setText(archivio.LeggiTesto(kSezione, kLatitudine, QString()));
         Edit2->setText(archivio.LeggiTesto(kSezione, kLongitudine, longitudine));
         Edit3->setText(archivio.LeggiTesto(kSezione, kMeridiano, meridiano));

@@ -334,6 +334,20 @@ TEST(ProgrammaTabella, TheSundialsCorrectionColumn)
     }
 }
 
+// This process's peak resident set stays under so many MiB; not measured
+// under the sanitizer, whose own memory is no measure of the program's.
+void PiccoSotto(long mib)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    (void)mib;
+    GTEST_SKIP() << "the sanitizer's own memory is no measure of the program's";
+#else
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    EXPECT_LT(uso.ru_maxrss, mib * 1024) << "peak resident set in KiB";
+#endif
+}
+
 // Counts what is written instead of keeping it.
 ssize_t ContaScritti(void* cookie, const char* dati, size_t quanti)
 {
@@ -365,13 +379,7 @@ TEST(ProgrammaTabella, TheWholeCalendarStreamsInLittleMemory)
     const Esito e = CalendarioInteroVerso(&righe, ContaScritti, "23,44");
     EXPECT_EQ(e.stato, 0) << e.errore;
     EXPECT_EQ(righe, 3652060); // header and 3,652,059 days
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's own memory is no measure of the program's";
-#else
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    EXPECT_LT(uso.ru_maxrss, 64L * 1024) << "peak resident set in KiB";
-#endif
+    PiccoSotto(64);
 }
 
 // A blue curve far from the true one drops whole hours: ten times the events
@@ -388,13 +396,7 @@ TEST(ProgrammaTabella, TheEventsStreamInLittleMemory)
     std::fclose(uscita);
     EXPECT_EQ(stato, 0) << Leggi(errore);
     EXPECT_GT(righe, 400000);
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's own memory is no measure of the program's";
-#else
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    EXPECT_LT(uso.ru_maxrss, 64L * 1024) << "peak resident set in KiB";
-#endif
+    PiccoSotto(64);
 }
 
 // Reads the table as it is written: every row must be the day after the row

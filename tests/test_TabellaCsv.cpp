@@ -1,6 +1,7 @@
 #include "calcolo/TabellaCsv.h"
 
 #include "base/Calendario.h"
+#include "base/ScritturaAtomica.h"
 
 #include <QDate>
 
@@ -75,7 +76,7 @@ TEST(TabellaCsv, AWriteThatFailsStopsTheTable)
 {
     TabellaCsv tabella([](const char*, std::size_t) { return false; });
     tabella.Inizia(0, false);
-    tabella.Concludi();
+    EXPECT_THROW(tabella.Concludi(), ErroreScrittura);
     EXPECT_FALSE(tabella.Scarica());
 }
 

@@ -1,13 +1,13 @@
 #include "tools/ProgrammaTabella.h"
 
 #include "base/Calendario.h"
+#include "base/Numeri.h"
 #include "calcolo/CorrezioneMeridiana.h"
 #include "calcolo/CorsaGrafico.h"
 #include "calcolo/EventiEquazione.h"
 #include "calcolo/TabellaCsv.h"
 #include "tools/OpzioniRiga.h"
 
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <string>
@@ -45,13 +45,6 @@ const char* const kUso = "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fin
                          "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n";
 
 const char* const kProgramma = "equazione-tempo-tabella";
-
-void AggiungiNumero(std::string& riga, double valore)
-{
-    char testo[32];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, valore);
-    riga.append(testo, fine.ptr);
-}
 
 // --longitudine, --meridiano (15 by default) and --ora-legale: the sundial's place.
 std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
@@ -100,7 +93,7 @@ int ScriviEventi(const RichiestaCorsa& richiesta, std::FILE* uscita, std::FILE* 
                                           testo += ',';
                                           testo += EventiEquazione::ChiaveTipo(e.tipo).toStdString();
                                           testo += ',';
-                                          AggiungiNumero(testo, e.minuti);
+                                          testo += Numeri::Breve(e.minuti);
                                           testo += '\n';
                                       }
                                       scrivi();

@@ -11,7 +11,8 @@ if [[ "$azione" != avvia && "$azione" != test ]]; then
 fi
 
 # What the programs need to build and run; the tests and benchmarks need more.
-pacchetti=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6 libsleef-dev
+pacchetti=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+           libqcustomplot-dev libqcustomplot2.1-qt6 libsleef-dev
            fonts-liberation fonts-dejavu-core)
 if [[ "$azione" == test ]]; then
     pacchetti+=(libgtest-dev libbenchmark-dev liberfa-dev libdxflib-dev poppler-utils desktop-file-utils appstream file dpkg-dev)

@@ -1,14 +1,19 @@
 #include "app/Avvio.h"
 
 #include "app/TOrvanaForm.h"
+#include "base/Lingua.h"
 #include "grafico/Caratteri.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <exception>
 
-const QString Avvio::kTitoloApplicazione = QStringLiteral("Programma calcolo Equazione Tempo");
+QString Avvio::TitoloApplicazione()
+{
+    return tr("Programma calcolo Equazione Tempo");
+}
 const QString Avvio::kIdentificativo = QStringLiteral("org.example.EquazioneTempo");
 
 bool Avvio::DisplayDisponibile()
@@ -27,9 +32,10 @@ bool Avvio::DisplayDisponibile()
 
 void Avvio::Prepara()
 {
+    Lingua::Installa(QLocale::system().uiLanguages());
     // The name, not the display name: Qt would append a display name to every
     // window title.
-    QApplication::setApplicationName(kTitoloApplicazione);
+    QApplication::setApplicationName(TitoloApplicazione());
     // The desktop entry and the icon the desktop shows for the window.
     QGuiApplication::setDesktopFileName(kIdentificativo);
     Caratteri::Installa();
@@ -44,7 +50,7 @@ int Avvio::Esegui()
         delete OrvanaForm;
         OrvanaForm = nullptr;
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, kTitoloApplicazione, QString::fromLocal8Bit(e.what()));
+        QMessageBox::critical(nullptr, TitoloApplicazione(), QString::fromLocal8Bit(e.what()));
     }
     return 0;
 }

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Start-up: the application object's title and fonts, the main window, the
 // message loop.
 class Avvio
 {
+    Q_DECLARE_TR_FUNCTIONS(Avvio)
+
 public:
-    static const QString kTitoloApplicazione;
+    // In the language installed.
+    static QString TitoloApplicazione();
     // The reverse-DNS id of the desktop entry, the icon and the metainfo.
     static const QString kIdentificativo;
 
     // Whether a display can be reached; Qt aborts when it finds none.
     static bool DisplayDisponibile();
-    // Names the application and registers the fonts; the application object must exist.
+    // Installs the user's language, names the application and registers the
+    // fonts; the application object must exist.
     static void Prepara();
     // Shows the main window until it closes, then destroys it (which saves its
     // geometry). A failure is shown in an error box titled with the application

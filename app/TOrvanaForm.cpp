@@ -39,20 +39,37 @@
 
 TOrvanaForm* OrvanaForm = nullptr;
 
-const QString TOrvanaForm::kAvvisoObliquita =
-    QStringLiteral("Attenzione ! Inserire un valore \ndell'obliquità dell'eclittica compreso tra +- 90 gradi\n"
-                   "Utilizzare la virgola per inserire valori decimali\n Ad esempio 34,45 !");
-const QString TOrvanaForm::kInizioDopoFine =
-    QStringLiteral("Hai selezionato un giorno di inizio calcolo\nsuperiore al giorno di fine calcolo!");
-const QString TOrvanaForm::kFinePrimaInizio =
-    QStringLiteral("Hai selezionato un giorno di fine calcolo\ninferiore al giorno di inizio calcolo !");
+QString TOrvanaForm::AvvisoObliquita()
+{
+    return tr("Attenzione ! Inserire un valore \ndell'obliquità dell'eclittica compreso tra +- 90 gradi\n"
+              "Utilizzare la virgola per inserire valori decimali\n Ad esempio 34,45 !");
+}
+
+QString TOrvanaForm::InizioDopoFine()
+{
+    return tr("Hai selezionato un giorno di inizio calcolo\nsuperiore al giorno di fine calcolo!");
+}
+
+QString TOrvanaForm::FinePrimaInizio()
+{
+    return tr("Hai selezionato un giorno di fine calcolo\ninferiore al giorno di inizio calcolo !");
+}
 
 namespace {
 
-const QString kTitoloModulo = QStringLiteral("Errore nel modulo Orvana1");
 const QString kTitoloModuloInglese = QStringLiteral("Error in module Orvana1");
 const QString kSezione = QStringLiteral("Orvana");
-const QString kTestoCalcola = QStringLiteral("Errore in TOrvanaForm::BitBtn4Click(...)");
+
+// The guard's texts: read when a handler runs, so in the language installed.
+QString TitoloModulo()
+{
+    return TOrvanaForm::tr("Errore nel modulo Orvana1");
+}
+
+QString ErroreIn(const char* operazione)
+{
+    return TOrvanaForm::tr("Errore in %1").arg(QLatin1String(operazione));
+}
 
 // Width of the right-hand panel, which keeps it on every resize, and the
 // overlap of the two panels as designed.
@@ -97,7 +114,7 @@ TOrvanaForm::TOrvanaForm(QWidget* Owner)
     : QWidget(Owner), geometria(this, QSize(kLarghezzaMinimaEsterna, kAltezzaMinimaEsterna))
 {
     CostruisciControlli();
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::TOrvanaForm(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::TOrvanaForm(...)"), TitoloModulo(), [&] {
         Chart1->hide();
         AggiornaVoci();
         BitBtn5->hide();
@@ -121,14 +138,14 @@ TOrvanaForm::TOrvanaForm(QWidget* Owner)
 
 TOrvanaForm::~TOrvanaForm()
 {
-    Gestori::Protetto(nullptr, QStringLiteral("Errore in TOrvanaForm::~TOrvanaForm(...)"), kTitoloModulo,
+    Gestori::Protetto(nullptr, ErroreIn("TOrvanaForm::~TOrvanaForm(...)"), TitoloModulo(),
                       [&] { SalvaDimensioneDlg(); });
 }
 
 void TOrvanaForm::CostruisciControlli()
 {
     setObjectName(QStringLiteral("OrvanaForm"));
-    setWindowTitle(QStringLiteral("Calcolo Equazione Tempo by Quintaro"));
+    setWindowTitle(tr("Calcolo Equazione Tempo by Quintaro"));
     setFont(Caratteri::Interfaccia());
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Button));
@@ -143,43 +160,41 @@ void TOrvanaForm::CostruisciControlli()
     Series3 = &Chart1->Serie3();
 
     Panel2 = NuovoPannello(this, "Panel2");
-    Label3 = NuovaEtichetta(Panel2, "Label3", QStringLiteral("Date di Inizio e Fine calcolo equazione"), {16, 24});
+    Label3 = NuovaEtichetta(Panel2, "Label3", tr("Date di Inizio e Fine calcolo equazione"), {16, 24});
     QFont sottolineato = Caratteri::Interfaccia(true);
     sottolineato.setUnderline(true);
     Label3->setFont(sottolineato);
     Label3->adjustSize();
     Label1 = NuovaEtichetta(Panel2, "Label1", QStringLiteral("Label1"), {16, 64});
-    BitBtn2 =
-        NuovoPulsante(Panel2, "BitBtn2", QStringLiteral("Data Inizio"), {136, 56, 96, 25}, Immagini::Calendario());
+    BitBtn2 = NuovoPulsante(Panel2, "BitBtn2", tr("Data Inizio"), {136, 56, 96, 25}, Immagini::Calendario());
     Label2 = NuovaEtichetta(Panel2, "Label2", QStringLiteral("Label2"), {16, 96});
-    BitBtn3 = NuovoPulsante(Panel2, "BitBtn3", QStringLiteral("Data Fine"), {136, 88, 96, 25}, Immagini::Calendario());
-    CheckBox1 = new QCheckBox(QStringLiteral("Grafico Obliquità Selezionata"), Panel2);
+    BitBtn3 = NuovoPulsante(Panel2, "BitBtn3", tr("Data Fine"), {136, 88, 96, 25}, Immagini::Calendario());
+    CheckBox1 = new QCheckBox(tr("Grafico Obliquità Selezionata"), Panel2);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setFont(Caratteri::Interfaccia(true));
     CheckBox1->setGeometry(16, 128, 209, 17);
-    Label4 = NuovaEtichetta(Panel2, "Label4", QStringLiteral("Gradi Obliquità : "), {16, 160});
+    Label4 = NuovaEtichetta(Panel2, "Label4", tr("Gradi Obliquità : "), {16, 160});
     Edit1 = new QLineEdit(QStringLiteral("0.0"), Panel2);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(128, 158, 73, 21);
     BitBtn5 = NuovoPulsante(Panel2, "BitBtn5", QStringLiteral("End Zoom"), {16, 249, 89, 41}, Immagini::ZoomMeno());
-    BitBtn5->setToolTip(QStringLiteral("Ripristina l'ingrandimento originale del grafico"));
+    BitBtn5->setToolTip(tr("Ripristina l'ingrandimento originale del grafico"));
     Bevel1 = new QFrame(Panel2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(8, 305, 233, 2);
-    BitBtn4 = NuovoPulsante(Panel2, "BitBtn4", QStringLiteral("Calcola"), {16, 329, 89, 41}, Immagini::Ingranaggi());
-    BitBtn4->setToolTip(QStringLiteral("Effettua i calcoli e disegna il grafico"));
-    BitBtn1 =
-        NuovoPulsante(Panel2, "BitBtn1", QStringLiteral("Fine"), {144, 329, 89, 41}, Immagini::Uscita(), QSize(33, 31));
-    BitBtn1->setToolTip(QStringLiteral("Uscita dal programma"));
+    BitBtn4 = NuovoPulsante(Panel2, "BitBtn4", tr("Calcola"), {16, 329, 89, 41}, Immagini::Ingranaggi());
+    BitBtn4->setToolTip(tr("Effettua i calcoli e disegna il grafico"));
+    BitBtn1 = NuovoPulsante(Panel2, "BitBtn1", tr("Fine"), {144, 329, 89, 41}, Immagini::Uscita(), QSize(33, 31));
+    BitBtn1->setToolTip(tr("Uscita dal programma"));
 
     ImageList1 = {Immagini::Informazioni()};
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Info1 = PopupMenu1->addAction(ImageList1.at(0), QStringLiteral("Info"));
+    Info1 = PopupMenu1->addAction(ImageList1.at(0), tr("Info"));
     Info1->setObjectName(QStringLiteral("Info1"));
     PopupMenu1->addSeparator();
-    ZoomPrecedente1 = PopupMenu1->addAction(Immagini::ZoomMeno(), QStringLiteral("Zoom precedente"));
+    ZoomPrecedente1 = PopupMenu1->addAction(Immagini::ZoomMeno(), tr("Zoom precedente"));
     ZoomPrecedente1->setObjectName(QStringLiteral("ZoomPrecedente1"));
     ZoomPrecedente1->setShortcut(QKeySequence(Qt::Key_Backspace));
     ZoomPrecedente1->setShortcutVisibleInContextMenu(true);
@@ -197,19 +212,16 @@ void TOrvanaForm::CostruisciControlli()
         addAction(azione);
         return azione;
     };
-    Eventi1 = voce("Eventi1", Immagini::Tabella(), QStringLiteral("Massimi, minimi e zeri..."), QKeySequence());
-    Meridiana1 =
-        voce("Meridiana1", Immagini::Calendario(), QStringLiteral("Correzione per meridiana..."), QKeySequence());
-    MeridianaMedia1 =
-        voce("MeridianaMedia1", Immagini::Torcia(), QStringLiteral("Meridiana a tempo medio..."), QKeySequence());
+    Eventi1 = voce("Eventi1", Immagini::Tabella(), tr("Massimi, minimi e zeri..."), QKeySequence());
+    Meridiana1 = voce("Meridiana1", Immagini::Calendario(), tr("Correzione per meridiana..."), QKeySequence());
+    MeridianaMedia1 = voce("MeridianaMedia1", Immagini::Torcia(), tr("Meridiana a tempo medio..."), QKeySequence());
     PopupMenu1->addSeparator();
-    SalvaGrafico1 = voce("SalvaGrafico1", Immagini::Salva(), QStringLiteral("Salva grafico..."), QKeySequence::Save);
-    EsportaTabella1 = voce("EsportaTabella1", Immagini::Tabella(), QStringLiteral("Esporta tabella..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_E));
-    CopiaGrafico1 = voce("CopiaGrafico1", Immagini::Copia(), QStringLiteral("Copia grafico"), QKeySequence::Copy);
-    Stampa1 = voce("Stampa1", Immagini::Stampa(), QStringLiteral("Stampa..."), QKeySequence::Print);
-    AnteprimaStampa1 =
-        voce("AnteprimaStampa1", Immagini::Anteprima(), QStringLiteral("Anteprima di stampa..."), QKeySequence());
+    SalvaGrafico1 = voce("SalvaGrafico1", Immagini::Salva(), tr("Salva grafico..."), QKeySequence::Save);
+    EsportaTabella1 =
+        voce("EsportaTabella1", Immagini::Tabella(), tr("Esporta tabella..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    CopiaGrafico1 = voce("CopiaGrafico1", Immagini::Copia(), tr("Copia grafico"), QKeySequence::Copy);
+    Stampa1 = voce("Stampa1", Immagini::Stampa(), tr("Stampa..."), QKeySequence::Print);
+    AnteprimaStampa1 = voce("AnteprimaStampa1", Immagini::Anteprima(), tr("Anteprima di stampa..."), QKeySequence());
 
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
@@ -293,13 +305,12 @@ void TOrvanaForm::ApriMenu(QWidget* sorgente, const QPoint& punto)
 
 void TOrvanaForm::BitBtn1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::BitBtn1Click(...)"), kTitoloModulo,
-                      [&] { close(); });
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::BitBtn1Click(...)"), TitoloModulo(), [&] { close(); });
 }
 
 void TOrvanaForm::BitBtn2Click(QObject* Sender)
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::BitBtn2Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::BitBtn2Click(...)"), TitoloModulo(), [&] {
         const bool inizio = Sender == BitBtn2;
         if (!inizio && Sender != BitBtn3)
             return;
@@ -316,9 +327,9 @@ void TOrvanaForm::BitBtn2Click(QObject* Sender)
         }
         if (confermato) {
             if (inizio && scelto > DataFine) {
-                MessaggiUtente::Errore(this, kInizioDopoFine);
+                MessaggiUtente::Errore(this, InizioDopoFine());
             } else if (!inizio && scelto < DataInizio) {
-                MessaggiUtente::Errore(this, kFinePrimaInizio);
+                MessaggiUtente::Errore(this, FinePrimaInizio());
             } else {
                 giorno = scelto;
                 MostraData(inizio ? Label1 : Label2, giorno);
@@ -331,7 +342,7 @@ void TOrvanaForm::BitBtn2Click(QObject* Sender)
 
 void TOrvanaForm::BitBtn4Click()
 {
-    Gestori::Protetto(this, kTestoCalcola, kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::BitBtn4Click(...)"), TitoloModulo(), [&] {
         if (CalcolaGrafico()) {
             Chart1->show();
             AggiornaVoci();
@@ -347,13 +358,13 @@ bool TOrvanaForm::CalcolaGrafico()
     if (CheckBox1->isChecked()) {
         richiesta.obliquita = ObliquitaDigitata();
         if (!richiesta.obliquita) {
-            MessaggiUtente::Informa(this, kTestoCalcola, kTitoloModulo);
+            MessaggiUtente::Informa(this, ErroreIn("TOrvanaForm::BitBtn4Click(...)"), TitoloModulo());
             return false;
         }
     }
     const EsitoCorsa esito = CorsaGrafico::Esegui(richiesta, Chart1->Destinazione());
     if (!esito) {
-        MessaggiUtente::Informa(this, kTestoCalcola, kTitoloModulo);
+        MessaggiUtente::Informa(this, ErroreIn("TOrvanaForm::BitBtn4Click(...)"), TitoloModulo());
         return false;
     }
     obliquitaCorsa = richiesta.obliquita;
@@ -371,7 +382,7 @@ std::optional<double> TOrvanaForm::ObliquitaDigitata() const
 
 void TOrvanaForm::CheckBox1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::CheckBox1Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::CheckBox1Click(...)"), TitoloModulo(), [&] {
         if (CheckBox1->isChecked()) {
             Label4->show();
             Edit1->show();
@@ -387,7 +398,7 @@ void TOrvanaForm::CheckBox1Click()
 // else, and any failure, is answered with the obliquity warning.
 void TOrvanaForm::Edit1Change()
 {
-    const auto avvisa = [this] { MessaggiUtente::Errore(this, kAvvisoObliquita); };
+    const auto avvisa = [this] { MessaggiUtente::Errore(this, AvvisoObliquita()); };
     Gestori::ProtettoCon(
         [&] {
             if (Numeri::NumeroAppenaIniziato(Edit1->text()))
@@ -440,7 +451,7 @@ QString TOrvanaForm::Sottotitolo() const
 // The events of the drawn curves, found from the points already computed.
 void TOrvanaForm::Eventi1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Eventi1Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::Eventi1Click(...)"), TitoloModulo(), [&] {
         if (Chart1->isHidden() || Series1->Grafico()->dataCount() == 0)
             return;
         const TDateTime primo = Series1->Grafico()->data()->constBegin()->key;
@@ -456,7 +467,7 @@ void TOrvanaForm::Eventi1Click()
 
 void TOrvanaForm::Meridiana1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Meridiana1Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::Meridiana1Click(...)"), TitoloModulo(), [&] {
         TMeridianaDlg dialogo(this, Calendario::Decodifica(DataInizio).anno);
         dialogo.exec();
     });
@@ -464,7 +475,7 @@ void TOrvanaForm::Meridiana1Click()
 
 void TOrvanaForm::MeridianaMedia1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::MeridianaMedia1Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::MeridianaMedia1Click(...)"), TitoloModulo(), [&] {
         TMeridianaMediaDlg dialogo(this, Calendario::Decodifica(DataInizio).anno);
         dialogo.exec();
     });
@@ -472,15 +483,15 @@ void TOrvanaForm::MeridianaMedia1Click()
 
 void TOrvanaForm::SalvaGrafico1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::SalvaGrafico1Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::SalvaGrafico1Click(...)"), TitoloModulo(), [&] {
         if (Chart1->isHidden())
             return;
         const EsportaGrafico::Formato formati[] = {EsportaGrafico::Formato::Png, EsportaGrafico::Formato::Svg,
                                                    EsportaGrafico::Formato::Pdf};
-        SalvataggioFile::Salva(this, QStringLiteral("Salva grafico"),
-                               {{QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
-                                {QStringLiteral("Grafica vettoriale SVG (*.svg)"), QStringLiteral("svg")},
-                                {QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
+        SalvataggioFile::Salva(this, tr("Salva grafico"),
+                               {{tr("Immagine PNG (*.png)"), QStringLiteral("png")},
+                                {tr("Grafica vettoriale SVG (*.svg)"), QStringLiteral("svg")},
+                                {tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
                                EsportaGrafico::NomeProposto(DataInizio, DataFine, formati[0]),
                                [&](QIODevice& file, int scelto) {
                                    // PNG at twice the size on screen, sharp on paper; SVG and PDF as vectors.
@@ -494,16 +505,16 @@ void TOrvanaForm::SalvaGrafico1Click()
 // The days drawn, as the table tool writes them: the chart holds them already.
 void TOrvanaForm::EsportaTabella1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::EsportaTabella1Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::EsportaTabella1Click(...)"), TitoloModulo(), [&] {
         if (Chart1->isHidden())
             return;
         const QString nome = QFileInfo(EsportaGrafico::NomeProposto(DataInizio, DataFine, EsportaGrafico::Formato::Png))
                                  .completeBaseName() +
                              QStringLiteral(".csv");
         SalvataggioFile::Salva(
-            this, QStringLiteral("Esporta tabella"),
-            {{QStringLiteral("Tabella CSV (*.csv)"), QStringLiteral("csv")},
-             {QStringLiteral("Testo separato da punto e virgola (*.csv)"), QStringLiteral("csv")}},
+            this, tr("Esporta tabella"),
+            {{tr("Tabella CSV (*.csv)"), QStringLiteral("csv")},
+             {tr("Testo separato da punto e virgola (*.csv)"), QStringLiteral("csv")}},
             nome, [&](QIODevice& file, int formato) {
                 TabellaCsv tabella(
                     [&file](const char* dati, std::size_t quanti) {
@@ -517,7 +528,7 @@ void TOrvanaForm::EsportaTabella1Click()
 
 void TOrvanaForm::CopiaGrafico1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::CopiaGrafico1Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::CopiaGrafico1Click(...)"), TitoloModulo(), [&] {
         if (Chart1->isHidden())
             return;
         QGuiApplication::clipboard()->setImage(EsportaGrafico::Immagine(*Chart1, Sottotitolo(), Chart1->size(), 1.0));
@@ -531,13 +542,13 @@ void TOrvanaForm::StampaSu(QPrinter& stampante)
 
 void TOrvanaForm::Stampa1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Stampa1Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::Stampa1Click(...)"), TitoloModulo(), [&] {
         if (Chart1->isHidden())
             return;
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setPageOrientation(QPageLayout::Landscape);
         QPrintDialog dialogo(&stampante, this);
-        dialogo.setWindowTitle(QStringLiteral("Stampa grafico"));
+        dialogo.setWindowTitle(tr("Stampa grafico"));
         if (dialogo.exec() != QDialog::Accepted)
             return;
         StampaSu(stampante);
@@ -546,15 +557,15 @@ void TOrvanaForm::Stampa1Click()
 
 void TOrvanaForm::AnteprimaStampa1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::AnteprimaStampa1Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::AnteprimaStampa1Click(...)"), TitoloModulo(), [&] {
         if (Chart1->isHidden())
             return;
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setPageOrientation(QPageLayout::Landscape);
         QPrintPreviewDialog anteprima(&stampante, this);
-        anteprima.setWindowTitle(QStringLiteral("Anteprima di stampa"));
+        anteprima.setWindowTitle(tr("Anteprima di stampa"));
         connect(&anteprima, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pagina) {
-            Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::AnteprimaStampa1Click(...)"), kTitoloModulo,
+            Gestori::Protetto(this, ErroreIn("TOrvanaForm::AnteprimaStampa1Click(...)"), TitoloModulo(),
                               [&] { StampaSu(*pagina); });
         });
         anteprima.exec();
@@ -579,13 +590,12 @@ void TOrvanaForm::SalvaDimensioneDlg()
 
 void TOrvanaForm::Chart1Zoom()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Chart1Zoom(...)"), kTitoloModulo,
-                      [&] { BitBtn5->show(); });
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::Chart1Zoom(...)"), TitoloModulo(), [&] { BitBtn5->show(); });
 }
 
 void TOrvanaForm::BitBtn5Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::BitBtn5->Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::BitBtn5->Click(...)"), TitoloModulo(), [&] {
         // The focus goes to the chart, not on along the tab order to "Fine".
         if (BitBtn5->hasFocus())
             Chart1->setFocus(Qt::OtherFocusReason);
@@ -597,7 +607,7 @@ void TOrvanaForm::BitBtn5Click()
 // One zoom level back; from the first level back this is "End Zoom".
 void TOrvanaForm::ZoomPrecedente1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::ZoomPrecedente1Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::ZoomPrecedente1Click(...)"), TitoloModulo(), [&] {
         if (!Chart1->isVisible() || !Chart1->HaZoomPrecedente())
             return;
         if (!Chart1->ZoomPrecedente())
@@ -621,7 +631,7 @@ bool TOrvanaForm::eventFilter(QObject* oggetto, QEvent* evento)
 
 void TOrvanaForm::Info1Click()
 {
-    Gestori::Protetto(this, QStringLiteral("Errore in TOrvanaForm::Info1Click->Click(...)"), kTitoloModulo, [&] {
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::Info1Click->Click(...)"), TitoloModulo(), [&] {
         TInfoDlg dialogo(this);
         dialogo.exec();
     });

@@ -28,9 +28,11 @@ class TOrvanaForm : public QWidget
     Q_OBJECT
 
 public:
-    static const QString kAvvisoObliquita;
-    static const QString kInizioDopoFine;
-    static const QString kFinePrimaInizio;
+    // The messages of a refused obliquity and of a refused interval, in the
+    // program's language.
+    static QString AvvisoObliquita();
+    static QString InizioDopoFine();
+    static QString FinePrimaInizio();
     // The client area as designed, and the outer size restored at the least.
     static constexpr int kLarghezzaProgetto = 759;
     static constexpr int kAltezzaProgetto = 386;

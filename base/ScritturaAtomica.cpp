@@ -64,17 +64,17 @@ QString Destinazione(const QString& percorso)
     if (nome.isSymLink()) {
         const QFileInfo bersaglio(nome.canonicalFilePath());
         if (!bersaglio.exists())
-            Fallisci(QStringLiteral("collegamento a un file inesistente"));
+            Fallisci(ScritturaAtomica::tr("collegamento a un file inesistente"));
         if (!bersaglio.isFile())
-            Fallisci(QStringLiteral("non è un file regolare"));
+            Fallisci(ScritturaAtomica::tr("non è un file regolare"));
         return bersaglio.absoluteFilePath();
     }
     if (nome.isDir())
-        Fallisci(QStringLiteral("è una cartella"));
+        Fallisci(ScritturaAtomica::tr("è una cartella"));
     if (nome.exists() && !nome.isFile())
-        Fallisci(QStringLiteral("non è un file regolare"));
+        Fallisci(ScritturaAtomica::tr("non è un file regolare"));
     if (!nome.absoluteDir().exists())
-        Fallisci(QStringLiteral("la cartella non esiste"));
+        Fallisci(ScritturaAtomica::tr("la cartella non esiste"));
     return nome.absoluteFilePath();
 }
 
@@ -84,26 +84,26 @@ QString ScritturaAtomica::Motivo(int errore, const QString& altrimenti)
 {
     switch (errore) {
     case ENOSPC:
-        return QStringLiteral("spazio esaurito sul disco");
+        return ScritturaAtomica::tr("spazio esaurito sul disco");
     case EDQUOT:
-        return QStringLiteral("quota del disco superata");
+        return ScritturaAtomica::tr("quota del disco superata");
     case EFBIG:
-        return QStringLiteral("file troppo grande");
+        return ScritturaAtomica::tr("file troppo grande");
     case EACCES:
     case EPERM:
-        return QStringLiteral("permesso negato");
+        return ScritturaAtomica::tr("permesso negato");
     case EROFS:
-        return QStringLiteral("file system di sola lettura");
+        return ScritturaAtomica::tr("file system di sola lettura");
     case ENOTDIR:
-        return QStringLiteral("una parte del percorso non è una cartella");
+        return ScritturaAtomica::tr("una parte del percorso non è una cartella");
     case EISDIR:
-        return QStringLiteral("è una cartella");
+        return ScritturaAtomica::tr("è una cartella");
     case ENOENT:
-        return QStringLiteral("la cartella non esiste");
+        return ScritturaAtomica::tr("la cartella non esiste");
     case ENAMETOOLONG:
-        return QStringLiteral("nome troppo lungo");
+        return ScritturaAtomica::tr("nome troppo lungo");
     case EIO:
-        return QStringLiteral("errore di lettura o scrittura del disco");
+        return ScritturaAtomica::tr("errore di lettura o scrittura del disco");
     default:
         return altrimenti;
     }
@@ -133,7 +133,7 @@ void ScritturaAtomica::Scrivi(const QString& percorso, const std::function<void(
         Fallisci(Motivo(errno, file.errorString()));
     // What the disk holds must be all that was written.
     if (file.size() != controllata.Scritti())
-        Fallisci(QStringLiteral("file scritto solo in parte"));
+        Fallisci(ScritturaAtomica::tr("file scritto solo in parte"));
     errno = 0;
     if (!file.commit())
         Fallisci(Motivo(errno, file.errorString()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,8 @@ public:
 // PDF writers do) cannot leave a short file in place of a good one.
 class ScritturaAtomica
 {
+    Q_DECLARE_TR_FUNCTIONS(ScritturaAtomica)
+
 public:
     // Calls scrivi with a device over the temporary file, then puts the file
     // in place. Throws ErroreScrittura (or lets through what scrivi throws),

@@ -87,26 +87,26 @@ EsitoCorsa CorsaGrafico::Esegui(const RichiestaCorsa& richiesta, DestinazioneGio
                 destinazione.Ricevi({richiesta.inizio + static_cast<double>(primo), finiti, rossi.data(),
                                      conBlu ? blu.data() : nullptr});
             if (finiti < quanti) {
-                esito = Fallita(QStringLiteral("equazione del tempo non finita"));
+                esito = Fallita(CorsaGrafico::tr("equazione del tempo non finita"));
                 break;
             }
         }
     } catch (const std::bad_alloc&) {
-        esito = Fallita(QStringLiteral("memoria esaurita"));
+        esito = Fallita(CorsaGrafico::tr("memoria esaurita"));
     } catch (const std::exception& e) {
         esito = Fallita(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        esito = Fallita(QStringLiteral("errore imprevisto"));
+        esito = Fallita(CorsaGrafico::tr("errore imprevisto"));
     }
     // What was handed on is shown, whatever happened before.
     try {
         destinazione.Concludi();
     } catch (const std::bad_alloc&) {
         if (esito)
-            esito = Fallita(QStringLiteral("memoria esaurita"));
+            esito = Fallita(CorsaGrafico::tr("memoria esaurita"));
     } catch (...) {
         if (esito)
-            esito = Fallita(QStringLiteral("errore imprevisto"));
+            esito = Fallita(CorsaGrafico::tr("errore imprevisto"));
     }
     return esito;
 }

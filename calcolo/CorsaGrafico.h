@@ -2,6 +2,7 @@
 
 #include "base/TDateTime.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstddef>
@@ -60,6 +61,8 @@ struct EsitoCorsa
 // on two threads) and handed on in day order.
 class CorsaGrafico
 {
+    Q_DECLARE_TR_FUNCTIONS(CorsaGrafico)
+
 public:
     // Succeeds also when the start is after the end and no day is handed on.
     // A value that is no finite number ends the run at its day: the days

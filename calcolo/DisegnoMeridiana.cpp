@@ -199,19 +199,19 @@ std::string DisegnoMeridiana::Dxf(const FiguraMeridiana& figura)
 QString DisegnoMeridiana::Intestazione(const FiguraMeridiana& f)
 {
     const auto& l = f.luogo;
-    const QString superficie =
-        l.parete ? QStringLiteral("parete di declinazione %1°").arg(*l.parete) : QStringLiteral("pavimento");
+    const QString superficie = l.parete ? DisegnoMeridiana::tr("parete di declinazione %1°").arg(*l.parete)
+                                        : DisegnoMeridiana::tr("pavimento");
     QString ore;
     for (const auto& c : f.curve)
         ore += (ore.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromStdString(Ora(c.minutiOrologio));
-    return QStringLiteral("Meridiana a tempo medio: latitudine %1°, longitudine %2°, meridiano %3°, %4, gnomone %5 mm; "
-                          "%6 %7; ore %8%9")
+    return tr("Meridiana a tempo medio: latitudine %1°, longitudine %2°, meridiano %3°, %4, gnomone %5 mm; "
+              "%6 %7; ore %8%9")
         .arg(l.latitudine)
         .arg(l.longitudine)
         .arg(l.meridiano)
         .arg(superficie)
         .arg(l.altezza)
-        .arg(f.annoMedio ? QStringLiteral("anno medio del ciclo bisestile di") : QStringLiteral("anno"))
+        .arg(f.annoMedio ? DisegnoMeridiana::tr("anno medio del ciclo bisestile di") : DisegnoMeridiana::tr("anno"))
         .arg(f.anno)
-        .arg(ore, l.oraLegale ? QStringLiteral(" (ora legale)") : QString());
+        .arg(ore, l.oraLegale ? DisegnoMeridiana::tr(" (ora legale)") : QString());
 }

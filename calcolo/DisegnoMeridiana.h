@@ -2,6 +2,7 @@
 
 #include "calcolo/FiguraMeridiana.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <string>
@@ -13,6 +14,8 @@
 // they are written from, the tool or the window.
 class DisegnoMeridiana
 {
+    Q_DECLARE_TR_FUNCTIONS(DisegnoMeridiana)
+
 public:
     // "data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti", a row per lit
     // day and clock reading, curve after curve, each in date order; dates ISO

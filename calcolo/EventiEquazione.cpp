@@ -362,18 +362,26 @@ QString EventiEquazione::NomeTipo(Tipo tipo)
 {
     switch (tipo) {
     case Tipo::Massimo:
-        return QStringLiteral("Massimo");
+        return EventiEquazione::tr("Massimo");
     case Tipo::Minimo:
-        return QStringLiteral("Minimo");
+        return EventiEquazione::tr("Minimo");
     case Tipo::Zero:
         break;
     }
-    return QStringLiteral("Zero");
+    return EventiEquazione::tr("Zero");
 }
 
 QString EventiEquazione::ChiaveTipo(Tipo tipo)
 {
-    return NomeTipo(tipo).toLower();
+    switch (tipo) {
+    case Tipo::Massimo:
+        return QStringLiteral("massimo");
+    case Tipo::Minimo:
+        return QStringLiteral("minimo");
+    case Tipo::Zero:
+        break;
+    }
+    return QStringLiteral("zero");
 }
 
 QString EventiEquazione::ChiaveCurva(Curva curva)

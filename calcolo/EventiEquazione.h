@@ -2,6 +2,7 @@
 
 #include "base/TDateTime.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,8 @@
 // no zero and no extremum is reported at the jump.
 class EventiEquazione
 {
+    Q_DECLARE_TR_FUNCTIONS(EventiEquazione)
+
 public:
     enum class Curva { Equazione, Obliquita };
     enum class Tipo { Massimo, Minimo, Zero };

@@ -6,8 +6,20 @@
 
 namespace {
 
-// The month's initial beside its first day: gennaio, febbraio, ... dicembre.
-const char* const kIniziali[] = {"G", "F", "M", "A", "M", "G", "L", "A", "S", "O", "N", "D"};
+// The month's initial beside its first day, the month named for the translator.
+const char* const kIniziali[][2] = {
+    QT_TRANSLATE_NOOP3("FiguraMeridiana", "G", "gennaio"),   QT_TRANSLATE_NOOP3("FiguraMeridiana", "F", "febbraio"),
+    QT_TRANSLATE_NOOP3("FiguraMeridiana", "M", "marzo"),     QT_TRANSLATE_NOOP3("FiguraMeridiana", "A", "aprile"),
+    QT_TRANSLATE_NOOP3("FiguraMeridiana", "M", "maggio"),    QT_TRANSLATE_NOOP3("FiguraMeridiana", "G", "giugno"),
+    QT_TRANSLATE_NOOP3("FiguraMeridiana", "L", "luglio"),    QT_TRANSLATE_NOOP3("FiguraMeridiana", "A", "agosto"),
+    QT_TRANSLATE_NOOP3("FiguraMeridiana", "S", "settembre"), QT_TRANSLATE_NOOP3("FiguraMeridiana", "O", "ottobre"),
+    QT_TRANSLATE_NOOP3("FiguraMeridiana", "N", "novembre"),  QT_TRANSLATE_NOOP3("FiguraMeridiana", "D", "dicembre"),
+};
+
+std::string Tradotto(const char* testo, const char* disambiguazione = nullptr)
+{
+    return FiguraMeridiana::tr(testo, disambiguazione).toStdString();
+}
 
 // Ticks and circles in proportion to the figure, so that they read at any size.
 constexpr double kTaccaMese = 0.025;
@@ -96,7 +108,7 @@ FiguraMeridiana FiguraMeridiana::Calcola(const MeridianaMedia::Luogo& luogo, int
             if (giorno == 1 || giorno == 11 || giorno == 21) {
                 Segno segno = Tacca(giorni, i, lato * (giorno == 1 ? kTaccaMese : kTaccaGiorno));
                 if (giorno == 1)
-                    segno.etichetta = kIniziali[giorni[i].mese - 1];
+                    segno.etichetta = Tradotto(kIniziali[giorni[i].mese - 1][0], kIniziali[giorni[i].mese - 1][1]);
                 curva.segni.push_back(segno);
             }
             // Solstices where the declination turns, equinoxes where it changes sign.
@@ -105,11 +117,14 @@ FiguraMeridiana FiguraMeridiana::Calcola(const MeridianaMedia::Luogo& luogo, int
                 const double qui = giorni[i].sole.declinazione;
                 const double dopo = giorni[i + 1].sole.declinazione;
                 if ((qui > prima && qui >= dopo) || (qui < prima && qui <= dopo))
-                    curva.stagioni.push_back({{giorni[i].punto->x, giorni[i].punto->y}, "solstizio"});
+                    curva.stagioni.push_back(
+                        {{giorni[i].punto->x, giorni[i].punto->y}, Tradotto(QT_TR_NOOP("solstizio"))});
                 else if ((qui >= 0.0) != (dopo >= 0.0) && std::fabs(qui) <= std::fabs(dopo))
-                    curva.stagioni.push_back({{giorni[i].punto->x, giorni[i].punto->y}, "equinozio"});
+                    curva.stagioni.push_back(
+                        {{giorni[i].punto->x, giorni[i].punto->y}, Tradotto(QT_TR_NOOP("equinozio"))});
                 else if ((prima >= 0.0) != (qui >= 0.0) && std::fabs(qui) < std::fabs(prima))
-                    curva.stagioni.push_back({{giorni[i].punto->x, giorni[i].punto->y}, "equinozio"});
+                    curva.stagioni.push_back(
+                        {{giorni[i].punto->x, giorni[i].punto->y}, Tradotto(QT_TR_NOOP("equinozio"))});
             }
         }
     }

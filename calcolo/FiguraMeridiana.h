@@ -2,6 +2,8 @@
 
 #include "calcolo/MeridianaMedia.h"
 
+#include <QCoreApplication>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,9 @@
 // meridian line and the box that holds them all.
 struct FiguraMeridiana
 {
+    Q_DECLARE_TR_FUNCTIONS(FiguraMeridiana)
+
+public:
     struct Punto
     {
         double x;

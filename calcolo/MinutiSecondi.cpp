@@ -11,7 +11,7 @@ long long MinutiSecondi::Secondi(double minuti)
 QString MinutiSecondi::Assoluto(double minuti)
 {
     const long long secondi = std::llabs(Secondi(minuti));
-    return QStringLiteral("%1 min %2 s").arg(secondi / 60).arg(secondi % 60);
+    return MinutiSecondi::tr("%1 min %2 s").arg(secondi / 60).arg(secondi % 60);
 }
 
 QString MinutiSecondi::Testo(double minuti)

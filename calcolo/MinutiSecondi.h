@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // A value of the equation of time as people read it: signed whole minutes and
 // seconds, rounded to the second, half a second away from zero.
 class MinutiSecondi
 {
+    Q_DECLARE_TR_FUNCTIONS(MinutiSecondi)
+
 public:
     static constexpr const char16_t* kMeno = u"\u2212";
 

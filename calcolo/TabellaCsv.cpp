@@ -79,14 +79,14 @@ void TabellaCsv::Ricevi(const BloccoGiorni& blocco)
         righe.push_back(
             {giorno, blocco.rossi[i], conObliquita ? blocco.blu[i] : 0.0, correzione ? correzione(giorno) : 0.0});
         if (righe.size() >= kRigheBlocco && !Scarica())
-            throw ErroreScrittura(QStringLiteral("scrittura della tabella non riuscita"));
+            throw ErroreScrittura(TabellaCsv::tr("scrittura della tabella non riuscita"));
     }
 }
 
 void TabellaCsv::Concludi()
 {
     if (!Scarica())
-        throw ErroreScrittura(QStringLiteral("scrittura della tabella non riuscita"));
+        throw ErroreScrittura(TabellaCsv::tr("scrittura della tabella non riuscita"));
 }
 
 // Formats the rows gathered, the block's second half on the other core, and

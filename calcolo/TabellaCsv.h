@@ -3,6 +3,8 @@
 #include "base/TDateTime.h"
 #include "calcolo/CorsaGrafico.h"
 
+#include <QCoreApplication>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -17,6 +19,8 @@
 // decimal commas. The table tool and the window's export write through it.
 class TabellaCsv : public DestinazioneGiorni
 {
+    Q_DECLARE_TR_FUNCTIONS(TabellaCsv)
+
 public:
     enum class Formato { Virgole, PuntiEVirgola };
     // Writes a block of the table; false when it could not be written whole.

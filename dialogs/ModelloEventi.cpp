@@ -21,7 +21,7 @@ int ModelloEventi::columnCount(const QModelIndex& genitore) const
 
 QString ModelloEventi::NomeCurva(EventiEquazione::Curva curva) const
 {
-    return curva == EventiEquazione::Curva::Equazione ? QStringLiteral("Equazione del tempo") : nomeObliquita;
+    return curva == EventiEquazione::Curva::Equazione ? tr("Equazione del tempo") : nomeObliquita;
 }
 
 QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const
@@ -62,6 +62,7 @@ QVariant ModelloEventi::headerData(int sezione, Qt::Orientation orientamento, in
 {
     if (ruolo != Qt::DisplayRole || orientamento != Qt::Horizontal)
         return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
-    static const char* const titoli[] = {"Curva", "Evento", "Data e ora", "Valore"};
-    return sezione >= 0 && sezione < 4 ? QString::fromUtf8(titoli[sezione]) : QVariant();
+    static const char* const titoli[] = {QT_TR_NOOP("Curva"), QT_TR_NOOP("Evento"), QT_TR_NOOP("Data e ora"),
+                                         QT_TR_NOOP("Valore")};
+    return sezione >= 0 && sezione < 4 ? tr(titoli[sezione]) : QVariant();
 }

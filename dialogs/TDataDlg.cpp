@@ -104,9 +104,9 @@ void TDataDlg::FormShow()
 void TDataDlg::VisualizzaVoci()
 {
     Gestori::Protetto(this, TestoErrore("VisualizzaVoci()"), kTitoloErrore, [&] {
-        setWindowTitle(QStringLiteral("Seleziona una Data"));
-        BitBtn3->setText(QStringLiteral("Vai a ... "));
-        BitBtn3->setToolTip(QStringLiteral("Vai al giorno selezionato"));
+        setWindowTitle(tr("Seleziona una Data"));
+        BitBtn3->setText(tr("Vai a ... "));
+        BitBtn3->setToolTip(tr("Vai al giorno selezionato"));
     });
 }
 

@@ -19,7 +19,7 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
     : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("EventiDlg"));
-    setWindowTitle(QStringLiteral("Massimi, minimi e zeri"));
+    setWindowTitle(tr("Massimi, minimi e zeri"));
     setFont(Caratteri::Interfaccia());
     resize(560, 420);
 
@@ -29,10 +29,9 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
     ordine->setSourceModel(modello);
     ordine->setSortRole(ModelloEventi::kRuoloOrdine);
 
-    Label1 =
-        new QLabel(QStringLiteral("%1 eventi; le ore sono di Greenwich. Scegliere una riga per vederla nel grafico.")
-                       .arg(QLocale().toString(static_cast<qlonglong>(quanti))),
-                   this);
+    Label1 = new QLabel(tr("%1 eventi; le ore sono di Greenwich. Scegliere una riga per vederla nel grafico.")
+                            .arg(QLocale().toString(static_cast<qlonglong>(quanti))),
+                        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Tabella1 = new QTableView(this);
     Tabella1->setObjectName(QStringLiteral("Tabella1"));
@@ -56,12 +55,12 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
     Tabella1->setColumnWidth(1, 80);
     Tabella1->setColumnWidth(2, 130);
 
-    BitBtn1 = new QPushButton(Immagini::Copia(), QStringLiteral("Copia"), this);
+    BitBtn1 = new QPushButton(Immagini::Copia(), tr("Copia"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("Copia la tabella come testo separato da tabulazioni"));
+    BitBtn1->setToolTip(tr("Copia la tabella come testo separato da tabulazioni"));
     BitBtn2 = PulsantiDialogo::Ok(this, QRect(), false);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setText(QStringLiteral("Chiudi"));
+    BitBtn2->setText(tr("Chiudi"));
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(BitBtn1);

@@ -7,57 +7,59 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-const QStringList TInfoDlg::kTesto = {
-    QStringLiteral("Programma Orvana per il calcolo dell'Equazione del Tempo"),
-    QString(),
-    QStringLiteral("Questo programma è stato realizzato per calcolare l'Equazione del Tempo utilizzando"),
-    QStringLiteral("la seguente formula :"),
-    QString(),
-    QStringLiteral("ET=-(y*sen(2*L)-2*e*sen(M)+4*e*y*sen(M)*cos(2*L)-.5*y*y*sen(4*L)-(5/4)*e*e*sen(2*M)"),
-    QString(),
-    QStringLiteral("dove"),
-    QString(),
-    QStringLiteral("y=tan(obliquitaEclittica/2)*tan(obliquitaEclittica/2)"),
-    QStringLiteral("e=eccentricità Terra"),
-    QStringLiteral("L=longitudine media del Sole"),
-    QStringLiteral("M=anomalia media del Sole"),
-    QString(),
-    QStringLiteral("Il programma ha come obbiettivo il disegno del grafico dell'equazione del tempo"),
-    QStringLiteral("calcolata per l'intervallo di tempo scelto dall'utente."),
-    QStringLiteral("Nel pulsante intitolato \"Data Inizio\", l'utilizzatore del programma accede ad"),
-    QStringLiteral("un dialogo dove è possibile scegliere la data di inizio da dove partire nel calcolo"),
-    QStringLiteral("dell'equazione del tempo."),
-    QStringLiteral("Nel pulsante intitolato \"Data Fine\" si accede al medesimo dialogo per la scelta"),
-    QStringLiteral("della data di fine calcolo dell'equazione del tempo. Dopo aver scelto le date di"),
-    QStringLiteral("inizio e di fine, premendo il pulsante intitolato \"Calcola\", il programma effettua"),
-    QStringLiteral("il calcolo e il disegno del grafico . Nel grafico è possibile effettuare delle"),
-    QStringLiteral("operazioni di zoom, tenedo premuto il pulsante sinistro del mouse e selezionando"),
-    QStringLiteral("l'area del grafico interessata. Al rilascio del pulsante sinistro del mouse,"),
-    QStringLiteral("l'area del grafico viene ingrandita .Con il pulsante intitolato \"Zoom Restore\""),
-    QStringLiteral("le dimensioni del grafico vengono ripristinate alle sue dimensioni originali."),
-    QString(),
-    QStringLiteral("Autore del Programma : Quintaro   1/2/2003"),
-    QString(),
-    QStringLiteral("Se avete consigli o suggerimenti potete scrivermi al seguente indirizzo :"),
-    QString(),
-    QStringLiteral("autore@example.org"),
-    QString(),
-    QStringLiteral("oppure potete visitare la mia pagina web se desiderate conoscere alcuni interessanti"),
-    QStringLiteral("aspetti sulla radioastronomia ."),
-    QString(),
-    QStringLiteral("https://www.example.org/radioastronomia/"),
-    QString(),
-    QString(),
-    QString(),
-    QString(),
-};
+// The lines are as they were laid out for the dialog's fixed width; the text
+// ends with empty lines.
+QString TInfoDlg::Testo()
+{
+    return tr("Programma Orvana per il calcolo dell'Equazione del Tempo\n"
+              "\n"
+              "Questo programma è stato realizzato per calcolare l'Equazione del Tempo utilizzando\n"
+              "la seguente formula :\n"
+              "\n"
+              "ET=-(y*sen(2*L)-2*e*sen(M)+4*e*y*sen(M)*cos(2*L)-.5*y*y*sen(4*L)-(5/4)*e*e*sen(2*M)\n"
+              "\n"
+              "dove\n"
+              "\n"
+              "y=tan(obliquitaEclittica/2)*tan(obliquitaEclittica/2)\n"
+              "e=eccentricità Terra\n"
+              "L=longitudine media del Sole\n"
+              "M=anomalia media del Sole\n"
+              "\n"
+              "Il programma ha come obbiettivo il disegno del grafico dell'equazione del tempo\n"
+              "calcolata per l'intervallo di tempo scelto dall'utente.\n"
+              "Nel pulsante intitolato \"Data Inizio\", l'utilizzatore del programma accede ad\n"
+              "un dialogo dove è possibile scegliere la data di inizio da dove partire nel calcolo\n"
+              "dell'equazione del tempo.\n"
+              "Nel pulsante intitolato \"Data Fine\" si accede al medesimo dialogo per la scelta\n"
+              "della data di fine calcolo dell'equazione del tempo. Dopo aver scelto le date di\n"
+              "inizio e di fine, premendo il pulsante intitolato \"Calcola\", il programma effettua\n"
+              "il calcolo e il disegno del grafico . Nel grafico è possibile effettuare delle\n"
+              "operazioni di zoom, tenedo premuto il pulsante sinistro del mouse e selezionando\n"
+              "l'area del grafico interessata. Al rilascio del pulsante sinistro del mouse,\n"
+              "l'area del grafico viene ingrandita .Con il pulsante intitolato \"Zoom Restore\"\n"
+              "le dimensioni del grafico vengono ripristinate alle sue dimensioni originali.\n"
+              "\n"
+              "Autore del Programma : Quintaro   1/2/2003\n"
+              "\n"
+              "Se avete consigli o suggerimenti potete scrivermi al seguente indirizzo :\n"
+              "\n"
+              "autore@example.org\n"
+              "\n"
+              "oppure potete visitare la mia pagina web se desiderate conoscere alcuni interessanti\n"
+              "aspetti sulla radioastronomia .\n"
+              "\n"
+              "https://www.example.org/radioastronomia/\n"
+              "\n"
+              "\n"
+              "\n");
+}
 
 TInfoDlg::TInfoDlg(QWidget* AOwner)
     : QDialog(AOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("InfoDlg"));
-    setWindowTitle(QStringLiteral("Informazioni sul Programma Orvana"));
+    setWindowTitle(tr("Informazioni sul Programma Orvana"));
     setFixedSize(684, 460);
 
     RichEdit1 = new QTextEdit(this);
@@ -68,7 +70,7 @@ TInfoDlg::TInfoDlg(QWidget* AOwner)
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setPlainText(kTesto.join(QLatin1Char('\n')));
+    RichEdit1->setPlainText(Testo());
 
     BitBtn1 = PulsantiDialogo::Ok(this, {304, 408, 89, 33}, false);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

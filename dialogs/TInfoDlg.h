@@ -11,7 +11,8 @@ class TInfoDlg : public QDialog
     Q_OBJECT
 
 public:
-    static const QStringList kTesto;
+    // In the program's language, one line of the dialog per line.
+    static QString Testo();
 
     explicit TInfoDlg(QWidget* AOwner = nullptr);
 

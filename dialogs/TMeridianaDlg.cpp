@@ -30,7 +30,8 @@
 namespace {
 
 const QString kOraLegale = QStringLiteral("OraLegale");
-const QString kIstruzione = QStringLiteral("Ora dell'orologio = ora della meridiana + correzione");
+const char* const kIstruzione =
+    QT_TRANSLATE_NOOP("TMeridianaDlg", "Ora dell'orologio = ora della meridiana + correzione");
 // A box whose text is refused.
 const QString kStileErrato = QStringLiteral("QLineEdit { background: #ffd8d8; }");
 
@@ -48,17 +49,16 @@ const QString TMeridianaDlg::kMeridiano = QStringLiteral("Meridiano");
 TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("MeridianaDlg"));
-    setWindowTitle(QStringLiteral("Correzione per meridiana"));
+    setWindowTitle(tr("Correzione per meridiana"));
     setFont(Caratteri::Interfaccia());
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit(QStringLiteral("15"), this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Ora legale (regola europea)"), this);
+    CheckBox1 = new QCheckBox(tr("Ora legale (regola europea)"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(
-        QStringLiteral("Dall'ultima domenica di marzo al giorno prima dell'ultima domenica di ottobre"));
+    CheckBox1->setToolTip(tr("Dall'ultima domenica di marzo al giorno prima dell'ultima domenica di ottobre"));
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(1, 9999);
@@ -70,7 +70,7 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
     for (int giorno : CorrezioneMeridiana::kGiorniTarga)
         giorni << QString::number(giorno);
     Tabella1->setHorizontalHeaderLabels(giorni);
-    Tabella1->setVerticalHeaderLabels(TSetDataDlg::kMesi);
+    Tabella1->setVerticalHeaderLabels(TSetDataDlg::Mesi());
     Tabella1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabella1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Tabella1->setMinimumHeight(330);
@@ -78,23 +78,23 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setStyleSheet(QStringLiteral("color: #b00000;"));
 
-    BitBtn1 = new QPushButton(Immagini::Copia(), QStringLiteral("Copia"), this);
+    BitBtn1 = new QPushButton(Immagini::Copia(), tr("Copia"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(Immagini::Stampa(), QStringLiteral("Stampa..."), this);
+    BitBtn2 = new QPushButton(Immagini::Stampa(), tr("Stampa..."), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(Immagini::Salva(), QStringLiteral("Salva PDF..."), this);
+    BitBtn3 = new QPushButton(Immagini::Salva(), tr("Salva PDF..."), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn4 = PulsantiDialogo::Ok(this, QRect(), false);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn4->setText(QStringLiteral("Chiudi"));
+    BitBtn4->setText(tr("Chiudi"));
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3})
         pulsante->setAutoDefault(false);
 
     auto* campi = new QFormLayout;
-    campi->addRow(QStringLiteral("Longitudine (gradi, est positivo)"), Edit1);
-    campi->addRow(QStringLiteral("Meridiano del fuso (gradi)"), Edit2);
+    campi->addRow(tr("Longitudine (gradi, est positivo)"), Edit1);
+    campi->addRow(tr("Meridiano del fuso (gradi)"), Edit2);
     campi->addRow(QString(), CheckBox1);
-    campi->addRow(QStringLiteral("Anno"), SpinEdit1);
+    campi->addRow(tr("Anno"), SpinEdit1);
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3})
         pulsanti->addWidget(pulsante);
@@ -104,7 +104,7 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
     colonna->addLayout(campi);
     colonna->addWidget(Tabella1);
     colonna->addWidget(Label5);
-    colonna->addWidget(new QLabel(kIstruzione, this));
+    colonna->addWidget(new QLabel(tr(kIstruzione), this));
     colonna->addLayout(pulsanti);
     resize(560, 620);
 
@@ -135,14 +135,15 @@ std::optional<CorrezioneMeridiana::Luogo> TMeridianaDlg::Luogo()
     const auto meridiano = Numeri::DecimaleEntro(Edit2->text().trimmed(), -limite, limite);
     Edit1->setStyleSheet(longitudine ? QString() : kStileErrato);
     Edit2->setStyleSheet(meridiano ? QString() : kStileErrato);
-    const QString regola = QStringLiteral("un numero da ") + QString::fromUtf16(MinutiSecondi::kMeno) +
-                           QStringLiteral("180 a 180, con la virgola per i decimali");
+    const QString regola =
+        tr("un numero da %1 a %2, con la virgola per i decimali")
+            .arg(QString::fromUtf16(MinutiSecondi::kMeno) + QStringLiteral("180"), QStringLiteral("180"));
     if (!longitudine) {
-        Label5->setText(QStringLiteral("La longitudine deve essere %1.").arg(regola));
+        Label5->setText(tr("La longitudine deve essere %1.").arg(regola));
         return std::nullopt;
     }
     if (!meridiano) {
-        Label5->setText(QStringLiteral("Il meridiano del fuso deve essere %1.").arg(regola));
+        Label5->setText(tr("Il meridiano del fuso deve essere %1.").arg(regola));
         return std::nullopt;
     }
     Label5->clear();
@@ -182,12 +183,12 @@ void TMeridianaDlg::Ricorda()
 
 QString TMeridianaDlg::TestoTabella() const
 {
-    QString testo = QStringLiteral("Mese");
+    QString testo = tr("Mese");
     for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
         testo += QLatin1Char('\t') + Tabella1->horizontalHeaderItem(colonna)->text();
     testo += QLatin1Char('\n');
     for (int mese = 0; mese < 12; ++mese) {
-        testo += TSetDataDlg::kMesi.at(mese);
+        testo += TSetDataDlg::Mesi().at(mese);
         for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
             testo +=
                 QLatin1Char('\t') + (Tabella1->item(mese, colonna) ? Tabella1->item(mese, colonna)->text() : QString());
@@ -201,29 +202,29 @@ QString TMeridianaDlg::Intestazione() const
     if (!luogo)
         return {};
     const double lon = luogo->longitudine;
-    return QStringLiteral("Longitudine %1 %2, meridiano del fuso %3, anno %4, %5")
-        .arg(Gradi(std::fabs(lon)), lon < 0 ? QStringLiteral("ovest") : QStringLiteral("est"), Gradi(luogo->meridiano))
+    return tr("Longitudine %1 %2, meridiano del fuso %3, anno %4, %5")
+        .arg(Gradi(std::fabs(lon)), lon < 0 ? tr("ovest") : tr("est"), Gradi(luogo->meridiano))
         .arg(SpinEdit1->value())
-        .arg(luogo->oraLegale ? QStringLiteral("ora legale compresa (regola europea)")
-                              : QStringLiteral("senza ora legale"));
+        .arg(luogo->oraLegale ? tr("ora legale compresa (regola europea)") : tr("senza ora legale"));
 }
 
 void TMeridianaDlg::DisegnaTarga(QPagedPaintDevice& pagina)
 {
-    QString html = QStringLiteral("<h2 style='color:#0000c0'>Correzione per la meridiana</h2><p>%1</p>"
+    QString html = QStringLiteral("<h2 style='color:#0000c0'>%1</h2><p>%2</p>"
                                   "<table border='1' cellspacing='0' cellpadding='6' width='100%'><tr><th></th>")
-                       .arg(Intestazione().toHtmlEscaped());
+                       .arg(tr("Correzione per la meridiana").toHtmlEscaped(), Intestazione().toHtmlEscaped());
     for (int giorno : CorrezioneMeridiana::kGiorniTarga)
         html += QStringLiteral("<th>%1</th>").arg(giorno);
     html += QStringLiteral("</tr>");
     for (int mese = 0; mese < 12; ++mese) {
-        html += QStringLiteral("<tr><th align='left'>%1</th>").arg(TSetDataDlg::kMesi.at(mese));
+        html += QStringLiteral("<tr><th align='left'>%1</th>").arg(TSetDataDlg::Mesi().at(mese));
         for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
             html += QStringLiteral("<td align='center'>%1</td>")
                         .arg(Tabella1->item(mese, colonna) ? Tabella1->item(mese, colonna)->text() : QString());
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table><p>Correzione in minuti.</p><p><b>%1</b></p>").arg(kIstruzione.toHtmlEscaped());
+    html += QStringLiteral("</table><p>%1</p><p><b>%2</b></p>")
+                .arg(tr("Correzione in minuti.").toHtmlEscaped(), tr(kIstruzione).toHtmlEscaped());
     QTextDocument documento;
     documento.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 11));
     documento.setHtml(html);
@@ -243,7 +244,7 @@ void TMeridianaDlg::Stampa()
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialogo(&stampante, this);
-    dialogo.setWindowTitle(QStringLiteral("Stampa correzione"));
+    dialogo.setWindowTitle(tr("Stampa correzione"));
     if (dialogo.exec() == QDialog::Accepted)
         DisegnaTarga(stampante);
 }
@@ -252,13 +253,13 @@ void TMeridianaDlg::SalvaPdf()
 {
     if (!luogo)
         return;
-    SalvataggioFile::Salva(
-        this, QStringLiteral("Salva PDF"), {{QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
-        QStringLiteral("correzione-meridiana_%1.pdf").arg(SpinEdit1->value()), [this](QIODevice& file, int) {
-            QPdfWriter pdf(&file);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageOrientation(QPageLayout::Portrait);
-            pdf.setTitle(QStringLiteral("Correzione per la meridiana"));
-            DisegnaTarga(pdf);
-        });
+    SalvataggioFile::Salva(this, tr("Salva PDF"), {{tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
+                           QStringLiteral("correzione-meridiana_%1.pdf").arg(SpinEdit1->value()),
+                           [this](QIODevice& file, int) {
+                               QPdfWriter pdf(&file);
+                               pdf.setPageSize(QPageSize(QPageSize::A4));
+                               pdf.setPageOrientation(QPageLayout::Portrait);
+                               pdf.setTitle(tr("Correzione per la meridiana"));
+                               DisegnaTarga(pdf);
+                           });
 }

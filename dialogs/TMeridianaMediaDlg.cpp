@@ -94,7 +94,7 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const QIcon& icona, c
 
 QString Regola(double minimo, double massimo)
 {
-    return QStringLiteral("un numero da %1%2 a %3, con la virgola per i decimali")
+    return TMeridianaMediaDlg::tr("un numero da %1%2 a %3, con la virgola per i decimali")
         .arg(minimo < 0 ? QString::fromUtf16(MinutiSecondi::kMeno) : QString())
         .arg(QLocale().toString(std::fabs(minimo)))
         .arg(QLocale().toString(massimo));
@@ -105,30 +105,30 @@ QString Regola(double minimo, double massimo)
 TMeridianaMediaDlg::TMeridianaMediaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("MeridianaMediaDlg"));
-    setWindowTitle(QStringLiteral("Meridiana a tempo medio"));
+    setWindowTitle(tr("Meridiana a tempo medio"));
     setFont(Caratteri::Interfaccia());
 
     Edit1 = Campo(this, "Edit1");
     Edit2 = Campo(this, "Edit2");
     Edit3 = Campo(this, "Edit3");
     Edit4 = Campo(this, "Edit4");
-    RadioButton1 = new QRadioButton(QStringLiteral("Pavimento"), this);
+    RadioButton1 = new QRadioButton(tr("Pavimento"), this);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("Parete"), this);
+    RadioButton2 = new QRadioButton(tr("Parete"), this);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     Edit5 = Campo(this, "Edit5");
-    Edit5->setToolTip(QStringLiteral("Verso dove guarda la parete: 0 sud, 90 ovest, -90 est, 180 nord"));
+    Edit5->setToolTip(tr("Verso dove guarda la parete: 0 sud, 90 ovest, -90 est, 180 nord"));
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(1, 9999);
     SpinEdit1->setValue(anno);
-    CheckBox1 = new QCheckBox(QStringLiteral("Anno medio (ciclo bisestile)"), this);
+    CheckBox1 = new QCheckBox(tr("Anno medio (ciclo bisestile)"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setToolTip(QStringLiteral("Ogni giorno la media dei quattro anni del ciclo bisestile: un solo segno "
                                          "per tutti gli anni"));
     Edit6 = Campo(this, "Edit6");
-    Edit6->setToolTip(QStringLiteral("Una o più ore dell'orologio, separate da virgole: 11:00,12:00,13:00"));
-    CheckBox2 = new QCheckBox(QStringLiteral("Ora legale (regola europea)"), this);
+    Edit6->setToolTip(tr("Una o più ore dell'orologio, separate da virgole: 11:00,12:00,13:00"));
+    CheckBox2 = new QCheckBox(tr("Ora legale (regola europea)"), this);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     Vista1 = new VistaMeridiana(this, figura);
     Label7 = new QLabel(this);
@@ -136,31 +136,31 @@ TMeridianaMediaDlg::TMeridianaMediaDlg(QWidget* AOwner, int anno) : QDialog(AOwn
     Label7->setStyleSheet(QStringLiteral("color: #b00000;"));
     Label7->setWordWrap(true);
 
-    BitBtn1 = Pulsante(this, "BitBtn1", Immagini::Stampa(), QStringLiteral("Stampa in scala 1:1..."));
-    BitBtn2 = Pulsante(this, "BitBtn2", Immagini::Salva(), QStringLiteral("Salva PDF..."));
-    BitBtn3 = Pulsante(this, "BitBtn3", Immagini::Salva(), QStringLiteral("Salva SVG..."));
-    BitBtn4 = Pulsante(this, "BitBtn4", Immagini::Salva(), QStringLiteral("Salva DXF..."));
-    BitBtn5 = Pulsante(this, "BitBtn5", Immagini::Copia(), QStringLiteral("Copia tabella"));
+    BitBtn1 = Pulsante(this, "BitBtn1", Immagini::Stampa(), tr("Stampa in scala 1:1..."));
+    BitBtn2 = Pulsante(this, "BitBtn2", Immagini::Salva(), tr("Salva PDF..."));
+    BitBtn3 = Pulsante(this, "BitBtn3", Immagini::Salva(), tr("Salva SVG..."));
+    BitBtn4 = Pulsante(this, "BitBtn4", Immagini::Salva(), tr("Salva DXF..."));
+    BitBtn5 = Pulsante(this, "BitBtn5", Immagini::Copia(), tr("Copia tabella"));
     BitBtn6 = PulsantiDialogo::Ok(this, QRect(), false);
     BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
-    BitBtn6->setText(QStringLiteral("Chiudi"));
+    BitBtn6->setText(tr("Chiudi"));
 
     auto* campi = new QFormLayout;
-    campi->addRow(QStringLiteral("Latitudine (gradi, nord positiva)"), Edit1);
-    campi->addRow(QStringLiteral("Longitudine (gradi, est positiva)"), Edit2);
-    campi->addRow(QStringLiteral("Meridiano del fuso (gradi)"), Edit3);
-    campi->addRow(QStringLiteral("Altezza dello gnomone (mm)"), Edit4);
+    campi->addRow(tr("Latitudine (gradi, nord positiva)"), Edit1);
+    campi->addRow(tr("Longitudine (gradi, est positiva)"), Edit2);
+    campi->addRow(tr("Meridiano del fuso (gradi)"), Edit3);
+    campi->addRow(tr("Altezza dello gnomone (mm)"), Edit4);
     auto* superficie = new QHBoxLayout;
     superficie->addWidget(RadioButton1);
     superficie->addWidget(RadioButton2);
-    superficie->addWidget(new QLabel(QStringLiteral("declinazione (gradi)"), this));
+    superficie->addWidget(new QLabel(tr("declinazione (gradi)"), this));
     superficie->addWidget(Edit5);
-    campi->addRow(QStringLiteral("Superficie"), superficie);
+    campi->addRow(tr("Superficie"), superficie);
     auto* annata = new QHBoxLayout;
     annata->addWidget(SpinEdit1);
     annata->addWidget(CheckBox1);
-    campi->addRow(QStringLiteral("Anno"), annata);
-    campi->addRow(QStringLiteral("Ore dell'orologio"), Edit6);
+    campi->addRow(tr("Anno"), annata);
+    campi->addRow(tr("Ore dell'orologio"), Edit6);
     campi->addRow(QString(), CheckBox2);
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
@@ -205,15 +205,12 @@ TMeridianaMediaDlg::TMeridianaMediaDlg(QWidget* AOwner, int anno) : QDialog(AOwn
         connect(scelta, &QAbstractButton::toggled, this, [this] { Aggiorna(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { Aggiorna(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Stampa(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        Salva(QStringLiteral("Salva PDF"), QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf"));
-    });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] {
-        Salva(QStringLiteral("Salva SVG"), QStringLiteral("Grafica vettoriale SVG (*.svg)"), QStringLiteral("svg"));
-    });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] {
-        Salva(QStringLiteral("Salva DXF"), QStringLiteral("Disegno DXF (*.dxf)"), QStringLiteral("dxf"));
-    });
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [this] { Salva(tr("Salva PDF"), tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")); });
+    connect(BitBtn3, &QPushButton::clicked, this,
+            [this] { Salva(tr("Salva SVG"), tr("Grafica vettoriale SVG (*.svg)"), QStringLiteral("svg")); });
+    connect(BitBtn4, &QPushButton::clicked, this,
+            [this] { Salva(tr("Salva DXF"), tr("Disegno DXF (*.dxf)"), QStringLiteral("dxf")); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] {
         if (figura)
             QApplication::clipboard()->setText(QString::fromStdString(DisegnoMeridiana::Csv(*figura)));
@@ -237,11 +234,15 @@ std::optional<MeridianaMedia::Luogo> TMeridianaMediaDlg::Luogo()
         const char* nome;
         std::optional<double> valore;
     } campi[] = {
-        {Edit1, -MeridianaMedia::kLatitudineMassima, MeridianaMedia::kLatitudineMassima, "La latitudine", {}},
-        {Edit2, -gradi, gradi, "La longitudine", {}},
-        {Edit3, -gradi, gradi, "Il meridiano del fuso", {}},
-        {Edit4, 0.0, MeridianaMedia::kAltezzaMassima, "L'altezza dello gnomone", {}},
-        {Edit5, -gradi, gradi, "La declinazione della parete", {}},
+        {Edit1,
+         -MeridianaMedia::kLatitudineMassima,
+         MeridianaMedia::kLatitudineMassima,
+         QT_TR_NOOP("La latitudine"),
+         {}},
+        {Edit2, -gradi, gradi, QT_TR_NOOP("La longitudine"), {}},
+        {Edit3, -gradi, gradi, QT_TR_NOOP("Il meridiano del fuso"), {}},
+        {Edit4, 0.0, MeridianaMedia::kAltezzaMassima, QT_TR_NOOP("L'altezza dello gnomone"), {}},
+        {Edit5, -gradi, gradi, QT_TR_NOOP("La declinazione della parete"), {}},
     };
     QString motivo;
     Edit5->setEnabled(RadioButton2->isChecked());
@@ -254,12 +255,12 @@ std::optional<MeridianaMedia::Luogo> TMeridianaMediaDlg::Luogo()
         const bool buono = !usato || c.valore.has_value();
         Segna(c.campo, buono);
         if (!buono && motivo.isEmpty())
-            motivo = QStringLiteral("%1 deve essere %2.").arg(QString::fromUtf8(c.nome), Regola(c.minimo, c.massimo));
+            motivo = tr("%1 deve essere %2.").arg(tr(c.nome), Regola(c.minimo, c.massimo));
     }
     const bool oreBuone = MeridianaMedia::LeggiOre(Edit6->text()).has_value();
     Segna(Edit6, oreBuone);
     if (!oreBuone && motivo.isEmpty())
-        motivo = QStringLiteral("Le ore devono essere nella forma 12:00, da 00:00 a 23:59, separate da virgole.");
+        motivo = tr("Le ore devono essere nella forma 12:00, da 00:00 a 23:59, separate da virgole.");
     Label7->setText(motivo);
     if (!motivo.isEmpty())
         return std::nullopt;
@@ -283,7 +284,7 @@ void TMeridianaMediaDlg::Aggiorna()
         figura = FiguraMeridiana::Calcola(*luogo, SpinEdit1->value(), CheckBox1->isChecked(),
                                           *MeridianaMedia::LeggiOre(Edit6->text()));
         if (figura->Vuota())
-            Label7->setText(QStringLiteral("A queste ore il Sole non illumina mai la superficie."));
+            Label7->setText(tr("A queste ore il Sole non illumina mai la superficie."));
     }
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
         pulsante->setEnabled(figura.has_value());
@@ -323,13 +324,13 @@ void TMeridianaMediaDlg::Stampa()
         return;
     QPrinter stampante(QPrinter::HighResolution);
     QPrintDialog dialogo(&stampante, this);
-    dialogo.setWindowTitle(QStringLiteral("Stampa in scala 1:1"));
+    dialogo.setWindowTitle(tr("Stampa in scala 1:1"));
     if (dialogo.exec() != QDialog::Accepted)
         return;
     try {
         PagineMeridiana::Stampa(*figura, DisegnoMeridiana::Intestazione(*figura), stampante);
     } catch (const ErroreScrittura& e) {
-        MessaggiUtente::Errore(this, QStringLiteral("Impossibile stampare\n\n%1").arg(e.Motivo()));
+        MessaggiUtente::Errore(this, tr("Impossibile stampare\n\n%1").arg(e.Motivo()));
     }
 }
 

@@ -14,11 +14,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-const QStringList TSetDataDlg::kMesi = {
-    QStringLiteral("Gennaio"),   QStringLiteral("Febbraio"), QStringLiteral("Marzo"),    QStringLiteral("Aprile"),
-    QStringLiteral("Maggio"),    QStringLiteral("Giugno"),   QStringLiteral("Luglio"),   QStringLiteral("Agosto"),
-    QStringLiteral("Settembre"), QStringLiteral("Ottobre"),  QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
-};
+QStringList TSetDataDlg::Mesi()
+{
+    return {tr("Gennaio"), tr("Febbraio"), tr("Marzo"),     tr("Aprile"),  tr("Maggio"),   tr("Giugno"),
+            tr("Luglio"),  tr("Agosto"),   tr("Settembre"), tr("Ottobre"), tr("Novembre"), tr("Dicembre")};
+}
 const QString TSetDataDlg::kTitoloErrore = QStringLiteral("Error in module CalvornSetData");
 
 namespace {
@@ -117,15 +117,15 @@ void TSetDataDlg::FormShow()
 void TSetDataDlg::VisualizzaVoci()
 {
     Gestori::Protetto(this, TestoErrore("VisualizzaVoci()"), kTitoloErrore, [&] {
-        setWindowTitle(QStringLiteral("Vai al Giorno Selezionato"));
-        Label3->setText(QStringLiteral("Giorno :"));
+        setWindowTitle(tr("Vai al Giorno Selezionato"));
+        Label3->setText(tr("Giorno :"));
         Label3->adjustSize();
-        Label2->setText(QStringLiteral("Mese :"));
+        Label2->setText(tr("Mese :"));
         Label2->adjustSize();
-        Label1->setText(QStringLiteral("Anno :"));
+        Label1->setText(tr("Anno :"));
         Label1->adjustSize();
         ComboBox2->clear();
-        ComboBox2->addItems(kMesi);
+        ComboBox2->addItems(Mesi());
         ComboBox2->setCurrentIndex(-1);
     });
 }

@@ -16,7 +16,8 @@ class TSetDataDlg : public QDialog
     Q_OBJECT
 
 public:
-    static const QStringList kMesi;
+    // January to December, in the program's language.
+    static QStringList Mesi();
     static const QString kTitoloErrore;
 
     TSetDataDlg(QWidget* AOwner, TDateTime data);

@@ -51,7 +51,7 @@ void Disegna(GraficoEquazione& grafico, QPaintDevice& dispositivo, QSize dimensi
 {
     QCPPainter pittore;
     if (!pittore.begin(&dispositivo))
-        Fallisci(QStringLiteral("impossibile disegnare il grafico"));
+        Fallisci(EsportaGrafico::tr("impossibile disegnare il grafico"));
     pittore.setMode(QCPPainter::pmVectorized);
     pittore.setMode(QCPPainter::pmNoCaching);
     pittore.setRenderHint(QPainter::Antialiasing);
@@ -80,7 +80,7 @@ QImage Raster(GraficoEquazione& grafico, QSize dimensioni, double scala)
     grafico.setBufferDevicePixelRatio(rapportoPrima);
     immagine.setDevicePixelRatio(1.0);
     if (immagine.size() != dimensioni * scala)
-        Fallisci(QStringLiteral("impossibile disegnare il grafico"));
+        Fallisci(EsportaGrafico::tr("impossibile disegnare il grafico"));
     return immagine;
 }
 
@@ -119,9 +119,9 @@ QString EsportaGrafico::NomeProposto(TDateTime inizio, TDateTime fine, Formato f
 
 QString EsportaGrafico::Sottotitolo(TDateTime inizio, TDateTime fine, std::optional<double> obliquita)
 {
-    QString testo = QStringLiteral("dal %1 al %2").arg(Calendario::Formatta(inizio), Calendario::Formatta(fine));
+    QString testo = EsportaGrafico::tr("dal %1 al %2").arg(Calendario::Formatta(inizio), Calendario::Formatta(fine));
     if (obliquita)
-        testo += QStringLiteral(", obliquità %1°").arg(QLocale().toString(*obliquita));
+        testo += EsportaGrafico::tr(", obliquità %1°").arg(QLocale().toString(*obliquita));
     return testo;
 }
 
@@ -145,9 +145,9 @@ void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitol
         QBuffer memoria(&png);
         memoria.open(QIODevice::WriteOnly);
         if (!Raster(grafico, dimensioni, scala).save(&memoria, "PNG"))
-            Fallisci(QStringLiteral("immagine non scritta"));
+            Fallisci(EsportaGrafico::tr("immagine non scritta"));
         if (file.write(png) != png.size())
-            Fallisci(QStringLiteral("immagine non scritta"));
+            Fallisci(EsportaGrafico::tr("immagine non scritta"));
         break;
     }
     case Formato::Svg: {
@@ -155,7 +155,7 @@ void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitol
         svg.setOutputDevice(&file);
         svg.setSize(dimensioni);
         svg.setViewBox(QRect(QPoint(0, 0), dimensioni));
-        svg.setTitle(QStringLiteral("Grafico Equazione del Tempo"));
+        svg.setTitle(EsportaGrafico::tr("Grafico Equazione del Tempo"));
         svg.setDescription(sottotitolo);
         Disegna(grafico, svg, dimensioni);
         break;
@@ -165,7 +165,7 @@ void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitol
         pdf.setResolution(72);
         pdf.setPageSize(QPageSize(QSizeF(dimensioni), QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QStringLiteral("Grafico Equazione del Tempo"));
+        pdf.setTitle(EsportaGrafico::tr("Grafico Equazione del Tempo"));
         pdf.setCreator(QStringLiteral("Equazione del Tempo"));
         Disegna(grafico, pdf, dimensioni);
         break;
@@ -177,7 +177,7 @@ void EsportaGrafico::Stampa(GraficoEquazione& grafico, const QString& sottotitol
 {
     const QRectF pagina = stampante.pageLayout().paintRectPixels(stampante.resolution());
     if (pagina.width() <= 0 || pagina.height() <= 0)
-        Fallisci(QStringLiteral("pagina vuota"));
+        Fallisci(EsportaGrafico::tr("pagina vuota"));
     const double scala = pagina.width() / kLarghezzaPagina;
     const QSize dimensioni(kLarghezzaPagina, static_cast<int>(pagina.height() / scala));
     const ConSottotitolo conSottotitolo(grafico, sottotitolo);

@@ -3,6 +3,7 @@
 #include "base/ScritturaAtomica.h"
 #include "base/TDateTime.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -19,6 +20,8 @@ class QPrinter;
 // obliquity).
 class EsportaGrafico
 {
+    Q_DECLARE_TR_FUNCTIONS(EsportaGrafico)
+
 public:
     enum class Formato { Png, Svg, Pdf };
 

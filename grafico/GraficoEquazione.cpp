@@ -57,7 +57,7 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), a
     setObjectName(QStringLiteral("Chart1"));
 
     plotLayout()->insertRow(0);
-    auto* titolo = new QCPTextElement(this, QStringLiteral("Grafico Equazione del Tempo"), Caratteri::Titolo(16, true));
+    auto* titolo = new QCPTextElement(this, tr("Grafico Equazione del Tempo"), Caratteri::Titolo(16, true));
     titolo->setTextColor(Qt::blue);
     plotLayout()->addElement(0, 0, titolo);
     legend->setVisible(false);
@@ -71,13 +71,13 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), a
     setBackground(QBrush(sfondo));
     axisRect()->setBackground(Qt::NoBrush);
 
-    ImpostaAsse(yAxis, QStringLiteral("Minuti"));
+    ImpostaAsse(yAxis, tr("Minuti"));
     yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerMinuti));
     yAxis->setRange(kMinimoMinuti, kMassimoMinuti);
     yAxis->grid()->setSubGridVisible(true);
     yAxis->grid()->setSubGridPen(QPen(QColor(140, 140, 140), 0, Qt::DotLine));
 
-    ImpostaAsse(xAxis, QStringLiteral("Giorni"));
+    ImpostaAsse(xAxis, tr("Giorni"));
     xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerDate));
     xAxis->setTickLabelRotation(-90);
 
@@ -135,12 +135,12 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), a
     ImpostaObliquita(0.0);
 
     marcatori = addGraph(xAxis, yAxis);
-    marcatori->setName(QStringLiteral("Estremi"));
+    marcatori->setName(tr("Estremi"));
     marcatori->setLineStyle(QCPGraph::lsNone);
     marcatori->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(Qt::darkRed, 1.5), Qt::yellow, 9));
     marcatori->setVisible(false);
     scelto = addGraph(xAxis, yAxis);
-    scelto->setName(QStringLiteral("Evento"));
+    scelto->setName(tr("Evento"));
     scelto->setLineStyle(QCPGraph::lsNone);
     scelto->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(0, 130, 0), 2.5), Qt::NoBrush, 14));
 }
@@ -348,7 +348,7 @@ bool GraficoEquazione::ZoomPrecedente()
 
 void GraficoEquazione::ImpostaObliquita(double gradi)
 {
-    nomeObliquita = QStringLiteral("Obliquità %1°").arg(QLocale().toString(gradi));
+    nomeObliquita = tr("Obliquità %1°").arg(QLocale().toString(gradi));
 }
 
 void GraficoEquazione::RiquadroScelto(const QRect& riquadro)
@@ -430,15 +430,15 @@ QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
         if (it == dati->constEnd() || it->key != giorno)
             continue;
         const double minuti = it->value;
-        righe << QStringLiteral("%1: %2 (%3 min)")
-                     .arg(i == 0 ? QStringLiteral("Equazione del tempo") : nomeObliquita, MinutiSecondi::Testo(minuti),
+        righe << tr("%1: %2 (%3 min)")
+                     .arg(i == 0 ? tr("Equazione del tempo") : nomeObliquita, MinutiSecondi::Testo(minuti),
                           locale.toString(minuti, 'f', 2));
         if (i == 0) {
             const long long secondi = MinutiSecondi::Secondi(minuti);
             if (secondi == 0)
-                righe << QStringLiteral("orologio = meridiana");
+                righe << tr("orologio = meridiana");
             else
-                righe << QStringLiteral("orologio = meridiana %1 %2")
+                righe << tr("orologio = meridiana %1 %2")
                              .arg(secondi < 0 ? QString::fromUtf16(MinutiSecondi::kMeno) : QStringLiteral("+"),
                                   MinutiSecondi::Assoluto(minuti));
         }
@@ -452,7 +452,7 @@ QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
             const double dx = xAxis->coordToPixel(e.istante) - punto.x();
             const double dy = yAxis->coordToPixel(e.minuti) - punto.y();
             if (dx * dx + dy * dy <= kVicinanzaMarcatore * kVicinanzaMarcatore) {
-                righe.prepend(QStringLiteral("%1 dell'equazione del tempo: %2, %3")
+                righe.prepend(tr("%1 dell'equazione del tempo: %2, %3")
                                   .arg(EventiEquazione::NomeTipo(e.tipo), EventiEquazione::DataOra(e.istante),
                                        MinutiSecondi::Testo(e.minuti)));
                 break;

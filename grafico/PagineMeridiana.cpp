@@ -94,7 +94,7 @@ void QuadratoProva(QPainter& p, double scala, QPointF angolo)
     f.setPointSizeF(8);
     p.setFont(f);
     p.drawText(QRectF(angolo, QSizeF(kQuadratoProva, kQuadratoProva) * scala), Qt::AlignCenter,
-               QStringLiteral("100 mm\nverificare la scala"));
+               PagineMeridiana::tr("100 mm\nverificare la scala"));
     p.restore();
 }
 
@@ -102,7 +102,7 @@ void Pagine(const FiguraMeridiana& figura, const QString& intestazione, QPagedPa
 {
     const long fogli = static_cast<long>(PagineMeridiana::Colonne(figura)) * PagineMeridiana::Righe(figura);
     if (fogli > PagineMeridiana::kFogliMassimi)
-        throw ErroreScrittura(QStringLiteral("la figura richiede %1 fogli A4, più di %2: salvarla in DXF o SVG")
+        throw ErroreScrittura(PagineMeridiana::tr("la figura richiede %1 fogli A4, più di %2: salvarla in DXF o SVG")
                                   .arg(fogli)
                                   .arg(PagineMeridiana::kFogliMassimi));
     d.setPageSize(QPageSize(QPageSize::A4));
@@ -110,7 +110,7 @@ void Pagine(const FiguraMeridiana& figura, const QString& intestazione, QPagedPa
     d.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter p;
     if (!p.begin(&d))
-        throw ErroreScrittura(QStringLiteral("impossibile disegnare le pagine"));
+        throw ErroreScrittura(PagineMeridiana::tr("impossibile disegnare le pagine"));
     p.setRenderHint(QPainter::Antialiasing);
     const double mm = Punti(d);
     const int colonne = PagineMeridiana::Colonne(figura);
@@ -124,9 +124,10 @@ void Pagine(const FiguraMeridiana& figura, const QString& intestazione, QPagedPa
     p.setFont(testo);
     p.drawText(QRectF(PagineMeridiana::kMargine * mm, PagineMeridiana::kMargine * mm, wUtile * mm, 30 * mm),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               intestazione + QStringLiteral("\n%1 x %2 fogli A4 in scala 1:1 (righe dall'alto, colonne da sinistra)")
-                                  .arg(righe)
-                                  .arg(colonne));
+               intestazione +
+                   PagineMeridiana::tr("\n%1 x %2 fogli A4 in scala 1:1 (righe dall'alto, colonne da sinistra)")
+                       .arg(righe)
+                       .arg(colonne));
     const QRectF area(PagineMeridiana::kMargine * mm, 45 * mm, wUtile * mm, (hUtile - 150) * mm);
     const QTransform ridotta = PagineMeridiana::Disegna(p, figura, area);
     // The map of the tiles over the reduced figure.
@@ -150,7 +151,7 @@ void Pagine(const FiguraMeridiana& figura, const QString& intestazione, QPagedPa
     for (int r = 0; r < righe; ++r)
         for (int c = 0; c < colonne; ++c) {
             if (!d.newPage())
-                throw ErroreScrittura(QStringLiteral("impossibile aggiungere una pagina"));
+                throw ErroreScrittura(PagineMeridiana::tr("impossibile aggiungere una pagina"));
             const double x0 = figura.minimo.x + c * Passo(PagineMeridiana::kLarghezzaFoglio);
             const double y1 = figura.massimo.y - r * Passo(PagineMeridiana::kAltezzaFoglio);
             p.save();
@@ -176,9 +177,9 @@ void Pagine(const FiguraMeridiana& figura, const QString& intestazione, QPagedPa
                               (hUtile - 2 * PagineMeridiana::kSovrapposizione) * mm));
             p.setPen(Qt::black);
             p.setFont(testo);
-            p.drawText(QRectF(m * mm, (PagineMeridiana::kAltezzaFoglio - m + 1) * mm, wUtile * mm, 8 * mm),
-                       Qt::AlignCenter,
-                       QStringLiteral("riga %1 di %2, colonna %3 di %4").arg(r + 1).arg(righe).arg(c + 1).arg(colonne));
+            p.drawText(
+                QRectF(m * mm, (PagineMeridiana::kAltezzaFoglio - m + 1) * mm, wUtile * mm, 8 * mm), Qt::AlignCenter,
+                PagineMeridiana::tr("riga %1 di %2, colonna %3 di %4").arg(r + 1).arg(righe).arg(c + 1).arg(colonne));
             QuadratoProva(p, mm, QPointF((m + 5) * mm, (m + 5) * mm));
         }
     p.end();
@@ -200,7 +201,7 @@ void PagineMeridiana::Pdf(const FiguraMeridiana& figura, const QString& intestaz
 {
     QPdfWriter pdf(&file);
     pdf.setResolution(300);
-    pdf.setTitle(QStringLiteral("Meridiana a tempo medio"));
+    pdf.setTitle(PagineMeridiana::tr("Meridiana a tempo medio"));
     pdf.setCreator(QStringLiteral("Equazione del Tempo"));
     Pagine(figura, intestazione, pdf);
 }
@@ -238,7 +239,7 @@ QTransform PagineMeridiana::Disegna(QPainter& p, const FiguraMeridiana& figura, 
     p.setPen(QPen(Qt::black, std::max(1.0, riga / 10)));
     p.drawLine(inizio, inizio + QPointF(barra * scala, 0));
     p.drawText(QRectF(inizio.x(), inizio.y() - 1.2 * riga, area.width(), riga), Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("%1 mm").arg(barra));
+               PagineMeridiana::tr("%1 mm").arg(barra));
     p.restore();
     return trasformazione;
 }

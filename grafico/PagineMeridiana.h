@@ -2,6 +2,7 @@
 
 #include "calcolo/FiguraMeridiana.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
@@ -17,6 +18,8 @@ class QPagedPaintDevice;
 // the page shows it before the wall is marked.
 class PagineMeridiana
 {
+    Q_DECLARE_TR_FUNCTIONS(PagineMeridiana)
+
 public:
     // Paper and printable area, millimetres.
     static constexpr double kLarghezzaFoglio = 210.0;

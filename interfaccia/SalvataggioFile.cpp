@@ -78,11 +78,11 @@ private:
     bool Sostituire(const QFileInfo& file)
     {
         QMessageBox domanda(QMessageBox::Warning, windowTitle(),
-                            QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(file.fileName()),
+                            SalvataggioFile::tr("%1 esiste già.\nVuoi sostituirlo?").arg(file.fileName()),
                             QMessageBox::Yes | QMessageBox::No, this);
         domanda.setObjectName(QStringLiteral("ConfermaSostituzione"));
-        domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-        domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
+        domanda.button(QMessageBox::Yes)->setText(SalvataggioFile::tr("Sì"));
+        domanda.button(QMessageBox::No)->setText(SalvataggioFile::tr("No"));
         domanda.setDefaultButton(QMessageBox::No);
         return domanda.exec() == QMessageBox::Yes;
     }
@@ -141,7 +141,7 @@ bool SalvataggioFile::Scrivi(QWidget* genitore, const QString& percorso,
     try {
         ScritturaAtomica::Scrivi(percorso, scrivi);
     } catch (const ErroreScrittura& e) {
-        MessaggiUtente::Errore(genitore, QStringLiteral("Impossibile scrivere il file\n%1\n\n%2")
+        MessaggiUtente::Errore(genitore, SalvataggioFile::tr("Impossibile scrivere il file\n%1\n\n%2")
                                              .arg(QDir::toNativeSeparators(percorso), e.Motivo()));
         return false;
     }

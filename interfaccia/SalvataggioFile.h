@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,8 @@ class QWidget;
 // written whole or not at all, and a failure is told in an error box.
 class SalvataggioFile
 {
+    Q_DECLARE_TR_FUNCTIONS(SalvataggioFile)
+
 public:
     struct Formato
     {

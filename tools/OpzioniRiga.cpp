@@ -49,26 +49,26 @@ OpzioniRiga::OpzioniRiga(const QStringList& argomenti, const QStringList& conVal
         // An option given twice is a mistake of the command line, whichever
         // value was meant.
         if ((interruttori.contains(opzione) || conValore.contains(opzione)) && valori.contains(opzione))
-            throw ErroreArgomenti{QStringLiteral("opzione ripetuta: %1").arg(opzione)};
+            throw ErroreArgomenti{OpzioniRiga::tr("opzione ripetuta: %1").arg(opzione)};
         if (!valore && interruttori.contains(opzione)) {
             valori.insert(opzione, QString());
             continue;
         }
         if (!conValore.contains(opzione))
-            throw ErroreArgomenti{QStringLiteral("opzione sconosciuta: %1").arg(Citato(argomenti.at(i)))};
+            throw ErroreArgomenti{OpzioniRiga::tr("opzione sconosciuta: %1").arg(Citato(argomenti.at(i)))};
         if (!valore) {
             if (i + 1 >= argomenti.size())
-                throw ErroreArgomenti{QStringLiteral("manca il valore dell'opzione %1").arg(opzione)};
+                throw ErroreArgomenti{OpzioniRiga::tr("manca il valore dell'opzione %1").arg(opzione)};
             valore = argomenti.at(++i);
         }
         valori.insert(opzione, *valore);
     }
 }
 
-std::optional<int> OpzioniRiga::Rispondi(std::FILE* uscita, const char* programma, const char* uso) const
+std::optional<int> OpzioniRiga::Rispondi(std::FILE* uscita, const char* programma, const QString& uso) const
 {
     if (aiuto)
-        return Scrivi(uscita, QString::fromUtf8(uso)) ? 0 : 1;
+        return Scrivi(uscita, uso) ? 0 : 1;
     if (versione)
         return Scrivi(uscita, QStringLiteral("%1 " EQT_VERSIONE "\n").arg(QLatin1String(programma))) ? 0 : 1;
     return std::nullopt;
@@ -103,14 +103,14 @@ TDateTime OpzioniRiga::Data(const QString& opzione, const QString& testo)
         return data;
     case EsitoData::Malformata:
         throw ErroreArgomenti{
-            QStringLiteral("data non valida per %1: %2 (formato atteso AAAA-MM-GG)").arg(opzione, Citato(testo))};
+            OpzioniRiga::tr("data non valida per %1: %2 (formato atteso AAAA-MM-GG)").arg(opzione, Citato(testo))};
     case EsitoData::FuoriIntervallo:
-        throw ErroreArgomenti{
-            QStringLiteral("data fuori dall'intervallo 0001-01-01..9999-12-31 per %1: %2").arg(opzione, Citato(testo))};
+        throw ErroreArgomenti{OpzioniRiga::tr("data fuori dall'intervallo 0001-01-01..9999-12-31 per %1: %2")
+                                  .arg(opzione, Citato(testo))};
     case EsitoData::Inesistente:
         break;
     }
-    throw ErroreArgomenti{QStringLiteral("data inesistente per %1: %2").arg(opzione, Citato(testo))};
+    throw ErroreArgomenti{OpzioniRiga::tr("data inesistente per %1: %2").arg(opzione, Citato(testo))};
 }
 
 double OpzioniRiga::Decimale(const QString& opzione, const QString& testo)
@@ -119,7 +119,7 @@ double OpzioniRiga::Decimale(const QString& opzione, const QString& testo)
     normalizzato.replace(QLatin1Char(','), QLatin1Char('.'));
     const auto valore = Numeri::Decimale(normalizzato, QLocale::c());
     if (!valore)
-        throw ErroreArgomenti{QStringLiteral("valore non numerico per %1: %2").arg(opzione, Citato(testo))};
+        throw ErroreArgomenti{OpzioniRiga::tr("valore non numerico per %1: %2").arg(opzione, Citato(testo))};
     return *valore;
 }
 

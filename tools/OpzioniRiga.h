@@ -2,6 +2,7 @@
 
 #include "base/TDateTime.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ struct ErroreArgomenti
 // shows the user's values with their control characters escaped.
 class OpzioniRiga
 {
+    Q_DECLARE_TR_FUNCTIONS(OpzioniRiga)
+
 public:
     OpzioniRiga(const QStringList& argomenti, const QStringList& conValore, const QStringList& interruttori);
 
@@ -28,7 +31,7 @@ public:
     // For --help and --version: writes the usage, or the program's name and
     // version, and gives the exit status (1 when the output failed); nothing
     // when the command line asks for neither.
-    std::optional<int> Rispondi(std::FILE* uscita, const char* programma, const char* uso) const;
+    std::optional<int> Rispondi(std::FILE* uscita, const char* programma, const QString& uso) const;
     bool Versione() const { return versione; }
     bool Presente(const QString& opzione) const { return valori.contains(opzione); }
     // The value given to the option.

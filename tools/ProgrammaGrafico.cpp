@@ -15,7 +15,8 @@ namespace {
 
 const char* const kProgramma = "equazione-tempo-grafico";
 
-const char* const kUso =
+const char* const kUso = QT_TRANSLATE_NOOP(
+    "ProgrammaGrafico",
     "Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
     "                             --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]\n"
     "\n"
@@ -32,7 +33,7 @@ const char* const kUso =
     "  --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),\n"
     "                         da 200 a 4000; predefinite 1600x900\n"
     "  --help                 mostra questo aiuto\n"
-    "  --version              mostra la versione\n";
+    "  --version              mostra la versione\n");
 
 constexpr int kLatoMinimo = 200;
 // At 4000x4000 a PNG of the whole calendar peaks at about 460 MB and takes about
@@ -49,7 +50,7 @@ QSize LeggiDimensioni(const QString& testo)
     if (!esito.hasMatch() || dimensioni.width() < kLatoMinimo || dimensioni.height() < kLatoMinimo ||
         dimensioni.width() > kLatoMassimo || dimensioni.height() > kLatoMassimo)
         throw ErroreArgomenti{
-            QStringLiteral("dimensioni non valide per --dimensioni: %1 (LARGHEZZAxALTEZZA, da %2 a %3)")
+            ProgrammaGrafico::tr("dimensioni non valide per --dimensioni: %1 (LARGHEZZAxALTEZZA, da %2 a %3)")
                 .arg(OpzioniRiga::Citato(testo))
                 .arg(kLatoMinimo)
                 .arg(kLatoMassimo)};
@@ -71,17 +72,17 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
                                   {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
                                    QStringLiteral("--uscita"), QStringLiteral("--dimensioni")},
                                   {});
-        if (const auto stato = opzioni.Rispondi(uscita, kProgramma, kUso))
+        if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
             return *stato;
         const auto testoInizio = opzioni.Valore(QStringLiteral("--inizio"));
         const auto testoFine = opzioni.Valore(QStringLiteral("--fine"));
         const auto testoUscita = opzioni.Valore(QStringLiteral("--uscita"));
         if (!testoInizio)
-            throw ErroreArgomenti{QStringLiteral("manca l'opzione --inizio AAAA-MM-GG")};
+            throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --inizio AAAA-MM-GG")};
         if (!testoFine)
-            throw ErroreArgomenti{QStringLiteral("manca l'opzione --fine AAAA-MM-GG")};
+            throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --fine AAAA-MM-GG")};
         if (!testoUscita)
-            throw ErroreArgomenti{QStringLiteral("manca l'opzione --uscita FILE.png|svg|pdf")};
+            throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --uscita FILE.png|svg|pdf")};
         inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testoInizio);
         fine = OpzioniRiga::Data(QStringLiteral("--fine"), *testoFine);
         if (const auto testo = opzioni.Valore(QStringLiteral("--obliquita")))
@@ -92,18 +93,18 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         const auto scelto = EsportaGrafico::FormatoDa(percorso);
         if (!scelto)
             throw ErroreArgomenti{
-                QStringLiteral("formato non riconosciuto per --uscita: %1 (estensione .png, .svg o .pdf)")
+                ProgrammaGrafico::tr("formato non riconosciuto per --uscita: %1 (estensione .png, .svg o .pdf)")
                     .arg(OpzioniRiga::Citato(percorso))};
         formato = *scelto;
         const QFileInfo file(percorso);
         if (!file.absoluteDir().exists())
-            throw ErroreArgomenti{QStringLiteral("cartella inesistente per --uscita: %1")
+            throw ErroreArgomenti{ProgrammaGrafico::tr("cartella inesistente per --uscita: %1")
                                       .arg(OpzioniRiga::Citato(QDir::toNativeSeparators(file.absolutePath())))};
         if (file.isDir())
             throw ErroreArgomenti{
-                QStringLiteral("--uscita nomina una cartella: %1").arg(OpzioniRiga::Citato(percorso))};
+                ProgrammaGrafico::tr("--uscita nomina una cartella: %1").arg(OpzioniRiga::Citato(percorso))};
     } catch (const ErroreArgomenti& e) {
-        return OpzioniRiga::Segnala(errore, kProgramma, e.testo + QStringLiteral(" (--help per l'uso)"), 2);
+        return OpzioniRiga::Segnala(errore, kProgramma, tr("%1 (--help per l'uso)").arg(e.testo), 2);
     }
 
     // Shown nowhere, but laid out and painted as a window would be.
@@ -113,7 +114,8 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     grafico.show();
     const EsitoCorsa esito = CorsaGrafico::Esegui({inizio, fine, obliquita}, grafico.Destinazione());
     if (!esito)
-        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("calcolo interrotto (%1)").arg(esito.motivo), 1);
+        return OpzioniRiga::Segnala(errore, kProgramma,
+                                    ProgrammaGrafico::tr("calcolo interrotto (%1)").arg(esito.motivo), 1);
     if (obliquita)
         grafico.ImpostaObliquita(*obliquita);
     try {
@@ -121,7 +123,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
                               dimensioni);
     } catch (const ErroreScrittura& e) {
         return OpzioniRiga::Segnala(errore, kProgramma,
-                                    QStringLiteral("impossibile scrivere %1: %2")
+                                    ProgrammaGrafico::tr("impossibile scrivere %1: %2")
                                         .arg(OpzioniRiga::Citato(percorso), QString::fromStdString(e.what())),
                                     1);
     }

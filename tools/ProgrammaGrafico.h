@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 // without a window. A QApplication must exist.
 class ProgrammaGrafico
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgrammaGrafico)
+
 public:
     // argomenti without the program's name. Returns the exit status: 0 done,
     // 1 the run or the file failed, 2 bad arguments. Nothing is left under the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 // 1:1 on A4 tiles). A QApplication must exist for the PDF.
 class ProgrammaMeridiana
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgrammaMeridiana)
+
 public:
     // argomenti without the program's name. Returns the exit status: 0 done,
     // 1 the file could not be written, 2 bad arguments.

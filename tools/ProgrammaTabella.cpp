@@ -15,34 +15,35 @@
 
 namespace {
 
-const char* const kUso = "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
-                         "                             [--longitudine L [--meridiano M] [--ora-legale]] [--eventi]\n"
-                         "\n"
-                         "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
-                         "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
-                         "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
-                         "\n"
-                         "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
-                         "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
-                         "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
-                         "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
-                         "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
-                         "  --longitudine L      aggiunge la colonna correzione_minuti: quanto aggiungere all'ora\n"
-                         "                       di una meridiana alla longitudine L (gradi, est positivo) per\n"
-                         "                       avere l'ora dell'orologio: equazione del tempo al mezzogiorno\n"
-                         "                       medio locale + 4 x (M - L) minuti (+ 60 con --ora-legale)\n"
-                         "  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)\n"
-                         "  --ora-legale         aggiunge l'ora legale, con la regola europea (dall'ultima\n"
-                         "                       domenica di marzo al giorno prima dell'ultima di ottobre)\n"
-                         "  --eventi             al posto della tabella dei giorni, i massimi, i minimi e\n"
-                         "                       gli zeri della curva (e di quella con --obliquita), al minuto,\n"
-                         "                       in ora di Greenwich\n"
-                         "  --help               mostra questo aiuto\n"
-                         "  --version            mostra la versione\n"
-                         "\n"
-                         "Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]\n"
-                         "Con --eventi: data_ora,curva,evento,equazione_minuti\n"
-                         "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n";
+const char* const kUso = QT_TRANSLATE_NOOP(
+    "ProgrammaTabella", "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
+                        "                             [--longitudine L [--meridiano M] [--ora-legale]] [--eventi]\n"
+                        "\n"
+                        "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
+                        "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
+                        "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
+                        "\n"
+                        "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
+                        "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
+                        "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
+                        "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
+                        "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
+                        "  --longitudine L      aggiunge la colonna correzione_minuti: quanto aggiungere all'ora\n"
+                        "                       di una meridiana alla longitudine L (gradi, est positivo) per\n"
+                        "                       avere l'ora dell'orologio: equazione del tempo al mezzogiorno\n"
+                        "                       medio locale + 4 x (M - L) minuti (+ 60 con --ora-legale)\n"
+                        "  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)\n"
+                        "  --ora-legale         aggiunge l'ora legale, con la regola europea (dall'ultima\n"
+                        "                       domenica di marzo al giorno prima dell'ultima di ottobre)\n"
+                        "  --eventi             al posto della tabella dei giorni, i massimi, i minimi e\n"
+                        "                       gli zeri della curva (e di quella con --obliquita), al minuto,\n"
+                        "                       in ora di Greenwich\n"
+                        "  --help               mostra questo aiuto\n"
+                        "  --version            mostra la versione\n"
+                        "\n"
+                        "Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]\n"
+                        "Con --eventi: data_ora,curva,evento,equazione_minuti\n"
+                        "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n");
 
 const char* const kProgramma = "equazione-tempo-tabella";
 
@@ -53,15 +54,15 @@ std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
     const auto meridiano = opzioni.Valore(QStringLiteral("--meridiano"));
     if (!longitudine) {
         if (meridiano)
-            throw ErroreArgomenti{QStringLiteral("--meridiano richiede --longitudine")};
+            throw ErroreArgomenti{ProgrammaTabella::tr("--meridiano richiede --longitudine")};
         if (opzioni.Presente(QStringLiteral("--ora-legale")))
-            throw ErroreArgomenti{QStringLiteral("--ora-legale richiede --longitudine")};
+            throw ErroreArgomenti{ProgrammaTabella::tr("--ora-legale richiede --longitudine")};
         return std::nullopt;
     }
     const auto gradi = [](const QString& opzione, const QString& testo) {
         const double valore = OpzioniRiga::Decimale(opzione, testo);
         if (!CorrezioneMeridiana::GradiValidi(valore))
-            throw ErroreArgomenti{QStringLiteral("valore fuori dall'intervallo da -180 a 180 per %1: %2")
+            throw ErroreArgomenti{ProgrammaTabella::tr("valore fuori dall'intervallo da -180 a 180 per %1: %2")
                                       .arg(opzione, OpzioniRiga::Citato(testo))};
         return valore;
     };
@@ -104,11 +105,12 @@ int ScriviEventi(const RichiestaCorsa& richiesta, std::FILE* uscita, std::FILE* 
     } catch (const std::exception& e) {
         if (scritto)
             return OpzioniRiga::Segnala(
-                errore, kProgramma, QStringLiteral("calcolo interrotto (%1)").arg(QString::fromStdString(e.what())), 1);
+                errore, kProgramma,
+                ProgrammaTabella::tr("calcolo interrotto (%1)").arg(QString::fromStdString(e.what())), 1);
     }
     scrivi();
     if (!scritto || std::fflush(uscita) != 0)
-        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("impossibile scrivere la tabella"), 1);
+        return OpzioniRiga::Segnala(errore, kProgramma, ProgrammaTabella::tr("impossibile scrivere la tabella"), 1);
     return 0;
 }
 
@@ -126,14 +128,15 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
                                   {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
                                    QStringLiteral("--longitudine"), QStringLiteral("--meridiano")},
                                   {QStringLiteral("--eventi"), QStringLiteral("--ora-legale")});
-        if (const auto stato = opzioni.Rispondi(uscita, kProgramma, kUso))
+        if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
             return *stato;
         eventi = opzioni.Presente(QStringLiteral("--eventi"));
         // The events are instants of the curve, not days at a sundial.
         if (eventi)
             for (const char* opzione : {"--longitudine", "--meridiano", "--ora-legale"})
                 if (opzioni.Presente(QLatin1String(opzione)))
-                    throw ErroreArgomenti{QStringLiteral("%1 non si usa con --eventi").arg(QLatin1String(opzione))};
+                    throw ErroreArgomenti{
+                        ProgrammaTabella::tr("%1 non si usa con --eventi").arg(QLatin1String(opzione))};
         luogo = LeggiLuogo(opzioni);
         if (const auto testo = opzioni.Valore(QStringLiteral("--inizio")))
             inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testo);
@@ -142,11 +145,11 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         if (const auto testo = opzioni.Valore(QStringLiteral("--obliquita")))
             obliquita = OpzioniRiga::Decimale(QStringLiteral("--obliquita"), *testo);
         if (!inizio)
-            throw ErroreArgomenti{QStringLiteral("manca l'opzione --inizio AAAA-MM-GG")};
+            throw ErroreArgomenti{ProgrammaTabella::tr("manca l'opzione --inizio AAAA-MM-GG")};
         if (!fine)
-            throw ErroreArgomenti{QStringLiteral("manca l'opzione --fine AAAA-MM-GG")};
+            throw ErroreArgomenti{ProgrammaTabella::tr("manca l'opzione --fine AAAA-MM-GG")};
     } catch (const ErroreArgomenti& e) {
-        return OpzioniRiga::Segnala(errore, kProgramma, e.testo + QStringLiteral(" (--help per l'uso)"), 2);
+        return OpzioniRiga::Segnala(errore, kProgramma, tr("%1 (--help per l'uso)").arg(e.testo), 2);
     }
 
     const RichiestaCorsa richiesta{*inizio, *fine, obliquita};
@@ -161,9 +164,10 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     const EsitoCorsa esito = CorsaGrafico::Esegui(richiesta, tabella);
     // A table that cannot be written stops the run: that is the failure to tell.
     if (!tabella.Scarica() || std::fflush(uscita) != 0) {
-        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("impossibile scrivere la tabella"), 1);
+        return OpzioniRiga::Segnala(errore, kProgramma, ProgrammaTabella::tr("impossibile scrivere la tabella"), 1);
     }
     if (!esito)
-        return OpzioniRiga::Segnala(errore, kProgramma, QStringLiteral("calcolo interrotto (%1)").arg(esito.motivo), 1);
+        return OpzioniRiga::Segnala(errore, kProgramma,
+                                    ProgrammaTabella::tr("calcolo interrotto (%1)").arg(esito.motivo), 1);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 // as CSV, computed by the same run as the window's "Calcola".
 class ProgrammaTabella
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgrammaTabella)
+
 public:
     // argomenti without the program's name. Returns the exit status: 0 done,
     // 1 the run or the output failed, 2 bad arguments (nothing written to uscita).

@@ -145,7 +145,7 @@ void TestDialoghi::setDataMostraLaData()
     QCOMPARE(dialogo.exec(), int(QDialog::Rejected));
     QCOMPARE(titolo, QStringLiteral("Vai al Giorno Selezionato"));
     QCOMPARE(etichette, (QStringList{"Giorno :", "Mese :", "Anno :"}));
-    QCOMPARE(mesi, TSetDataDlg::kMesi);
+    QCOMPARE(mesi, TSetDataDlg::Mesi());
     QCOMPARE(stato.anno, QStringLiteral("0005"));
     QCOMPARE(stato.mese, 2);
     QCOMPARE(stato.giorno, 0);
@@ -507,12 +507,13 @@ void TestDialoghi::pulsantiData_data()
     QTest::addColumn<QString>("rifiuto");
     QTest::addColumn<bool>("cambiato");
     QTest::newRow("start equal to end") << true << "OK" << QDate(2003, 12, 31) << QString() << true;
-    QTest::newRow("start after end") << true << "OK" << QDate(2004, 1, 1) << TOrvanaForm::kInizioDopoFine << false;
+    QTest::newRow("start after end") << true << "OK" << QDate(2004, 1, 1) << TOrvanaForm::InizioDopoFine() << false;
     QTest::newRow("start earlier") << true << "OK" << QDate(1999, 3, 1) << QString() << true;
     QTest::newRow("start unchanged") << true << "OK" << QDate(2003, 1, 1) << QString() << false;
     QTest::newRow("start cancelled") << true << "Cancel" << QDate(2003, 5, 1) << QString() << false;
     QTest::newRow("end equal to start") << false << "OK" << QDate(2003, 1, 1) << QString() << true;
-    QTest::newRow("end before start") << false << "OK" << QDate(2002, 12, 31) << TOrvanaForm::kFinePrimaInizio << false;
+    QTest::newRow("end before start") << false << "OK" << QDate(2002, 12, 31) << TOrvanaForm::FinePrimaInizio()
+                                      << false;
     QTest::newRow("end later") << false << "OK" << QDate(2010, 1, 1) << QString() << true;
     QTest::newRow("end unchanged") << false << "OK" << QDate(2003, 12, 31) << QString() << false;
     QTest::newRow("end cancelled") << false << "Cancel" << QDate(2003, 5, 1) << QString() << false;
@@ -640,7 +641,7 @@ void TestDialoghi::testoObliquita()
     if (avviso) {
         QCOMPARE(modali->Viste()[0].titolo, QStringLiteral("Error"));
         QCOMPARE(modali->Viste()[0].icona, QMessageBox::Critical);
-        QCOMPARE(modali->Viste()[0].testo, TOrvanaForm::kAvvisoObliquita);
+        QCOMPARE(modali->Viste()[0].testo, TOrvanaForm::AvvisoObliquita());
     }
     QCOMPARE(finestra->Chart1->isVisible(), !svuota);
     QCOMPARE(Grafico(finestra->Series1)->data()->size(), svuota ? 0 : 1);
@@ -660,7 +661,7 @@ void TestDialoghi::testoObliquitaConPunto()
     modali->Premi(QStringLiteral("OK"));
     finestra->Edit1->setText(QStringLiteral("23,5"));
     QCOMPARE(modali->Viste().size(), 1u);
-    QCOMPARE(modali->Viste()[0].testo, TOrvanaForm::kAvvisoObliquita);
+    QCOMPARE(modali->Viste()[0].testo, TOrvanaForm::AvvisoObliquita());
 }
 
 void TestDialoghi::digitare9Poi5()
@@ -678,7 +679,7 @@ void TestDialoghi::digitare9Poi5()
     modali->Premi(QStringLiteral("OK"));
     QTest::keyClicks(finestra->Edit1, QStringLiteral("5"));
     QCOMPARE(modali->Viste().size(), 1u);
-    QCOMPARE(modali->Viste()[0].testo, TOrvanaForm::kAvvisoObliquita);
+    QCOMPARE(modali->Viste()[0].testo, TOrvanaForm::AvvisoObliquita());
     QCOMPARE(finestra->Edit1->text(), QStringLiteral("95"));
 }
 

@@ -282,7 +282,7 @@ void TestOrvanaForm::avvioConSeparatorePunto()
     const ModaleVista& vista = modali->Viste().front();
     QCOMPARE(vista.titolo, QStringLiteral("Error"));
     QCOMPARE(vista.icona, QMessageBox::Critical);
-    QCOMPARE(vista.testo, TOrvanaForm::kAvvisoObliquita);
+    QCOMPARE(vista.testo, TOrvanaForm::AvvisoObliquita());
     QCOMPARE(vista.pulsanti, QStringList{QStringLiteral("OK")});
 }
 
@@ -592,7 +592,7 @@ void TestOrvanaForm::menuInfo()
     finestra->Info1->trigger();
     QCOMPARE(titolo, QStringLiteral("Informazioni sul Programma Orvana"));
     QCOMPARE(righe.size(), 42);
-    QCOMPARE(righe, TInfoDlg::kTesto);
+    QCOMPARE(righe, TInfoDlg::Testo().split(QLatin1Char('\n')));
     QCOMPARE(righe[0], QStringLiteral("Programma Orvana per il calcolo dell'Equazione del Tempo"));
     QCOMPARE(righe[28], QStringLiteral("Autore del Programma : Quintaro   1/2/2003"));
     QVERIFY(righe[32].endsWith(QStringLiteral("@example.org")));

@@ -66,7 +66,7 @@ std::string DisegnoMeridiana::Svg(const FiguraMeridiana& figura)
          Numeri::Breve(figura.Altezza()) + "mm\" viewBox=\"" + Numeri::Breve(figura.minimo.x) + " " +
          Numeri::Breve(-figura.massimo.y) + " " + Numeri::Breve(figura.Larghezza()) + " " +
          Numeri::Breve(figura.Altezza()) + "\">\n";
-    s += "<title>Meridiana a tempo medio</title>\n";
+    s += "<title>" + tr("Meridiana a tempo medio").toHtmlEscaped().toStdString() + "</title>\n";
     s += "<line id=\"meridiana\" x1=\"" + Numeri::Breve(figura.meridianaDa.x) + "\" y1=\"" +
          Numeri::Breve(-figura.meridianaDa.y) + "\" x2=\"" + Numeri::Breve(figura.meridianaA.x) + "\" y2=\"" +
          Numeri::Breve(-figura.meridianaA.y) + "\" stroke=\"black\" stroke-width=\"" + Numeri::Breve(tratto) +

@@ -1,8 +1,10 @@
+#include "base/Lingua.h"
 #include "grafico/Caratteri.h"
 #include "tools/OpzioniRiga.h"
 #include "tools/ProgrammaGrafico.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -14,6 +16,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
     Caratteri::Installa();
+    Lingua::Installa(QLocale::system().uiLanguages());
     QStringList argomenti = QApplication::arguments();
     argomenti.removeFirst();
     return ProgrammaGrafico::Esegui(argomenti, stdout, stderr);

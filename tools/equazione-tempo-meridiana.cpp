@@ -1,9 +1,11 @@
 #include "grafico/Caratteri.h"
+#include "base/Lingua.h"
 #include "tools/OpzioniRiga.h"
 #include "tools/ProgrammaMeridiana.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
@@ -44,6 +46,7 @@ int main(int argc, char* argv[])
     } else {
         applicazione = std::make_unique<QCoreApplication>(argc, argv);
     }
+    Lingua::Installa(QLocale::system().uiLanguages());
     QStringList argomenti = QCoreApplication::arguments();
     argomenti.removeFirst();
     return ProgrammaMeridiana::Esegui(argomenti, stdout, stderr);

@@ -1,7 +1,9 @@
+#include "base/Lingua.h"
 #include "tools/OpzioniRiga.h"
 #include "tools/ProgrammaTabella.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -9,6 +11,7 @@ int main(int argc, char* argv[])
 {
     OpzioniRiga::TaciMessaggiQt();
     QCoreApplication applicazione(argc, argv);
+    Lingua::Installa(QLocale::system().uiLanguages());
     QStringList argomenti = QCoreApplication::arguments();
     argomenti.removeFirst();
     return ProgrammaTabella::Esegui(argomenti, stdout, stderr);

@@ -5,7 +5,7 @@
     <name>Avvio</name>
     <message>
         <source>Programma calcolo Equazione Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Equation of Time Program</translation>
     </message>
     <message>
         <source>Uso: equazione-tempo [--help | --version]
@@ -18,98 +18,114 @@ vero, in minuti) per ogni giorno di un intervallo. Ogni altro argomento è ignor
 
 Senza finestra: equazione-tempo-tabella --help, equazione-tempo-grafico --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: equazione-tempo [--help | --version]
+
+Opens the window that computes and draws the equation of time (mean time minus
+apparent time, in minutes) for every day of an interval. Any other argument is ignored.
+
+  --help     show this help
+  --version  show the version
+
+Without a window: equazione-tempo-tabella --help, equazione-tempo-grafico --help
+</translation>
     </message>
     <message>
         <source>equazione-tempo: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY sono vuote).
 Il programma ha una finestra: avviarlo da una sessione grafica, oppure con xvfb-run.
 Per la tabella dei valori senza finestra: equazione-tempo-tabella --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>equazione-tempo: no display available (DISPLAY and WAYLAND_DISPLAY are empty).
+The program has a window: start it from a graphical session, or with xvfb-run.
+For the table of values without a window: equazione-tempo-tabella --help
+</translation>
     </message>
 </context>
 <context>
     <name>CorsaGrafico</name>
     <message>
         <source>equazione del tempo non finita</source>
-        <translation type="unfinished"></translation>
+        <translation>equation of time not finite</translation>
     </message>
     <message>
         <source>memoria esaurita</source>
-        <translation type="unfinished"></translation>
+        <translation>out of memory</translation>
     </message>
     <message>
         <source>errore imprevisto</source>
-        <translation type="unfinished"></translation>
+        <translation>unexpected error</translation>
     </message>
 </context>
 <context>
     <name>DisegnoMeridiana</name>
     <message>
         <source>parete di declinazione %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>wall of declination %1°</translation>
     </message>
     <message>
         <source>pavimento</source>
-        <translation type="unfinished"></translation>
+        <translation>floor</translation>
     </message>
     <message>
         <source>Meridiana a tempo medio: latitudine %1°, longitudine %2°, meridiano %3°, %4, gnomone %5 mm; %6 %7; ore %8%9</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean-time noon mark: latitude %1°, longitude %2°, meridian %3°, %4, gnomon %5 mm; %6 %7; hours %8%9</translation>
     </message>
     <message>
         <source>anno medio del ciclo bisestile di</source>
-        <translation type="unfinished"></translation>
+        <translation>mean year of the leap cycle of</translation>
     </message>
     <message>
         <source>anno</source>
-        <translation type="unfinished"></translation>
+        <translation>year</translation>
     </message>
     <message>
         <source> (ora legale)</source>
-        <translation type="unfinished"></translation>
+        <translation> (summer time)</translation>
+    </message>
+    <message>
+        <source>Meridiana a tempo medio</source>
+        <translation>Mean-time noon mark</translation>
     </message>
 </context>
 <context>
     <name>EsportaGrafico</name>
     <message>
         <source>impossibile disegnare il grafico</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot draw the chart</translation>
     </message>
     <message>
         <source>dal %1 al %2</source>
-        <translation type="unfinished"></translation>
+        <translation>from %1 to %2</translation>
     </message>
     <message>
         <source>, obliquità %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>, obliquity %1°</translation>
     </message>
     <message>
         <source>immagine non scritta</source>
-        <translation type="unfinished"></translation>
+        <translation>image not written</translation>
     </message>
     <message>
         <source>Grafico Equazione del Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Equation of Time Chart</translation>
     </message>
     <message>
         <source>pagina vuota</source>
-        <translation type="unfinished"></translation>
+        <translation>empty page</translation>
     </message>
 </context>
 <context>
     <name>EventiEquazione</name>
     <message>
         <source>Massimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Minimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero</translation>
     </message>
 </context>
 <context>
@@ -117,178 +133,178 @@ Per la tabella dei valori senza finestra: equazione-tempo-tabella --help
     <message>
         <source>G</source>
         <comment>gennaio</comment>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>F</source>
         <comment>febbraio</comment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>M</source>
         <comment>marzo</comment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>A</source>
         <comment>aprile</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>M</source>
         <comment>maggio</comment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>G</source>
         <comment>giugno</comment>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>L</source>
         <comment>luglio</comment>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>A</source>
         <comment>agosto</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
         <comment>settembre</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>O</source>
         <comment>ottobre</comment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>N</source>
         <comment>novembre</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>D</source>
         <comment>dicembre</comment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>solstizio</source>
-        <translation type="unfinished"></translation>
+        <translation>solstice</translation>
     </message>
     <message>
         <source>equinozio</source>
-        <translation type="unfinished"></translation>
+        <translation>equinox</translation>
     </message>
 </context>
 <context>
     <name>GraficoEquazione</name>
     <message>
         <source>Grafico Equazione del Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Equation of Time Chart</translation>
     </message>
     <message>
         <source>Minuti</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Giorni</source>
-        <translation type="unfinished"></translation>
+        <translation>Days</translation>
     </message>
     <message>
         <source>Estremi</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrema</translation>
     </message>
     <message>
         <source>Evento</source>
-        <translation type="unfinished"></translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>Obliquità %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliquity %1°</translation>
     </message>
     <message>
         <source>%1: %2 (%3 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3 min)</translation>
     </message>
     <message>
         <source>Equazione del tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Equation of time</translation>
     </message>
     <message>
         <source>orologio = meridiana</source>
-        <translation type="unfinished"></translation>
+        <translation>clock = sundial</translation>
     </message>
     <message>
         <source>orologio = meridiana %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>clock = sundial %1 %2</translation>
     </message>
     <message>
         <source>%1 dell&apos;equazione del tempo: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of the equation of time: %2, %3</translation>
     </message>
 </context>
 <context>
     <name>MinutiSecondi</name>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
     <name>ModelloEventi</name>
     <message>
         <source>Equazione del tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Equation of time</translation>
     </message>
     <message>
         <source>Curva</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve</translation>
     </message>
     <message>
         <source>Evento</source>
-        <translation type="unfinished"></translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>Data e ora</source>
-        <translation type="unfinished"></translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>Valore</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
     <name>OpzioniRiga</name>
     <message>
         <source>opzione ripetuta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option given twice: %1</translation>
     </message>
     <message>
         <source>opzione sconosciuta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option: %1</translation>
     </message>
     <message>
         <source>manca il valore dell&apos;opzione %1</source>
-        <translation type="unfinished"></translation>
+        <translation>missing value for option %1</translation>
     </message>
     <message>
         <source>data non valida per %1: %2 (formato atteso AAAA-MM-GG)</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid date for %1: %2 (expected format YYYY-MM-DD)</translation>
     </message>
     <message>
         <source>data fuori dall&apos;intervallo 0001-01-01..9999-12-31 per %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>date outside 0001-01-01..9999-12-31 for %1: %2</translation>
     </message>
     <message>
         <source>data inesistente per %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nonexistent date for %1: %2</translation>
     </message>
     <message>
         <source>valore non numerico per %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>not a number for %1: %2</translation>
     </message>
 </context>
 <context>
@@ -296,36 +312,38 @@ Per la tabella dei valori senza finestra: equazione-tempo-tabella --help
     <message>
         <source>100 mm
 verificare la scala</source>
-        <translation type="unfinished"></translation>
+        <translation>100 mm
+check the scale</translation>
     </message>
     <message>
         <source>la figura richiede %1 fogli A4, più di %2: salvarla in DXF o SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>the figure needs %1 A4 sheets, more than %2: save it as DXF or SVG</translation>
     </message>
     <message>
         <source>impossibile disegnare le pagine</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot draw the pages</translation>
     </message>
     <message>
         <source>
 %1 x %2 fogli A4 in scala 1:1 (righe dall&apos;alto, colonne da sinistra)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 x %2 A4 sheets at 1:1 scale (rows from the top, columns from the left)</translation>
     </message>
     <message>
         <source>impossibile aggiungere una pagina</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot add a page</translation>
     </message>
     <message>
         <source>riga %1 di %2, colonna %3 di %4</source>
-        <translation type="unfinished"></translation>
+        <translation>row %1 of %2, column %3 of %4</translation>
     </message>
     <message>
         <source>Meridiana a tempo medio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean-time noon mark</translation>
     </message>
     <message>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -349,47 +367,64 @@ Non apre finestre: funziona anche senza schermo.
   --help                 mostra questo aiuto
   --version              mostra la versione
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: equazione-tempo-grafico --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
+                               --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni WIDTHxHEIGHT]
+
+Draws the chart of the equation of time (mean time minus apparent time, in minutes)
+from the start to the end inclusive, as the program&apos;s window does, and saves it to a file.
+Opens no window: it works without a display too.
+
+  --inizio YYYY-MM-DD    first day of the chart
+  --fine YYYY-MM-DD      last day of the chart
+  --obliquita N          adds the blue curve, computed with an obliquity
+                         of the ecliptic of N degrees (23.44 or 23,44)
+  --uscita FILE          the file to write; the format follows the extension:
+                         .png image, .svg vector graphics, .pdf document
+  --dimensioni WxH       width and height in pixels (in points for the PDF),
+                         from 200 to 4000; default 1600x900
+  --help                 show this help
+  --version              show the version
+</translation>
     </message>
     <message>
         <source>dimensioni non valide per --dimensioni: %1 (LARGHEZZAxALTEZZA, da %2 a %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid size for --dimensioni: %1 (WIDTHxHEIGHT, from %2 to %3)</translation>
     </message>
     <message>
         <source>manca l&apos;opzione --inizio AAAA-MM-GG</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option --inizio YYYY-MM-DD</translation>
     </message>
     <message>
         <source>manca l&apos;opzione --fine AAAA-MM-GG</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option --fine YYYY-MM-DD</translation>
     </message>
     <message>
         <source>manca l&apos;opzione --uscita FILE.png|svg|pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option --uscita FILE.png|svg|pdf</translation>
     </message>
     <message>
         <source>formato non riconosciuto per --uscita: %1 (estensione .png, .svg o .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown format for --uscita: %1 (extension .png, .svg or .pdf)</translation>
     </message>
     <message>
         <source>cartella inesistente per --uscita: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nonexistent folder for --uscita: %1</translation>
     </message>
     <message>
         <source>--uscita nomina una cartella: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--uscita names a folder: %1</translation>
     </message>
     <message>
         <source>%1 (--help per l&apos;uso)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (--help for usage)</translation>
     </message>
     <message>
         <source>calcolo interrotto (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>computation stopped (%1)</translation>
     </message>
     <message>
         <source>impossibile scrivere %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -423,51 +458,79 @@ Colonne: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti
   (pavimento: origine al piede dello gnomone, x verso est, y verso nord; parete: origine
   al piede dello gnomone, x verso destra guardando la parete, y verso l&apos;alto)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: equazione-tempo-meridiana --latitudine G --longitudine G [--meridiano G] [--altezza MM]
+                                 [--parete D] [--anno YYYY | --anno-medio YYYY]
+                                 [--ore HH:MM[,HH:MM...]] [--ora-legale] [--uscita FILE]
+
+The mean-time noon mark: where the shadow of a gnomon falls, day by day, at the time
+the clock shows; in a year it draws a figure eight, as wide as the equation of time and
+as long as the Sun&apos;s declination. Measures in millimetres, at 1:1 scale.
+
+  --latitudine G       latitude of the place in degrees, north positive (-89.9 to 89.9)
+  --longitudine G      longitude of the place in degrees, east positive (-180 to 180)
+  --meridiano G        meridian of the time zone in degrees (default 15)
+  --altezza MM         height of the gnomon above the floor, or its length from the
+                       wall, in millimetres (above 0, up to 100000; default 1000)
+  --parete D           on a vertical wall of declination D degrees (0 south,
+                       90 west, -90 east, 180 north); without it: on the floor
+  --anno YYYY          the year (default the current year)
+  --anno-medio YYYY    the mean of the four years of the leap cycle of YYYY
+  --ore HH:MM,...      the clock times (default 12:00)
+  --ora-legale         the clock keeps summer time (European rule)
+  --uscita FILE        .csv table, .svg drawing, .dxf CAD drawing, .pdf A4 sheets at
+                       1:1 scale; without it: the table on standard output
+  --help               show this help
+  --version            show the version
+
+Columns: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti
+  (date, clock time, x and y in mm, declination in degrees, equation of time in minutes;
+  floor: origin at the foot of the gnomon, x towards east, y towards north; wall: origin
+  at the foot of the gnomon, x to the right facing the wall, y upwards)
+</translation>
     </message>
     <message>
         <source>manca l&apos;opzione %1</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option %1</translation>
     </message>
     <message>
         <source>valore fuori dall&apos;intervallo da -%1 a %1 per %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>value outside -%1 to %1 for %2: %3</translation>
     </message>
     <message>
         <source>anno non valido per %1: %2 (da 1 a 9999)</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid year for %1: %2 (1 to 9999)</translation>
     </message>
     <message>
         <source>ora non valida per --ore: %1 (HH:MM, da 00:00 a 23:59, al più %2 ore)</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid time for --ore: %1 (HH:MM, 00:00 to 23:59, at most %2 times)</translation>
     </message>
     <message>
         <source>altezza fuori dall&apos;intervallo da 0 a 100000 mm per --altezza: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>height outside 0 to 100000 mm for --altezza: %1</translation>
     </message>
     <message>
         <source>--anno e --anno-medio si escludono</source>
-        <translation type="unfinished"></translation>
+        <translation>--anno and --anno-medio exclude each other</translation>
     </message>
     <message>
         <source>formato non riconosciuto per --uscita: %1 (estensione .csv, .svg, .dxf o .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown format for --uscita: %1 (extension .csv, .svg, .dxf or .pdf)</translation>
     </message>
     <message>
         <source>cartella inesistente per --uscita: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nonexistent folder for --uscita: %1</translation>
     </message>
     <message>
         <source>%1 (--help per l&apos;uso)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (--help for usage)</translation>
     </message>
     <message>
         <source>impossibile scrivere la tabella</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot write the table</translation>
     </message>
     <message>
         <source>impossibile scrivere %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -502,43 +565,72 @@ Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
 Con --eventi: data_ora,curva,evento,equazione_minuti
   (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: equazione-tempo-tabella --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
+                               [--longitudine L [--meridiano M] [--ora-legale]] [--eventi]
+
+Writes to standard output, as CSV, the equation of time in minutes
+(mean time minus apparent time) for every day from the start to the end inclusive.
+Dates run from 0001-01-01 to 9999-12-31, in the Gregorian calendar.
+
+  --inizio YYYY-MM-DD  first day of the table
+  --fine YYYY-MM-DD    last day of the table
+  --obliquita N        adds the column obliquita_minuti, computed with an
+                       obliquity of the ecliptic of N degrees (decimals with a
+                       point or a comma, for example 23.44 or 23,44)
+  --longitudine L      adds the column correzione_minuti: what to add to the time
+                       of a sundial at longitude L (degrees, east positive) to
+                       get the clock time: equation of time at local mean
+                       noon + 4 x (M - L) minutes (+ 60 with --ora-legale)
+  --meridiano M        the meridian of the time zone, in degrees (default 15)
+  --ora-legale         adds summer time, by the European rule (from the last
+                       Sunday of March to the day before the last one of October)
+  --eventi             instead of the table of days, the maxima, minima and
+                       zeros of the curve (and of the one with --obliquita), to the
+                       minute, in Greenwich time
+  --help               show this help
+  --version            show the version
+
+Columns: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
+  (date, equation of time, obliquity curve and correction, in minutes)
+With --eventi: data_ora,curva,evento,equazione_minuti
+  (data_ora YYYY-MM-DDThh:mm; curva equazione or obliquita; evento massimo, minimo or zero)
+</translation>
     </message>
     <message>
         <source>--meridiano richiede --longitudine</source>
-        <translation type="unfinished"></translation>
+        <translation>--meridiano needs --longitudine</translation>
     </message>
     <message>
         <source>--ora-legale richiede --longitudine</source>
-        <translation type="unfinished"></translation>
+        <translation>--ora-legale needs --longitudine</translation>
     </message>
     <message>
         <source>valore fuori dall&apos;intervallo da -180 a 180 per %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>value outside -180 to 180 for %1: %2</translation>
     </message>
     <message>
         <source>calcolo interrotto (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>computation stopped (%1)</translation>
     </message>
     <message>
         <source>impossibile scrivere la tabella</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot write the table</translation>
     </message>
     <message>
         <source>%1 non si usa con --eventi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not used with --eventi</translation>
     </message>
     <message>
         <source>manca l&apos;opzione --inizio AAAA-MM-GG</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option --inizio YYYY-MM-DD</translation>
     </message>
     <message>
         <source>manca l&apos;opzione --fine AAAA-MM-GG</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option --fine YYYY-MM-DD</translation>
     </message>
     <message>
         <source>%1 (--help per l&apos;uso)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (--help for usage)</translation>
     </message>
 </context>
 <context>
@@ -546,115 +638,119 @@ Con --eventi: data_ora,curva,evento,equazione_minuti
     <message>
         <source>%1 esiste già.
 Vuoi sostituirlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
     <message>
         <source>Sì</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Impossibile scrivere il file
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>ScritturaAtomica</name>
     <message>
         <source>collegamento a un file inesistente</source>
-        <translation type="unfinished"></translation>
+        <translation>link to a nonexistent file</translation>
     </message>
     <message>
         <source>non è un file regolare</source>
-        <translation type="unfinished"></translation>
+        <translation>not a regular file</translation>
     </message>
     <message>
         <source>è una cartella</source>
-        <translation type="unfinished"></translation>
+        <translation>is a folder</translation>
     </message>
     <message>
         <source>la cartella non esiste</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder does not exist</translation>
     </message>
     <message>
         <source>spazio esaurito sul disco</source>
-        <translation type="unfinished"></translation>
+        <translation>no space left on the disk</translation>
     </message>
     <message>
         <source>quota del disco superata</source>
-        <translation type="unfinished"></translation>
+        <translation>disk quota exceeded</translation>
     </message>
     <message>
         <source>file troppo grande</source>
-        <translation type="unfinished"></translation>
+        <translation>file too large</translation>
     </message>
     <message>
         <source>permesso negato</source>
-        <translation type="unfinished"></translation>
+        <translation>permission denied</translation>
     </message>
     <message>
         <source>file system di sola lettura</source>
-        <translation type="unfinished"></translation>
+        <translation>read-only file system</translation>
     </message>
     <message>
         <source>una parte del percorso non è una cartella</source>
-        <translation type="unfinished"></translation>
+        <translation>a part of the path is not a folder</translation>
     </message>
     <message>
         <source>nome troppo lungo</source>
-        <translation type="unfinished"></translation>
+        <translation>name too long</translation>
     </message>
     <message>
         <source>errore di lettura o scrittura del disco</source>
-        <translation type="unfinished"></translation>
+        <translation>disk read or write error</translation>
     </message>
     <message>
         <source>file scritto solo in parte</source>
-        <translation type="unfinished"></translation>
+        <translation>file written only in part</translation>
     </message>
 </context>
 <context>
     <name>TDataDlg</name>
     <message>
         <source>Seleziona una Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a Date</translation>
     </message>
     <message>
         <source>Vai a ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Go to ... </translation>
     </message>
     <message>
         <source>Vai al giorno selezionato</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the selected day</translation>
     </message>
 </context>
 <context>
     <name>TEventiDlg</name>
     <message>
         <source>Massimi, minimi e zeri</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxima, minima and zeros</translation>
     </message>
     <message>
         <source>%1 eventi; le ore sono di Greenwich. Scegliere una riga per vederla nel grafico.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 events; times are Greenwich times. Choose a row to see it on the chart.</translation>
     </message>
     <message>
         <source>Copia</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Copia la tabella come testo separato da tabulazioni</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the table as tab-separated text</translation>
     </message>
     <message>
         <source>Chiudi</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -702,271 +798,314 @@ https://www.example.org/radioastronomia/
 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana, a program for computing the Equation of Time
+
+This program was written to compute the Equation of Time with
+the following formula:
+
+ET=-(y*sin(2*L)-2*e*sin(M)+4*e*y*sin(M)*cos(2*L)-.5*y*y*sin(4*L)-(5/4)*e*e*sin(2*M)
+
+where
+
+y=tan(obliquityOfTheEcliptic/2)*tan(obliquityOfTheEcliptic/2)
+e=eccentricity of the Earth&apos;s orbit
+L=mean longitude of the Sun
+M=mean anomaly of the Sun
+
+The aim of the program is to draw the chart of the equation of time
+computed over the interval of time the user chooses.
+The button titled &quot;Start Date&quot; opens a dialog where the user chooses
+the date from which the computation of the equation of time
+starts.
+The button titled &quot;End Date&quot; opens the same dialog for choosing
+the date at which the computation of the equation of time ends. Once the start and
+end dates are chosen, pressing the button titled &quot;Calculate&quot; makes the program
+compute and draw the chart. On the chart you can zoom:
+hold down the left mouse button and select
+the part of the chart you are interested in. When the left mouse button is released,
+that part of the chart is enlarged. The button titled &quot;End Zoom&quot;
+restores the chart to its original size.
+
+Author of the Program: Quintaro   1/2/2003
+
+If you have advice or suggestions you can write to me at the following address:
+
+autore@example.org
+
+or you can visit my web page if you wish to learn about some interesting
+aspects of radio astronomy.
+
+https://www.example.org/radioastronomia/
+
+
+
+</translation>
     </message>
     <message>
         <source>Informazioni sul Programma Orvana</source>
-        <translation type="unfinished"></translation>
+        <translation>About the Orvana Program</translation>
     </message>
 </context>
 <context>
     <name>TMeridianaDlg</name>
     <message>
         <source>Ora dell&apos;orologio = ora della meridiana + correzione</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock time = sundial time + correction</translation>
     </message>
     <message>
         <source>Correzione per meridiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Sundial correction</translation>
     </message>
     <message>
         <source>Ora legale (regola europea)</source>
-        <translation type="unfinished"></translation>
+        <translation>Summer time (European rule)</translation>
     </message>
     <message>
         <source>Dall&apos;ultima domenica di marzo al giorno prima dell&apos;ultima domenica di ottobre</source>
-        <translation type="unfinished"></translation>
+        <translation>From the last Sunday of March to the day before the last Sunday of October</translation>
     </message>
     <message>
         <source>Copia</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Stampa...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>Salva PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PDF...</translation>
     </message>
     <message>
         <source>Chiudi</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Longitudine (gradi, est positivo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude (degrees, east positive)</translation>
     </message>
     <message>
         <source>Meridiano del fuso (gradi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time zone meridian (degrees)</translation>
     </message>
     <message>
         <source>Anno</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>un numero da %1 a %2, con la virgola per i decimali</source>
-        <translation type="unfinished"></translation>
+        <translation>a number from %1 to %2, with the regional decimal separator</translation>
     </message>
     <message>
         <source>La longitudine deve essere %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The longitude must be %1.</translation>
     </message>
     <message>
         <source>Il meridiano del fuso deve essere %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The time zone meridian must be %1.</translation>
     </message>
     <message>
         <source>Mese</source>
-        <translation type="unfinished"></translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>Longitudine %1 %2, meridiano del fuso %3, anno %4, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude %1 %2, time zone meridian %3, year %4, %5</translation>
     </message>
     <message>
         <source>ovest</source>
-        <translation type="unfinished"></translation>
+        <translation>west</translation>
     </message>
     <message>
         <source>est</source>
-        <translation type="unfinished"></translation>
+        <translation>east</translation>
     </message>
     <message>
         <source>ora legale compresa (regola europea)</source>
-        <translation type="unfinished"></translation>
+        <translation>summer time included (European rule)</translation>
     </message>
     <message>
         <source>senza ora legale</source>
-        <translation type="unfinished"></translation>
+        <translation>without summer time</translation>
     </message>
     <message>
         <source>Correzione per la meridiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction for the sundial</translation>
     </message>
     <message>
         <source>Correzione in minuti.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction in minutes.</translation>
     </message>
     <message>
         <source>Stampa correzione</source>
-        <translation type="unfinished"></translation>
+        <translation>Print correction</translation>
     </message>
     <message>
         <source>Salva PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PDF</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>TMeridianaMediaDlg</name>
     <message>
         <source>un numero da %1%2 a %3, con la virgola per i decimali</source>
-        <translation type="unfinished"></translation>
+        <translation>a number from %1%2 to %3, with the regional decimal separator</translation>
     </message>
     <message>
         <source>Meridiana a tempo medio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean-time noon mark</translation>
     </message>
     <message>
         <source>Pavimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Floor</translation>
     </message>
     <message>
         <source>Parete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall</translation>
     </message>
     <message>
         <source>Verso dove guarda la parete: 0 sud, 90 ovest, -90 est, 180 nord</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the wall faces: 0 south, 90 west, -90 east, 180 north</translation>
     </message>
     <message>
         <source>Anno medio (ciclo bisestile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean year (leap cycle)</translation>
     </message>
     <message>
         <source>Una o più ore dell&apos;orologio, separate da virgole: 11:00,12:00,13:00</source>
-        <translation type="unfinished"></translation>
+        <translation>One or more clock times, separated by commas: 11:00,12:00,13:00</translation>
     </message>
     <message>
         <source>Ora legale (regola europea)</source>
-        <translation type="unfinished"></translation>
+        <translation>Summer time (European rule)</translation>
     </message>
     <message>
         <source>Stampa in scala 1:1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print at 1:1 scale...</translation>
     </message>
     <message>
         <source>Salva PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PDF...</translation>
     </message>
     <message>
         <source>Salva SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save SVG...</translation>
     </message>
     <message>
         <source>Salva DXF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save DXF...</translation>
     </message>
     <message>
         <source>Copia tabella</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy table</translation>
     </message>
     <message>
         <source>Chiudi</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Latitudine (gradi, nord positiva)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude (degrees, north positive)</translation>
     </message>
     <message>
         <source>Longitudine (gradi, est positiva)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude (degrees, east positive)</translation>
     </message>
     <message>
         <source>Meridiano del fuso (gradi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time zone meridian (degrees)</translation>
     </message>
     <message>
         <source>Altezza dello gnomone (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gnomon height (mm)</translation>
     </message>
     <message>
         <source>declinazione (gradi)</source>
-        <translation type="unfinished"></translation>
+        <translation>declination (degrees)</translation>
     </message>
     <message>
         <source>Superficie</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface</translation>
     </message>
     <message>
         <source>Anno</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>Ore dell&apos;orologio</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock times</translation>
     </message>
     <message>
         <source>Salva PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PDF</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Salva SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Save SVG</translation>
     </message>
     <message>
         <source>Grafica vettoriale SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG vector graphics (*.svg)</translation>
     </message>
     <message>
         <source>Salva DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save DXF</translation>
     </message>
     <message>
         <source>Disegno DXF (*.dxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF drawing (*.dxf)</translation>
     </message>
     <message>
         <source>La latitudine</source>
-        <translation type="unfinished"></translation>
+        <translation>The latitude</translation>
     </message>
     <message>
         <source>La longitudine</source>
-        <translation type="unfinished"></translation>
+        <translation>The longitude</translation>
     </message>
     <message>
         <source>Il meridiano del fuso</source>
-        <translation type="unfinished"></translation>
+        <translation>The time zone meridian</translation>
     </message>
     <message>
         <source>L&apos;altezza dello gnomone</source>
-        <translation type="unfinished"></translation>
+        <translation>The gnomon height</translation>
     </message>
     <message>
         <source>La declinazione della parete</source>
-        <translation type="unfinished"></translation>
+        <translation>The wall&apos;s declination</translation>
     </message>
     <message>
         <source>%1 deve essere %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 must be %2.</translation>
     </message>
     <message>
         <source>Le ore devono essere nella forma 12:00, da 00:00 a 23:59, separate da virgole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock times must be written as 12:00, from 00:00 to 23:59, separated by commas.</translation>
     </message>
     <message>
         <source>A queste ore il Sole non illumina mai la superficie.</source>
-        <translation type="unfinished"></translation>
+        <translation>At these times the Sun never lights the surface.</translation>
     </message>
     <message>
         <source>Stampa in scala 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Print at 1:1 scale</translation>
     </message>
     <message>
         <source>Impossibile stampare
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot print
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -976,219 +1115,224 @@ https://www.example.org/radioastronomia/
 dell&apos;obliquità dell&apos;eclittica compreso tra +- 90 gradi
 Utilizzare la virgola per inserire valori decimali
  Ad esempio 34,45 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning! Enter a value 
+of the obliquity of the ecliptic between +- 90 degrees
+Type decimals with the separator of your regional settings
+ For example 34.45 or 34,45!</translation>
     </message>
     <message>
         <source>Hai selezionato un giorno di inizio calcolo
 superiore al giorno di fine calcolo!</source>
-        <translation type="unfinished"></translation>
+        <translation>You selected a start day
+later than the end day!</translation>
     </message>
     <message>
         <source>Hai selezionato un giorno di fine calcolo
 inferiore al giorno di inizio calcolo !</source>
-        <translation type="unfinished"></translation>
+        <translation>You selected an end day
+earlier than the start day!</translation>
     </message>
     <message>
         <source>Errore nel modulo Orvana1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in module Orvana1</translation>
     </message>
     <message>
         <source>Errore in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in %1</translation>
     </message>
     <message>
         <source>Calcolo Equazione Tempo by Quintaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Equation of Time Calculation by Quintaro</translation>
     </message>
     <message>
         <source>Date di Inizio e Fine calcolo equazione</source>
-        <translation type="unfinished"></translation>
+        <translation>Start and End Dates of the equation</translation>
     </message>
     <message>
         <source>Data Inizio</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Date</translation>
     </message>
     <message>
         <source>Data Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>End Date</translation>
     </message>
     <message>
         <source>Grafico Obliquità Selezionata</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart of Chosen Obliquity</translation>
     </message>
     <message>
         <source>Gradi Obliquità : </source>
-        <translation type="unfinished"></translation>
+        <translation>Obliquity Degrees: </translation>
     </message>
     <message>
         <source>Ripristina l&apos;ingrandimento originale del grafico</source>
-        <translation type="unfinished"></translation>
+        <translation>Restores the chart&apos;s original zoom</translation>
     </message>
     <message>
         <source>Calcola</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Effettua i calcoli e disegna il grafico</source>
-        <translation type="unfinished"></translation>
+        <translation>Computes and draws the chart</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Uscita dal programma</source>
-        <translation type="unfinished"></translation>
+        <translation>Leaves the program</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Zoom precedente</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous zoom</translation>
     </message>
     <message>
         <source>Massimi, minimi e zeri...</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxima, minima and zeros...</translation>
     </message>
     <message>
         <source>Correzione per meridiana...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sundial correction...</translation>
     </message>
     <message>
         <source>Meridiana a tempo medio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean-time noon mark...</translation>
     </message>
     <message>
         <source>Salva grafico...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save chart...</translation>
     </message>
     <message>
         <source>Esporta tabella...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export table...</translation>
     </message>
     <message>
         <source>Copia grafico</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy chart</translation>
     </message>
     <message>
         <source>Stampa...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>Anteprima di stampa...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview...</translation>
     </message>
     <message>
         <source>Salva grafico</source>
-        <translation type="unfinished"></translation>
+        <translation>Save chart</translation>
     </message>
     <message>
         <source>Immagine PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>Grafica vettoriale SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG vector graphics (*.svg)</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Esporta tabella</source>
-        <translation type="unfinished"></translation>
+        <translation>Export table</translation>
     </message>
     <message>
         <source>Tabella CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV table (*.csv)</translation>
     </message>
     <message>
         <source>Testo separato da punto e virgola (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semicolon-separated text (*.csv)</translation>
     </message>
     <message>
         <source>Stampa grafico</source>
-        <translation type="unfinished"></translation>
+        <translation>Print chart</translation>
     </message>
     <message>
         <source>Anteprima di stampa</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
 </context>
 <context>
     <name>TSetDataDlg</name>
     <message>
         <source>Gennaio</source>
-        <translation type="unfinished"></translation>
+        <translation>January</translation>
     </message>
     <message>
         <source>Febbraio</source>
-        <translation type="unfinished"></translation>
+        <translation>February</translation>
     </message>
     <message>
         <source>Marzo</source>
-        <translation type="unfinished"></translation>
+        <translation>March</translation>
     </message>
     <message>
         <source>Aprile</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>Maggio</source>
-        <translation type="unfinished"></translation>
+        <translation>May</translation>
     </message>
     <message>
         <source>Giugno</source>
-        <translation type="unfinished"></translation>
+        <translation>June</translation>
     </message>
     <message>
         <source>Luglio</source>
-        <translation type="unfinished"></translation>
+        <translation>July</translation>
     </message>
     <message>
         <source>Agosto</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>Settembre</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>Ottobre</source>
-        <translation type="unfinished"></translation>
+        <translation>October</translation>
     </message>
     <message>
         <source>Novembre</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>Dicembre</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>Vai al Giorno Selezionato</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the Selected Day</translation>
     </message>
     <message>
         <source>Giorno :</source>
-        <translation type="unfinished"></translation>
+        <translation>Day:</translation>
     </message>
     <message>
         <source>Mese :</source>
-        <translation type="unfinished"></translation>
+        <translation>Month:</translation>
     </message>
     <message>
         <source>Anno :</source>
-        <translation type="unfinished"></translation>
+        <translation>Year:</translation>
     </message>
 </context>
 <context>
     <name>TabellaCsv</name>
     <message>
         <source>scrittura della tabella non riuscita</source>
-        <translation type="unfinished"></translation>
+        <translation>writing the table failed</translation>
     </message>
 </context>
 </TS>

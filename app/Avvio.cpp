@@ -5,7 +5,6 @@
 #include "grafico/Caratteri.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMessageBox>
 
 #include <exception>
@@ -30,9 +29,9 @@ bool Avvio::DisplayDisponibile()
     return true;
 }
 
-void Avvio::Prepara()
+void Avvio::Prepara(const QStringList& lingueUtente)
 {
-    Lingua::Installa(QLocale::system().uiLanguages());
+    Lingua::Installa(lingueUtente);
     // The name, not the display name: Qt would append a display name to every
     // window title.
     QApplication::setApplicationName(TitoloApplicazione());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // Start-up: the application object's title and fonts, the main window, the
 // message loop.
@@ -17,9 +18,10 @@ public:
 
     // Whether a display can be reached; Qt aborts when it finds none.
     static bool DisplayDisponibile();
-    // Installs the user's language, names the application and registers the
-    // fonts; the application object must exist.
-    static void Prepara();
+    // Installs the language of the user's languages (QLocale::uiLanguages),
+    // names the application and registers the fonts; the application object
+    // must exist.
+    static void Prepara(const QStringList& lingueUtente);
     // Shows the main window until it closes, then destroys it (which saves its
     // geometry). A failure is shown in an error box titled with the application
     // title. Always 0.

@@ -53,6 +53,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication applicazione(argc, argv);
-    Avvio::Prepara();
+    Avvio::Prepara(QLocale::system().uiLanguages());
     return Avvio::Esegui();
 }

@@ -37,7 +37,10 @@ appstreamcli validate --no-net "$radice/share/metainfo/$id.metainfo.xml"
 for programma in equazione-tempo equazione-tempo-tabella equazione-tempo-grafico equazione-tempo-meridiana; do
     versione_letta="$(env -u DISPLAY -u WAYLAND_DISPLAY "$radice/bin/$programma" --version)"
     [[ "$versione_letta" == "$programma $versione" ]] || { echo "$programma --version: $versione_letta"; exit 1; }
-    env -u DISPLAY -u WAYLAND_DISPLAY "$radice/bin/$programma" --help | grep -q "^Uso: $programma" ||
-        { echo "$programma --help"; exit 1; }
+    # Italian for an Italian user, English for any other and for C.
+    for lingua in it_IT.UTF-8:Uso en_US.UTF-8:Usage de_DE.UTF-8:Usage C:Usage; do
+        env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE= LC_ALL="${lingua%%:*}" "$radice/bin/$programma" --help |
+            grep -q "^${lingua#*:}: $programma" || { echo "$programma --help (LC_ALL=${lingua%%:*})"; exit 1; }
+    done
 done
 echo "installazione corretta"

@@ -864,7 +864,8 @@ void TestEsporta::etichetteDiverse()
 int main(int argc, char* argv[])
 {
     QApplication applicazione(argc, argv);
-    Avvio::Prepara();
+    // An Italian user: the captions and messages are the source texts.
+    Avvio::Prepara({QStringLiteral("it-IT")});
     TestEsporta test;
     return QTest::qExec(&test, argc, argv);
 }

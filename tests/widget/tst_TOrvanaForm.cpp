@@ -877,7 +877,8 @@ void TestOrvanaForm::passiMinimiDelleEtichette()
 int main(int argc, char* argv[])
 {
     QApplication applicazione(argc, argv);
-    Avvio::Prepara();
+    // An Italian user: the captions and messages are the source texts.
+    Avvio::Prepara({QStringLiteral("it-IT")});
     TestOrvanaForm test;
     return QTest::qExec(&test, argc, argv);
 }

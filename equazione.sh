@@ -15,7 +15,8 @@ pacchetti=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-
            libqcustomplot-dev libqcustomplot2.1-qt6 libsleef-dev
            fonts-liberation fonts-dejavu-core)
 if [[ "$azione" == test ]]; then
-    pacchetti+=(libgtest-dev libbenchmark-dev liberfa-dev libdxflib-dev poppler-utils desktop-file-utils appstream file dpkg-dev)
+    pacchetti+=(libgtest-dev libbenchmark-dev liberfa-dev libdxflib-dev poppler-utils desktop-file-utils appstream file dpkg-dev
+               man-db)
 fi
 mancanti=()
 for p in "${pacchetti[@]}"; do

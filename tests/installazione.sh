@@ -18,6 +18,8 @@ attesi=(
     share/man/man1/equazione-tempo.1 share/man/man1/equazione-tempo-tabella.1
     share/man/man1/equazione-tempo-grafico.1
     share/man/man1/equazione-tempo-meridiana.1
+    share/man/it/man1/equazione-tempo.1 share/man/it/man1/equazione-tempo-tabella.1
+    share/man/it/man1/equazione-tempo-grafico.1 share/man/it/man1/equazione-tempo-meridiana.1
 )
 for lato in 16 32 48 64 128 256; do
     attesi+=("share/icons/hicolor/${lato}x${lato}/apps/$id.png")
@@ -32,6 +34,16 @@ done
 grep -qx "Exec=equazione-tempo" "$radice/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$radice/share/applications/$id.desktop"
 desktop-file-validate "$radice/share/applications/$id.desktop"
+grep -qx "Name=Equation of Time" "$radice/share/applications/$id.desktop"
+grep -qx "Name\[it\]=Equazione del Tempo" "$radice/share/applications/$id.desktop"
+grep -q '<name xml:lang="it">Equazione del Tempo</name>' "$radice/share/metainfo/$id.metainfo.xml"
+# The manual pages: English in man1, Italian in it/man1, each rendered without a warning.
+for pagina in "$radice"/share/man/man1/*.1 "$radice"/share/man/it/man1/*.1; do
+    avvisi="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l -Tutf8 "$pagina" 2>&1 >/dev/null)"
+    [[ -z "$avvisi" ]] || { echo "$pagina: $avvisi"; exit 1; }
+done
+grep -q '^\.SH NAME' "$radice/share/man/man1/equazione-tempo.1"
+grep -q '^\.SH NOME' "$radice/share/man/it/man1/equazione-tempo.1"
 appstreamcli validate --no-net "$radice/share/metainfo/$id.metainfo.xml"
 
 for programma in equazione-tempo equazione-tempo-tabella equazione-tempo-grafico equazione-tempo-meridiana; do

@@ -800,8 +800,7 @@ https://www.example.org/radioastronomia/
 </source>
         <translation>Orvana, a program for computing the Equation of Time
 
-This program was written to compute the Equation of Time with
-the following formula:
+This program was written to compute the Equation of Time with the following formula:
 
 ET=-(y*sin(2*L)-2*e*sin(M)+4*e*y*sin(M)*cos(2*L)-.5*y*y*sin(4*L)-(5/4)*e*e*sin(2*M)
 
@@ -812,19 +811,16 @@ e=eccentricity of the Earth&apos;s orbit
 L=mean longitude of the Sun
 M=mean anomaly of the Sun
 
-The aim of the program is to draw the chart of the equation of time
-computed over the interval of time the user chooses.
-The button titled &quot;Start Date&quot; opens a dialog where the user chooses
-the date from which the computation of the equation of time
-starts.
-The button titled &quot;End Date&quot; opens the same dialog for choosing
-the date at which the computation of the equation of time ends. Once the start and
-end dates are chosen, pressing the button titled &quot;Calculate&quot; makes the program
-compute and draw the chart. On the chart you can zoom:
-hold down the left mouse button and select
-the part of the chart you are interested in. When the left mouse button is released,
-that part of the chart is enlarged. The button titled &quot;End Zoom&quot;
-restores the chart to its original size.
+The aim of the program is to draw the chart of the equation of time computed over the
+interval of time the user chooses.
+The button titled &quot;Start Date&quot; opens a dialog where the user chooses the date from which
+the computation of the equation of time starts.
+The button titled &quot;End Date&quot; opens the same dialog for choosing the date at which the
+computation ends. Once the start and end dates are chosen, pressing the button titled
+&quot;Calculate&quot; makes the program compute and draw the chart. On the chart you can zoom:
+hold down the left mouse button and select the part of the chart you are interested in.
+When the left mouse button is released, that part of the chart is enlarged. The button
+titled &quot;End Zoom&quot; restores the chart to its original size.
 
 Author of the Program: Quintaro   1/2/2003
 

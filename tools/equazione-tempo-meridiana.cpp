@@ -1,5 +1,5 @@
-#include "grafico/Caratteri.h"
 #include "base/Lingua.h"
+#include "grafico/Caratteri.h"
 #include "tools/OpzioniRiga.h"
 #include "tools/ProgrammaMeridiana.h"
 

@@ -604,14 +604,14 @@ void TOrvanaForm::BitBtn5Click()
     });
 }
 
-// One zoom level back; from the first level back this is "End Zoom".
+// One zoom level back. Back at the whole chart, "End Zoom" stays visible until
+// it is pressed, as after any undoing of a zoom that is not its own.
 void TOrvanaForm::ZoomPrecedente1Click()
 {
     Gestori::Protetto(this, ErroreIn("TOrvanaForm::ZoomPrecedente1Click(...)"), TitoloModulo(), [&] {
         if (!Chart1->isVisible() || !Chart1->HaZoomPrecedente())
             return;
-        if (!Chart1->ZoomPrecedente())
-            BitBtn5Click();
+        Chart1->ZoomPrecedente();
     });
 }
 

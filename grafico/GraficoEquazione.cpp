@@ -503,6 +503,20 @@ bool GraficoEquazione::PuntiVisibili() const
     return false;
 }
 
+// Only the left button draws the zoom rectangle. The right one opens the popup
+// menu, which takes the release: a rectangle it started would never end, and
+// would follow the pointer into the saved and printed charts.
+void GraficoEquazione::mousePressEvent(QMouseEvent* evento)
+{
+    if (evento->button() != Qt::LeftButton) {
+        if (selectionRect()->isActive())
+            selectionRect()->cancel();
+        evento->accept();
+        return;
+    }
+    QCustomPlot::mousePressEvent(evento);
+}
+
 void GraficoEquazione::mouseMoveEvent(QMouseEvent* evento)
 {
     QCustomPlot::mouseMoveEvent(evento);

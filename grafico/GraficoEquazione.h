@@ -87,6 +87,7 @@ signals:
     void RichiestaZoomPrecedente();
 
 protected:
+    void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;

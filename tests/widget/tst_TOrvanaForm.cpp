@@ -557,6 +557,22 @@ void TestOrvanaForm::zoomConTrascinamento()
     QTest::mouseClick(grafico, Qt::LeftButton, Qt::NoModifier, a);
     QTest::qWait(300);
     QVERIFY(!finestra->BitBtn5->isVisible());
+
+    // The right button, which opens the menu and loses its release to it,
+    // starts no rectangle; nor does it leave one of the left button's behind.
+    QTest::mousePress(grafico, Qt::RightButton, Qt::NoModifier, da);
+    QTest::mouseMove(grafico, a);
+    QVERIFY(!grafico->selectionRect()->isActive());
+    QTest::mousePress(grafico, Qt::LeftButton, Qt::NoModifier, da);
+    QTest::mouseMove(grafico, a);
+    QVERIFY(grafico->selectionRect()->isActive());
+    QTest::mousePress(grafico, Qt::RightButton, Qt::NoModifier, a);
+    QVERIFY(!grafico->selectionRect()->isActive());
+    QTest::mouseMove(grafico, da);
+    QVERIFY(!grafico->selectionRect()->isActive());
+    QTest::qWait(300);
+    QVERIFY(!grafico->Zoomato());
+    QVERIFY(!finestra->BitBtn5->isVisible());
     QVERIFY(modali->Viste().empty());
 }
 
@@ -745,7 +761,8 @@ void TestOrvanaForm::zoomConRotella()
 }
 
 // "Zoom precedente" (and Backspace over the chart) steps back one level at a
-// time; back from the first level it is "End Zoom".
+// time; back from the first level the whole chart shows and "End Zoom" stays
+// until it is pressed.
 void TestOrvanaForm::zoomPrecedente()
 {
     QVERIFY(Grafico2003());
@@ -773,9 +790,11 @@ void TestOrvanaForm::zoomPrecedente()
     grafico->setFocus();
     QTest::keyClick(grafico, Qt::Key_Backspace);
     QVERIFY(!grafico->Zoomato());
-    QVERIFY(!finestra->BitBtn5->isVisible());
+    QVERIFY(finestra->BitBtn5->isVisible());
     QCOMPARE(grafico->xAxis->range(), QCPRange(37622.0, 37986.0));
     QCOMPARE(grafico->yAxis->range(), QCPRange(-20.0, 20.0));
+    QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
+    QVERIFY(!finestra->BitBtn5->isVisible());
 
     // Backspace in the obliquity box edits the text and leaves the chart alone.
     grafico->ZoomA(primoGiorni, primoMinuti);

@@ -69,6 +69,10 @@ TEST(ProgrammaGrafico, EachFormatIsWrittenAtTheAskedSize)
     const QString predefinito = cartella.filePath(QStringLiteral("predefinito.png"));
     ASSERT_EQ(Esegui({"--inizio", "2003-01-01", "--fine", "2003-01-31", "--uscita", predefinito}).stato, 0);
     EXPECT_EQ(QImage(predefinito).size(), QSize(1600, 900));
+    // A PDF is a page to print: A4 landscape unless a size is asked.
+    const QString pdf = cartella.filePath(QStringLiteral("predefinito.pdf"));
+    ASSERT_EQ(Esegui({"--inizio", "2003-01-01", "--fine", "2003-01-31", "--uscita", pdf}).stato, 0);
+    EXPECT_TRUE(Contenuto(pdf).contains("/MediaBox [0 0 842.000000 595.000000]"));
 }
 
 TEST(ProgrammaGrafico, BadInputIsOneLineExitTwoAndNoFile)
@@ -92,6 +96,10 @@ TEST(ProgrammaGrafico, BadInputIsOneLineExitTwoAndNoFile)
         {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--dimensioni", "grande"}, "grande"},
         {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--obliquita", "abc"}, "abc"},
         {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--colore", "rosso"}, "--colore"},
+        // A chart of no day at all, its axis made up.
+        {{"--inizio", "2004-01-01", "--fine", "2003-12-31", "--uscita", png}, "2004-01-01"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--fine", "2004-12-31"},
+         "ripetuta: --fine"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.argomenti.join(' ').toStdString());

@@ -31,7 +31,8 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "  --uscita FILE          il file da scrivere; il formato segue l'estensione:\n"
     "                         .png immagine, .svg grafica vettoriale, .pdf documento\n"
     "  --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),\n"
-    "                         da 200 a 4000; predefinite 1600x900\n"
+    "                         da 200 a 4000; predefinite 1600x900, per il PDF\n"
+    "                         un foglio A4 orizzontale (842x595)\n"
     "  --help                 mostra questo aiuto\n"
     "  --version              mostra la versione\n");
 
@@ -40,6 +41,8 @@ constexpr int kLatoMinimo = 200;
 // 4 s; every pixel more costs memory and time no screen or page needs.
 constexpr int kLatoMassimo = 4000;
 const QSize kDimensioniPredefinite(1600, 900);
+// A PDF is a page to print: A4 landscape, in points.
+const QSize kFoglioA4Orizzontale(842, 595);
 
 QSize LeggiDimensioni(const QString& testo)
 {
@@ -85,6 +88,8 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
             throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --uscita FILE.png|svg|pdf")};
         inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testoInizio);
         fine = OpzioniRiga::Data(QStringLiteral("--fine"), *testoFine);
+        if (inizio > fine)
+            throw ErroreArgomenti{tr("l'inizio %1 viene dopo la fine %2").arg(*testoInizio, *testoFine)};
         if (const auto testo = opzioni.Valore(QStringLiteral("--obliquita")))
             obliquita = OpzioniRiga::Decimale(QStringLiteral("--obliquita"), *testo);
         if (const auto testo = opzioni.Valore(QStringLiteral("--dimensioni")))
@@ -96,6 +101,8 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
                 ProgrammaGrafico::tr("formato non riconosciuto per --uscita: %1 (estensione .png, .svg o .pdf)")
                     .arg(OpzioniRiga::Citato(percorso))};
         formato = *scelto;
+        if (formato == EsportaGrafico::Formato::Pdf && !opzioni.Presente(QStringLiteral("--dimensioni")))
+            dimensioni = kFoglioA4Orizzontale;
         const QFileInfo file(percorso);
         if (!file.absoluteDir().exists())
             throw ErroreArgomenti{ProgrammaGrafico::tr("cartella inesistente per --uscita: %1")

@@ -349,44 +349,6 @@ check the scale</translation>
 <context>
     <name>ProgrammaGrafico</name>
     <message>
-        <source>Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
-                             --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]
-
-Disegna il grafico dell&apos;equazione del tempo (tempo medio meno tempo vero, in minuti)
-dall&apos;inizio alla fine compresi, come la finestra del programma, e lo salva in un file.
-Non apre finestre: funziona anche senza schermo.
-
-  --inizio AAAA-MM-GG    primo giorno del grafico
-  --fine AAAA-MM-GG      ultimo giorno del grafico
-  --obliquita N          aggiunge la curva blu, calcolata con l&apos;obliquità
-                         dell&apos;eclittica N in gradi (23.44 o 23,44)
-  --uscita FILE          il file da scrivere; il formato segue l&apos;estensione:
-                         .png immagine, .svg grafica vettoriale, .pdf documento
-  --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),
-                         da 200 a 4000; predefinite 1600x900
-  --help                 mostra questo aiuto
-  --version              mostra la versione
-</source>
-        <translation>Usage: equazione-tempo-grafico --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
-                               --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni WIDTHxHEIGHT]
-
-Draws the chart of the equation of time (mean time minus apparent time, in minutes)
-from the start to the end inclusive, as the program&apos;s window does, and saves it to a file.
-Opens no window: it works without a display too.
-
-  --inizio YYYY-MM-DD    first day of the chart
-  --fine YYYY-MM-DD      last day of the chart
-  --obliquita N          adds the blue curve, computed with an obliquity
-                         of the ecliptic of N degrees (23.44 or 23,44)
-  --uscita FILE          the file to write; the format follows the extension:
-                         .png image, .svg vector graphics, .pdf document
-  --dimensioni WxH       width and height in pixels (in points for the PDF),
-                         from 200 to 4000; default 1600x900
-  --help                 show this help
-  --version              show the version
-</translation>
-    </message>
-    <message>
         <source>dimensioni non valide per --dimensioni: %1 (LARGHEZZAxALTEZZA, da %2 a %3)</source>
         <translation>invalid size for --dimensioni: %1 (WIDTHxHEIGHT, from %2 to %3)</translation>
     </message>
@@ -425,6 +387,50 @@ Opens no window: it works without a display too.
     <message>
         <source>impossibile scrivere %1: %2</source>
         <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>l&apos;inizio %1 viene dopo la fine %2</source>
+        <translation>the start %1 comes after the end %2</translation>
+    </message>
+    <message>
+        <source>Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
+                             --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]
+
+Disegna il grafico dell&apos;equazione del tempo (tempo medio meno tempo vero, in minuti)
+dall&apos;inizio alla fine compresi, come la finestra del programma, e lo salva in un file.
+Non apre finestre: funziona anche senza schermo.
+
+  --inizio AAAA-MM-GG    primo giorno del grafico
+  --fine AAAA-MM-GG      ultimo giorno del grafico
+  --obliquita N          aggiunge la curva blu, calcolata con l&apos;obliquità
+                         dell&apos;eclittica N in gradi (23.44 o 23,44)
+  --uscita FILE          il file da scrivere; il formato segue l&apos;estensione:
+                         .png immagine, .svg grafica vettoriale, .pdf documento
+  --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),
+                         da 200 a 4000; predefinite 1600x900, per il PDF
+                         un foglio A4 orizzontale (842x595)
+  --help                 mostra questo aiuto
+  --version              mostra la versione
+</source>
+        <translation>Usage: equazione-tempo-grafico --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
+                               --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni WIDTHxHEIGHT]
+
+Draws the chart of the equation of time (mean time minus apparent time, in minutes)
+from the start to the end inclusive, as the program&apos;s window does, and saves it to a file.
+Opens no window: it works without a display too.
+
+  --inizio YYYY-MM-DD    first day of the chart
+  --fine YYYY-MM-DD      last day of the chart
+  --obliquita N          adds the blue curve, computed with an obliquity
+                         of the ecliptic of N degrees (23.44 or 23,44)
+  --uscita FILE          the file to write; the format follows the extension:
+                         .png image, .svg vector graphics, .pdf document
+  --dimensioni WxH       width and height in pixels (in points for the PDF),
+                         from 200 to 4000; default 1600x900, for the PDF
+                         an A4 landscape sheet (842x595)
+  --help                 show this help
+  --version              show the version
+</translation>
     </message>
 </context>
 <context>

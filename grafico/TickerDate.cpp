@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kGiorniMese = 30.436875;
 constexpr double kGiorniAnno = 365.2425;
+constexpr int kPrimoAnnoBreve = 1950;
+constexpr int kUltimoAnnoBreve = 2049;
 
 // The smallest of the steps that is not below the wanted one, or the last.
 int PassoDa(std::initializer_list<int> passi, double voluto)
@@ -34,12 +36,15 @@ QVector<QString> TickerDate::Etichette(const QVector<double>& tacche, const QLoc
     etichette.reserve(tacche.size());
     for (double tacca : tacche)
         etichette.append(Etichetta(tacca, locale));
+    // "01/01/90" reads as 1990 whatever the century it stands for: two digits
+    // only for the years everyone reads alike.
+    bool vicini = true;
+    for (double tacca : tacche) {
+        const int anno = Calendario::AQDate(std::round(tacca)).year();
+        vicini = vicini && anno >= kPrimoAnnoBreve && anno <= kUltimoAnnoBreve;
+    }
     const QSet<QString> diverse(etichette.cbegin(), etichette.cend());
-    const int anni = tacche.isEmpty() ? 0
-                                      : Calendario::AQDate(std::round(tacche.back())).year() -
-                                            Calendario::AQDate(std::round(tacche.front())).year();
-    const bool secoli = anni >= 100;
-    if (diverse.size() == etichette.size() && !secoli)
+    if (diverse.size() == etichette.size() && vicini)
         return etichette;
     bool soloAnni = true;
     for (double tacca : tacche) {

@@ -4,9 +4,9 @@
 
 // Ticks of the date axis, whose keys are the program's day values: labels
 // "dd/MM/yy" with the regional date separator, never more than one a day; long
-// ranges tick on the first day of months or of years. Where two-digit years
-// would make two labels alike, or ticks lie more than a century apart, the
-// labels are "dd/MM/yyyy", or the year alone when every tick is a 1 January.
+// ranges tick on the first day of months or of years. Two-digit years only
+// while every labelled year lies in 1950-2049 (and no two labels are alike);
+// otherwise "dd/MM/yyyy", or the year alone when every tick is a 1 January.
 class TickerDate : public QCPAxisTicker
 {
 public:

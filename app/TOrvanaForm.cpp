@@ -443,9 +443,14 @@ std::optional<double> TOrvanaForm::ObliquitaDisegnata() const
     return obliquitaCorsa.value_or(0.0);
 }
 
+// The dates on show: the interval, or the part of it a zoom shows.
 QString TOrvanaForm::Sottotitolo() const
 {
-    return EsportaGrafico::Sottotitolo(DataInizio, DataFine, ObliquitaDisegnata());
+    double primo = DataInizio;
+    double ultimo = DataFine;
+    if (Chart1->Zoomato())
+        Chart1->GiorniMostrati(primo, ultimo);
+    return EsportaGrafico::Sottotitolo(primo, ultimo, ObliquitaDisegnata());
 }
 
 // The events of the drawn curves, found from the points already computed.

@@ -73,10 +73,12 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TestoTabella()); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Tabella1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& corrente) {
-                if (corrente.isValid())
-                    emit EventoScelto(modello->Evento(ordine->mapToSource(corrente).row()));
+    // A row the user selects, not the current row the table sets itself when it
+    // first takes the focus: opening the dialog leaves the chart as it is.
+    connect(Tabella1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& scelte) {
+                if (!scelte.isEmpty())
+                    emit EventoScelto(modello->Evento(ordine->mapToSource(scelte.indexes().first()).row()));
             });
 }
 

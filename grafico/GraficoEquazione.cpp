@@ -406,6 +406,23 @@ bool GraficoEquazione::GiorniDeiDati(QCPRange& giorni) const
     return trovato;
 }
 
+bool GraficoEquazione::GiorniMostrati(double& primo, double& ultimo) const
+{
+    const QCPGraph* rossa = serie[0]->Grafico();
+    if (rossa->dataCount() == 0)
+        return false;
+    const double datiDa = rossa->data()->constBegin()->key;
+    const double datiA = (rossa->data()->constEnd() - 1)->key;
+    const QCPRange visti = xAxis->range();
+    primo = std::max(datiDa, std::ceil(visti.lower));
+    ultimo = std::min(datiA, std::floor(visti.upper));
+    if (primo > ultimo) {
+        // Closer in than a whole day, or off the data: the day nearest the middle.
+        primo = ultimo = std::clamp(std::round(visti.center()), datiDa, datiA);
+    }
+    return true;
+}
+
 bool GraficoEquazione::GiornoSotto(const QPoint& punto, double& giorno) const
 {
     if (!axisRect()->rect().contains(punto))

@@ -39,6 +39,10 @@ public:
     // hands them: the red curve and, with conBlu, the blue one.
     void Riversa(DestinazioneGiorni& verso, bool conBlu) const;
 
+    // The first and last day of the red curve within the days on show: the
+    // dates a saved or printed chart is headed with. False without data.
+    bool GiorniMostrati(double& primo, double& ultimo) const;
+
     // Back to -20..20 minutes and the dates of all the data.
     void AnnullaZoom();
     bool Zoomato() const { return zoomato; }

@@ -103,6 +103,7 @@ private slots:
     void vociSoloConIlGrafico();
     void salvaGrafico_data();
     void salvaGrafico();
+    void intestazioneDelloZoom();
     void pdfDisegnaLaCurvaRossa();
     void estensioneAggiuntaECartellaRicordata();
     void sostituisceSoloDopoAverChiesto_data();
@@ -268,12 +269,35 @@ void TestEsporta::salvaGrafico()
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY(percorsi > 0);
         QVERIFY(dati.contains("Grafico Equazione del Tempo"));
+        QVERIFY(dati.contains("dal 01/01/2003 al 31/12/2003, obliquità 15°"));
     } else {
         QVERIFY(dati.startsWith("%PDF"));
         QCOMPARE(Pagine(dati), 1);
     }
     // Nothing else was left in the folder.
     QCOMPARE(QDir(uscite->path()).entryList(QDir::Files).size(), 1);
+}
+
+// Zoomed, a saved chart is headed with the dates it shows.
+void TestEsporta::intestazioneDelloZoom()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    const QCPRange mostrati(Giorno(2003, 2, 1) - 0.4, Giorno(2003, 3, 31) + 0.6);
+    finestra->Chart1->ZoomA(mostrati, QCPRange(-15.0, 15.0));
+    QTRY_COMPARE(finestra->Chart1->xAxis->range(), mostrati);
+    const QString percorso = uscite->filePath(QStringLiteral("zoom.svg"));
+    RispondiSalva(percorso, QStringLiteral("Grafica vettoriale SVG (*.svg)"));
+    finestra->SalvaGrafico1->trigger();
+    QVERIFY(modali->Esauriti());
+    const QByteArray dati = Contenuto(percorso);
+    QVERIFY(dati.contains("dal 01/02/2003 al 31/03/2003"));
+    QVERIFY(!dati.contains("dal 01/01/2003"));
+    // Back to the whole chart, the whole interval.
+    QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
+    QVERIFY(QFile::remove(percorso));
+    RispondiSalva(percorso, QStringLiteral("Grafica vettoriale SVG (*.svg)"));
+    finestra->SalvaGrafico1->trigger();
+    QVERIFY(Contenuto(percorso).contains("dal 01/01/2003 al 31/12/2003"));
 }
 
 void TestEsporta::pdfDisegnaLaCurvaRossa()
@@ -685,12 +709,18 @@ void TestEsporta::dialogoEventi()
     QString primaPerValore;
     QString copiato;
     QCPRange dopoLaScelta;
+    const QCPRange primaDelDialogo = finestra->Chart1->xAxis->range();
+    bool mossoAllApertura = true;
     modali->Aggiungi([&](QWidget* m) {
         auto* d = qobject_cast<TEventiDlg*>(m);
         if (!d) {
             CodaModali::PremiIn(m, QStringLiteral("OK"));
             return;
         }
+        // The table has the focus and a current row, but no row is chosen yet.
+        QTest::qWait(400);
+        mossoAllApertura = finestra->Chart1->Zoomato() || finestra->BitBtn5->isVisible() ||
+                           finestra->Chart1->xAxis->range() != primaDelDialogo;
         QAbstractItemModel* tabella = d->Tabella1->model();
         righe = tabella->rowCount();
         primaPerData = tabella->index(0, 2).data().toString() + " " + tabella->index(0, 1).data().toString();
@@ -714,6 +744,7 @@ void TestEsporta::dialogoEventi()
     finestra->Eventi1->trigger();
     QVERIFY(modali->Esauriti());
     QCOMPARE(modali->Viste().front().titolo, QStringLiteral("Massimi, minimi e zeri"));
+    QVERIFY(!mossoAllApertura);
     QVERIFY(righe >= 12); // 8 of the red curve and those of the blue one
     QCOMPARE(primaPerData, QStringLiteral("11/02/2003 17:48 Massimo"));
     QVERIFY(inOrdine);

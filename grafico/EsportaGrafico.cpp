@@ -17,12 +17,14 @@ namespace {
 constexpr int kLarghezzaPagina = 1100;
 constexpr int kPuntiSottotitolo = 11;
 
-// The subtitle line under the chart's title for as long as the object lives.
+// The chart as a page, with the subtitle line under its title, for as long
+// as the object lives.
 class ConSottotitolo
 {
 public:
     ConSottotitolo(GraficoEquazione& grafico, const QString& testo) : grafico(grafico)
     {
+        grafico.AspettoPagina(true);
         grafico.plotLayout()->insertRow(1);
         elemento = new QCPTextElement(&grafico, testo, Caratteri::Titolo(kPuntiSottotitolo, false));
         elemento->setTextColor(Qt::black);
@@ -32,6 +34,7 @@ public:
     {
         grafico.plotLayout()->remove(elemento);
         grafico.plotLayout()->simplify();
+        grafico.AspettoPagina(false);
         grafico.replot(QCustomPlot::rpQueuedReplot);
     }
     ConSottotitolo(const ConSottotitolo&) = delete;

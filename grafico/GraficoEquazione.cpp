@@ -259,6 +259,33 @@ void GraficoEquazione::MostraEvento(const EventiEquazione::Evento& evento)
           QCPRange(kMinimoMinuti, kMassimoMinuti));
 }
 
+void GraficoEquazione::AspettoPagina(bool pagina)
+{
+    legend->clearItems();
+    for (int i = 0; i < 3; ++i)
+        serie[i]->Grafico()->setName(QStringLiteral("Series%1").arg(i + 1));
+    if (pagina) {
+        NascondiPunti();
+        sceltoSulloSchermo = scelto->visible();
+        scelto->setVisible(false);
+        // The red curve and the blue one when drawn; not the zero line.
+        QCPGraph* rossa = serie[0]->Grafico();
+        rossa->setName(tr("Equazione del tempo"));
+        rossa->addToLegend();
+        QCPGraph* blu = serie[2]->Grafico();
+        if (blu->dataCount() > 0) {
+            blu->setName(nomeObliquita);
+            blu->addToLegend();
+        }
+        legend->setFont(Caratteri::Titolo(10, false));
+        legend->setBrush(QColor(255, 255, 255, 220));
+        axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    } else {
+        scelto->setVisible(sceltoSulloSchermo);
+    }
+    legend->setVisible(pagina);
+}
+
 void GraficoEquazione::PreparaDisegno(QSize dimensioni)
 {
     const QRect vista = viewport();

@@ -56,6 +56,11 @@ public:
     bool ZoomPrecedente();
     bool HaZoomPrecedente() const { return !storia.empty(); }
 
+    // The chart as it is saved, copied and printed (true) or as on screen
+    // (false): a legend of the curves drawn; nothing that follows the pointer,
+    // nor the circle of a chosen event.
+    void AspettoPagina(bool pagina);
+
     // Lays the chart out at the given size and picks, for each curve, every
     // point or the summary as the chart would show them at that size; the
     // chart keeps its own size. For drawing it elsewhere (toPainter).
@@ -138,4 +143,5 @@ private:
     std::vector<EventiEquazione::Evento> estremi;
     QCPRange estremiGiorni;
     bool estremiValidi = false;
+    bool sceltoSulloSchermo = false;
 };

@@ -8,6 +8,7 @@
 #include "dialogs/TEventiDlg.h"
 #include "dialogs/TMeridianaDlg.h"
 #include "dialogs/TMeridianaMediaDlg.h"
+#include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
 #include "tests/EsecuzioneStrumento.h"
 #include "tests/LimiteFile.h"
@@ -103,6 +104,7 @@ private slots:
     void vociSoloConIlGrafico();
     void salvaGrafico_data();
     void salvaGrafico();
+    void paginaSenzaSegniDelPuntatore();
     void intestazioneDelloZoom();
     void pdfDisegnaLaCurvaRossa();
     void estensioneAggiuntaECartellaRicordata();
@@ -276,6 +278,51 @@ void TestEsporta::salvaGrafico()
     }
     // Nothing else was left in the folder.
     QCOMPARE(QDir(uscite->path()).entryList(QDir::Files).size(), 1);
+}
+
+// A page shows what the chart says, not where the pointer rests or which event
+// was chosen; and it has a legend of the curves drawn.
+void TestEsporta::paginaSenzaSegniDelPuntatore()
+{
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31), QStringLiteral("15")));
+    GraficoEquazione* grafico = finestra->Chart1;
+    grafico->replot();
+    const QSize dimensioni(800, 450);
+    const auto pagina = [&] { return EsportaGrafico::Immagine(*grafico, QStringLiteral("prova"), dimensioni, 1.0); };
+    const QImage pulita = pagina();
+
+    const QRect area = grafico->axisRect()->rect();
+    grafico->MostraPunti(area.center());
+    QVERIFY(grafico->PuntiVisibili());
+    QVERIFY(pagina() == pulita);
+
+    const auto eventi = EventiEquazione::Trova(Giorno(2003, 1, 1), Giorno(2003, 12, 31), std::nullopt);
+    QVERIFY(!eventi.empty());
+    grafico->MostraEvento(eventi.front());
+    QTRY_VERIFY(grafico->Zoomato());
+    QTest::qWait(500);
+    const QImage conEvento = pagina();
+    QCPGraph* scelto = nullptr;
+    for (int i = 0; i < grafico->graphCount(); ++i)
+        if (grafico->graph(i)->name() == QLatin1String("Evento"))
+            scelto = grafico->graph(i);
+    QVERIFY(scelto && scelto->visible() && scelto->dataCount() == 1);
+    scelto->setVisible(false);
+    QVERIFY(pagina() == conEvento);
+    scelto->setVisible(true);
+    // The screen keeps its marks and has no legend.
+    QVERIFY(scelto->visible());
+    QVERIFY(!grafico->legend->visible());
+
+    // The legend names the curves drawn, the zero line not.
+    const QString percorso = uscite->filePath(QStringLiteral("legenda.svg"));
+    RispondiSalva(percorso, QStringLiteral("Grafica vettoriale SVG (*.svg)"));
+    finestra->SalvaGrafico1->trigger();
+    QVERIFY(modali->Esauriti());
+    const QByteArray svg = Contenuto(percorso);
+    QVERIFY(svg.contains(">Equazione del tempo<"));
+    QVERIFY(svg.contains(QStringLiteral(">Obliquità 15°<").toUtf8()));
+    QVERIFY(!svg.contains(">Series"));
 }
 
 // Zoomed, a saved chart is headed with the dates it shows.

@@ -15,6 +15,15 @@ namespace {
 const QString kSezione = QStringLiteral("Esporta");
 const QString kVoce = QStringLiteral("Cartella");
 
+// The format used last, per set of formats offered: "Formato-png-svg-pdf" = 1.
+QString VoceFormato(const std::vector<SalvataggioFile::Formato>& formati)
+{
+    QString voce = QStringLiteral("Formato");
+    for (const auto& formato : formati)
+        voce += QLatin1Char('-') + formato.estensione;
+    return voce;
+}
+
 // The file dialog that settles the final name before it closes: the name
 // with its extension is the one checked for an existing file, so a typed "a"
 // never replaces "a.png" unasked.
@@ -22,8 +31,8 @@ class DialogoSalva : public QFileDialog
 {
 public:
     DialogoSalva(QWidget* genitore, const QString& titolo, const QString& proposto,
-                 const std::vector<SalvataggioFile::Formato>& formati)
-        : QFileDialog(genitore, titolo, proposto), formati(formati)
+                 const std::vector<SalvataggioFile::Formato>& formati, int formatoIniziale)
+        : QFileDialog(genitore, titolo, proposto), formati(formati), scelto(formatoIniziale)
     {
         setObjectName(QStringLiteral("DialogoSalva"));
         setAcceptMode(QFileDialog::AcceptSave);
@@ -34,7 +43,7 @@ public:
         for (const auto& formato : formati)
             filtri << formato.filtro;
         setNameFilters(filtri);
-        selectNameFilter(filtri.first());
+        selectNameFilter(filtri.at(formatoIniziale));
         // The proposed name follows the filter the user picks.
         connect(this, &QFileDialog::filterSelected, this, [this](const QString& scelto) {
             const int indice = Indice(scelto);
@@ -45,7 +54,8 @@ public:
         });
     }
 
-    int Formato() const { return std::max(0, Indice(selectedNameFilter())); }
+    // The format of the name accepted, or of the filter while the dialog is open.
+    int Formato() const { return scelto; }
 
 protected:
     void accept() override
@@ -56,13 +66,23 @@ protected:
             QFileDialog::accept();
             return;
         }
+        // A known extension typed with the name chooses the format; else the filter does.
+        int formato = std::max(0, Indice(selectedNameFilter()));
+        const QString suffisso = QFileInfo(scelti.first()).suffix();
+        if (suffisso.compare(formati.at(static_cast<std::size_t>(formato)).estensione, Qt::CaseInsensitive) != 0)
+            for (std::size_t i = 0; i < formati.size(); ++i)
+                if (suffisso.compare(formati[i].estensione, Qt::CaseInsensitive) == 0) {
+                    formato = static_cast<int>(i);
+                    break;
+                }
         const QString percorso =
-            SalvataggioFile::ConEstensione(scelti.first(), formati.at(static_cast<std::size_t>(Formato())).estensione);
+            SalvataggioFile::ConEstensione(scelti.first(), formati.at(static_cast<std::size_t>(formato)).estensione);
         const QFileInfo file(percorso);
         if (file.exists() && !file.isDir() && !Sostituire(file))
             return;
         if (percorso != scelti.first())
             selectFile(percorso);
+        scelto = formato;
         QFileDialog::accept();
     }
 
@@ -88,6 +108,7 @@ private:
     }
 
     std::vector<SalvataggioFile::Formato> formati;
+    int scelto;
 };
 
 void RicordaCartella(const QString& file)
@@ -98,6 +119,30 @@ void RicordaCartella(const QString& file)
     } catch (const ErroreArchivio&) {
         // The file is saved; only the folder is not remembered.
     }
+}
+
+void RicordaFormato(const std::vector<SalvataggioFile::Formato>& formati, int formato)
+{
+    try {
+        ArchivioUtente archivio(ArchivioUtente::kNome);
+        archivio.ScriviTesto(kSezione, VoceFormato(formati), QString::number(formato));
+    } catch (const ErroreArchivio&) {
+        // The file is saved; only the format is not remembered.
+    }
+}
+
+int FormatoRicordato(const std::vector<SalvataggioFile::Formato>& formati)
+{
+    try {
+        ArchivioUtente archivio(ArchivioUtente::kNome);
+        bool numero = false;
+        const int formato = archivio.LeggiTesto(kSezione, VoceFormato(formati), QString()).toInt(&numero);
+        if (numero && formato >= 0 && formato < static_cast<int>(formati.size()))
+            return formato;
+    } catch (const ErroreArchivio&) {
+        // A store that cannot be read offers the first format.
+    }
+    return 0;
 }
 
 } // namespace
@@ -126,13 +171,17 @@ std::optional<SalvataggioFile::Scelta> SalvataggioFile::Chiedi(QWidget* genitore
                                                                const std::vector<Formato>& formati,
                                                                const QString& nomeProposto)
 {
-    DialogoSalva dialogo(genitore, titolo, QDir(Cartella()).filePath(nomeProposto), formati);
+    // The proposed name in the format used last.
+    const int formato = FormatoRicordato(formati);
+    const QString proposto = QFileInfo(nomeProposto).completeBaseName() + QLatin1Char('.') +
+                             formati.at(static_cast<std::size_t>(formato)).estensione;
+    DialogoSalva dialogo(genitore, titolo, QDir(Cartella()).filePath(proposto), formati, formato);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
-    const int formato = dialogo.Formato();
+    const int scelto = dialogo.Formato();
     return Scelta{
-        ConEstensione(dialogo.selectedFiles().first(), formati.at(static_cast<std::size_t>(formato)).estensione),
-        formato};
+        ConEstensione(dialogo.selectedFiles().first(), formati.at(static_cast<std::size_t>(scelto)).estensione),
+        scelto};
 }
 
 bool SalvataggioFile::Scrivi(QWidget* genitore, const QString& percorso,
@@ -156,5 +205,8 @@ bool SalvataggioFile::Salva(QWidget* genitore, const QString& titolo, const std:
     const auto scelta = Chiedi(genitore, titolo, formati, nomeProposto);
     if (!scelta)
         return false;
-    return Scrivi(genitore, scelta->percorso, [&](QIODevice& file) { scrivi(file, scelta->formato); });
+    if (!Scrivi(genitore, scelta->percorso, [&](QIODevice& file) { scrivi(file, scelta->formato); }))
+        return false;
+    RicordaFormato(formati, scelta->formato);
+    return true;
 }

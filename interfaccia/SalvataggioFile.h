@@ -11,8 +11,10 @@ class QIODevice;
 class QWidget;
 
 // "Save as" for every window of the program: the file dialog opens in the
-// folder saved into last (store section "Esporta"), the chosen format's
-// extension is added to a name without it while the dialog is still open, an
+// folder saved into last (store section "Esporta") on the format used last
+// among the same formats, a known extension typed with the name chooses the
+// format, the chosen format's extension is added to a name without one of its
+// own while the dialog is still open, an
 // existing file is replaced only once the user has said so, the file is
 // written whole or not at all, and a failure is told in an error box.
 class SalvataggioFile

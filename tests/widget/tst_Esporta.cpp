@@ -108,6 +108,8 @@ private slots:
     void intestazioneDelloZoom();
     void pdfDisegnaLaCurvaRossa();
     void estensioneAggiuntaECartellaRicordata();
+    void estensioneDigitataSceglieIlFormato_data();
+    void estensioneDigitataSceglieIlFormato();
     void sostituisceSoloDopoAverChiesto_data();
     void sostituisceSoloDopoAverChiesto();
     void fileTroncatoNonSostituisce_data();
@@ -369,13 +371,52 @@ void TestEsporta::estensioneAggiuntaECartellaRicordata()
     QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("Esporta/Cartella")).toString(), QDir(uscite->path()).absolutePath());
     QString proposta;
+    QString filtroProposto;
+    QString nomeProposto;
     modali->Aggiungi([&](QWidget* m) {
-        if (auto* dialogo = qobject_cast<QFileDialog*>(m))
+        if (auto* dialogo = qobject_cast<QFileDialog*>(m)) {
             proposta = dialogo->directory().absolutePath();
+            filtroProposto = dialogo->selectedNameFilter();
+            nomeProposto = QFileInfo(dialogo->selectedFiles().value(0)).fileName();
+        }
         CodaModali::PremiIn(m, QStringLiteral("Cancel"));
     });
     finestra->SalvaGrafico1->trigger();
     QCOMPARE(proposta, QDir(uscite->path()).absolutePath());
+    // The format used last is offered again.
+    QCOMPARE(filtroProposto, QStringLiteral("Documento PDF (*.pdf)"));
+    QCOMPARE(nomeProposto, QStringLiteral("equazione-tempo_2003-01-01_2003-12-31.pdf"));
+}
+
+// An extension the user types chooses the format, whatever the filter: a
+// teacher's "lezione.svg" under the PNG filter is an SVG, not lezione.svg.png.
+void TestEsporta::estensioneDigitataSceglieIlFormato_data()
+{
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<QString>("filtro");
+    QTest::addColumn<QString>("scritto");
+    QTest::addColumn<QByteArray>("inizio");
+    QTest::newRow("svg under PNG") << "lezione.svg" << "Immagine PNG (*.png)" << "lezione.svg" << QByteArray("<?xml");
+    QTest::newRow("PDF under SVG") << "lezione.PDF" << "Grafica vettoriale SVG (*.svg)" << "lezione.PDF"
+                                   << QByteArray("%PDF");
+    QTest::newRow("png under PDF") << "lezione.png" << "Documento PDF (*.pdf)" << "lezione.png"
+                                   << QByteArray("\x89PNG");
+    QTest::newRow("unknown extension") << "lezione.jpg" << "Immagine PNG (*.png)" << "lezione.jpg.png"
+                                       << QByteArray("\x89PNG");
+}
+
+void TestEsporta::estensioneDigitataSceglieIlFormato()
+{
+    QFETCH(QString, digitato);
+    QFETCH(QString, filtro);
+    QFETCH(QString, scritto);
+    QFETCH(QByteArray, inizio);
+    QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    RispondiSalva(uscite->filePath(digitato), filtro);
+    finestra->SalvaGrafico1->trigger();
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(QDir(uscite->path()).entryList(QDir::Files), QStringList{scritto});
+    QVERIFY(Contenuto(uscite->filePath(scritto)).startsWith(inizio));
 }
 
 // The name is settled, extension included, before the dialog closes: typing

@@ -346,6 +346,10 @@ void TOrvanaForm::BitBtn4Click()
         if (CalcolaGrafico()) {
             Chart1->show();
             AggiornaVoci();
+            // A zoom keeps its ranges for the new points, but one that none of
+            // them falls into would show an empty chart: it ends as "End Zoom" ends it.
+            if (Chart1->Zoomato() && !Chart1->DatiNelloZoom())
+                BitBtn5Click();
         }
     });
 }

@@ -43,6 +43,9 @@ public:
     // dates a saved or printed chart is headed with. False without data.
     bool GiorniMostrati(double& primo, double& ultimo) const;
 
+    // Whether any day of the red curve lies within the days on show.
+    bool DatiNelloZoom() const;
+
     // Back to -20..20 minutes and the dates of all the data.
     void AnnullaZoom();
     bool Zoomato() const { return zoomato; }

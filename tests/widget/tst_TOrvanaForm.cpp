@@ -545,7 +545,26 @@ void TestOrvanaForm::zoomConTrascinamento()
     QCOMPARE(grafico->xAxis->range(), zoomato);
     QVERIFY(finestra->BitBtn5->isVisible());
 
+    // An interval none of whose days the zoom shows ends the zoom, as "End
+    // Zoom" does; one that it shows keeps it.
+    TOrvanaFormIspettore::Intervallo(*finestra, 37622.0 + 365.0, 37986.0 + 365.0);
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(!grafico->Zoomato());
+    QVERIFY(!finestra->BitBtn5->isVisible());
+    QCOMPARE(grafico->xAxis->range(), QCPRange(37622.0 + 365.0, 37986.0 + 365.0));
+    TOrvanaFormIspettore::Intervallo(*finestra, 37622.0, 37986.0);
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    grafico->ZoomA(zoomato, QCPRange(-10.0, 10.0));
+    QTRY_COMPARE(grafico->xAxis->range(), zoomato);
+    QVERIFY(finestra->BitBtn5->isVisible());
+    TOrvanaFormIspettore::Intervallo(*finestra, zoomato.center(), 37986.0 + 365.0);
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(grafico->Zoomato());
+    QCOMPARE(grafico->xAxis->range(), zoomato);
+
     // "End Zoom" hides itself and shows all the data again.
+    TOrvanaFormIspettore::Intervallo(*finestra, 37622.0, 37986.0);
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
     QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
     QVERIFY(!finestra->BitBtn5->isVisible());
     QCOMPARE(grafico->yAxis->range().lower, -20.0);

@@ -6,9 +6,12 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QHash>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 namespace {
@@ -48,6 +51,31 @@ private:
 [[noreturn]] void Fallisci(const QString& motivo)
 {
     throw ErroreScrittura(motivo);
+}
+
+// The SVG names the fonts the chart asks for ("MS Sans Serif", "Courier New"),
+// which Qt maps to others and no Linux machine has: another renderer would set
+// the text in a font of other widths, the rotated dates across the axis. Each
+// family becomes the one Qt drew with, then the generic family.
+QByteArray FamiglieReali(const QByteArray& svg)
+{
+    static const QRegularExpression famiglia(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString testo = QString::fromUtf8(svg);
+    QHash<QString, QString> sostituti;
+    for (const QRegularExpressionMatch& m : famiglia.globalMatch(testo)) {
+        const QString chiesta = m.captured(1);
+        if (sostituti.contains(chiesta))
+            continue;
+        const QFontInfo usata{QFont(chiesta)};
+        sostituti.insert(chiesta,
+                         QStringLiteral("'%1', %2")
+                             .arg(usata.family().toHtmlEscaped(),
+                                  usata.fixedPitch() ? QStringLiteral("monospace") : QStringLiteral("sans-serif")));
+    }
+    for (auto i = sostituti.cbegin(); i != sostituti.cend(); ++i)
+        testo.replace(QStringLiteral("font-family=\"%1\"").arg(i.key()),
+                      QStringLiteral("font-family=\"%1\"").arg(i.value()));
+    return testo.toUtf8();
 }
 
 void Disegna(GraficoEquazione& grafico, QPaintDevice& dispositivo, QSize dimensioni, double scala = 1.0)
@@ -154,13 +182,21 @@ void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitol
         break;
     }
     case Formato::Svg: {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(dimensioni);
-        svg.setViewBox(QRect(QPoint(0, 0), dimensioni));
-        svg.setTitle(EsportaGrafico::tr("Grafico Equazione del Tempo"));
-        svg.setDescription(sottotitolo);
-        Disegna(grafico, svg, dimensioni);
+        QByteArray testo;
+        QBuffer memoria(&testo);
+        memoria.open(QIODevice::WriteOnly);
+        {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&memoria);
+            svg.setSize(dimensioni);
+            svg.setViewBox(QRect(QPoint(0, 0), dimensioni));
+            svg.setTitle(EsportaGrafico::tr("Grafico Equazione del Tempo"));
+            svg.setDescription(sottotitolo);
+            Disegna(grafico, svg, dimensioni);
+        }
+        testo = FamiglieReali(testo);
+        if (file.write(testo) != testo.size())
+            Fallisci(EsportaGrafico::tr("immagine non scritta"));
         break;
     }
     case Formato::Pdf: {

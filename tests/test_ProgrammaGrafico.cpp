@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,21 @@ TEST(ProgrammaGrafico, EachFormatIsWrittenAtTheAskedSize)
         }
         if (dati.startsWith("<?xml")) {
             EXPECT_TRUE(dati.contains("dal 01/01/2003 al 31/12/2003"));
+            // Fonts a renderer can find: the families drawn with, then a generic one.
+            const QString svg = QString::fromUtf8(dati);
+            const QRegularExpression famiglia(QStringLiteral("font-family=\"([^\"]*)\""));
+            int famiglie = 0;
+            for (const QRegularExpressionMatch& m : famiglia.globalMatch(svg)) {
+                ++famiglie;
+                const QString valore = m.captured(1);
+                EXPECT_TRUE(valore.endsWith(QLatin1String(", sans-serif")) ||
+                            valore.endsWith(QLatin1String(", monospace")))
+                    << valore.toStdString();
+                EXPECT_FALSE(valore.contains(QLatin1String("MS Sans Serif")) ||
+                             valore.contains(QLatin1String("Courier New")))
+                    << valore.toStdString();
+            }
+            EXPECT_GT(famiglie, 10);
         }
     }
     // The default size.

@@ -396,13 +396,18 @@ void TestEsporta::estensioneDigitataSceglieIlFormato_data()
     QTest::addColumn<QString>("filtro");
     QTest::addColumn<QString>("scritto");
     QTest::addColumn<QByteArray>("inizio");
-    QTest::newRow("svg under PNG") << "lezione.svg" << "Immagine PNG (*.png)" << "lezione.svg" << QByteArray("<?xml");
-    QTest::newRow("PDF under SVG") << "lezione.PDF" << "Grafica vettoriale SVG (*.svg)" << "lezione.PDF"
-                                   << QByteArray("%PDF");
-    QTest::newRow("png under PDF") << "lezione.png" << "Documento PDF (*.pdf)" << "lezione.png"
-                                   << QByteArray("\x89PNG");
-    QTest::newRow("unknown extension") << "lezione.jpg" << "Immagine PNG (*.png)" << "lezione.jpg.png"
-                                       << QByteArray("\x89PNG");
+    QTest::newRow("svg under PNG") << "lezione.svg"
+                                   << "Immagine PNG (*.png)"
+                                   << "lezione.svg" << QByteArray("<?xml");
+    QTest::newRow("PDF under SVG") << "lezione.PDF"
+                                   << "Grafica vettoriale SVG (*.svg)"
+                                   << "lezione.PDF" << QByteArray("%PDF");
+    QTest::newRow("png under PDF") << "lezione.png"
+                                   << "Documento PDF (*.pdf)"
+                                   << "lezione.png" << QByteArray("\x89PNG");
+    QTest::newRow("unknown extension") << "lezione.jpg"
+                                       << "Immagine PNG (*.png)"
+                                       << "lezione.jpg.png" << QByteArray("\x89PNG");
 }
 
 void TestEsporta::estensioneDigitataSceglieIlFormato()

@@ -484,15 +484,22 @@ QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
         if (it == dati->constEnd() || it->key != giorno)
             continue;
         const double minuti = it->value;
+        // The decimal minutes with the same minus sign as the minutes and seconds.
+        const double centesimi = std::round(minuti * 100.0) / 100.0;
+        QString decimali = locale.toString(std::fabs(centesimi), 'f', 2);
+        if (centesimi < 0.0)
+            decimali.prepend(QString::fromUtf16(MinutiSecondi::kMeno));
         righe << tr("%1: %2 (%3 min)")
-                     .arg(i == 0 ? tr("Equazione del tempo") : nomeObliquita, MinutiSecondi::Testo(minuti),
-                          locale.toString(minuti, 'f', 2));
+                     .arg(i == 0 ? tr("Equazione del tempo") : nomeObliquita, MinutiSecondi::Testo(minuti), decimali);
+        // What the value is: the step from apparent to local mean time. A
+        // clock's correction also needs the longitude and the time zone: that
+        // is the sundial dialog's.
         if (i == 0) {
             const long long secondi = MinutiSecondi::Secondi(minuti);
             if (secondi == 0)
-                righe << tr("orologio = meridiana");
+                righe << tr("tempo medio locale = tempo vero");
             else
-                righe << tr("orologio = meridiana %1 %2")
+                righe << tr("tempo medio locale = tempo vero %1 %2")
                              .arg(secondi < 0 ? QString::fromUtf16(MinutiSecondi::kMeno) : QStringLiteral("+"),
                                   MinutiSecondi::Assoluto(minuti));
         }

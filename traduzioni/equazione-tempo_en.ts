@@ -234,16 +234,16 @@ For the table of values without a window: equazione-tempo-tabella --help
         <translation>Equation of time</translation>
     </message>
     <message>
-        <source>orologio = meridiana</source>
-        <translation>clock = sundial</translation>
-    </message>
-    <message>
-        <source>orologio = meridiana %1 %2</source>
-        <translation>clock = sundial %1 %2</translation>
-    </message>
-    <message>
         <source>%1 dell&apos;equazione del tempo: %2, %3</source>
         <translation>%1 of the equation of time: %2, %3</translation>
+    </message>
+    <message>
+        <source>tempo medio locale = tempo vero</source>
+        <translation>local mean time = apparent solar time</translation>
+    </message>
+    <message>
+        <source>tempo medio locale = tempo vero %1 %2</source>
+        <translation>local mean time = apparent solar time %1 %2</translation>
     </message>
 </context>
 <context>

@@ -650,14 +650,15 @@ void TestOrvanaForm::suggerimentoSulGrafico_data()
     const QString meno = QString::fromUtf16(u"\u2212");
     QTest::newRow("positive") << QDate(2003, 2, 11)
                               << QStringList{"11/02/2003", "Equazione del tempo: +14 min 16 s (14,27 min)",
-                                             "orologio = meridiana + 14 min 16 s"};
+                                             "tempo medio locale = tempo vero + 14 min 16 s"};
     QTest::newRow("negative") << QDate(2003, 11, 3)
-                              << QStringList{"03/11/2003", "Equazione del tempo: " + meno + "16 min 28 s (-16,47 min)",
-                                             "orologio = meridiana " + meno + " 16 min 28 s"};
+                              << QStringList{"03/11/2003",
+                                             "Equazione del tempo: " + meno + "16 min 28 s (" + meno + "16,47 min)",
+                                             "tempo medio locale = tempo vero " + meno + " 16 min 28 s"};
     // 2003-04-16 at 0h: under half a second.
     QTest::newRow("zero") << QDate(2003, 4, 16)
                           << QStringList{"16/04/2003", "Equazione del tempo: 0 min 0 s (0,00 min)",
-                                         "orologio = meridiana"};
+                                         "tempo medio locale = tempo vero"};
 }
 
 void TestOrvanaForm::suggerimentoSulGrafico()

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 
 #include <QLabel>
@@ -59,6 +60,9 @@ namespace {
 
 const QString kTitoloModuloInglese = QStringLiteral("Error in module Orvana1");
 const QString kSezione = QStringLiteral("Orvana");
+const QString kSezioneIntervallo = QStringLiteral("Intervallo");
+const QString kInizio = QStringLiteral("Inizio");
+const QString kFine = QStringLiteral("Fine");
 
 // The guard's texts: read when a handler runs, so in the language installed.
 QString TitoloModulo()
@@ -129,8 +133,9 @@ TOrvanaForm::TOrvanaForm(QWidget* Owner)
         Edit1->hide();
         Label4->hide();
         DataInizio = Calendario::Oggi();
-        MostraData(Label1, DataInizio);
         DataFine = Calendario::Oggi();
+        LeggiIntervallo();
+        MostraData(Label1, DataInizio);
         MostraData(Label2, DataFine);
         SettaDimensioneDlg();
     });
@@ -202,6 +207,11 @@ void TOrvanaForm::CostruisciControlli()
     // the user edits the obliquity.
     ZoomPrecedente1->setShortcutContext(Qt::WidgetShortcut);
     ZoomPrecedente1->setEnabled(false);
+    AdattaAsse1 = PopupMenu1->addAction(Immagini::ZoomMeno(), tr("Adatta asse verticale"));
+    AdattaAsse1->setObjectName(QStringLiteral("AdattaAsse1"));
+    PopupMenu1->addSeparator();
+    Anno1 = PopupMenu1->addAction(Immagini::Calendario(), tr("Anno..."));
+    Anno1->setObjectName(QStringLiteral("Anno1"));
     PopupMenu1->addSeparator();
     const auto voce = [this](const char* nome, const QIcon& icona, const QString& testo, const QKeySequence& tasti) {
         QAction* azione = PopupMenu1->addAction(icona, testo);
@@ -249,6 +259,8 @@ void TOrvanaForm::CostruisciControlli()
     connect(Stampa1, &QAction::triggered, this, [this] { Stampa1Click(); });
     connect(AnteprimaStampa1, &QAction::triggered, this, [this] { AnteprimaStampa1Click(); });
     connect(Chart1, &GraficoEquazione::RichiestaZoomPrecedente, this, [this] { ZoomPrecedente1Click(); });
+    connect(AdattaAsse1, &QAction::triggered, this, [this] { AdattaAsse1Click(); });
+    connect(Anno1, &QAction::triggered, this, [this] { Anno1Click(); });
     connect(PopupMenu1, &QMenu::aboutToShow, this,
             [this] { ZoomPrecedente1->setEnabled(Chart1->isVisible() && Chart1->HaZoomPrecedente()); });
     // Return and Enter press a focused button, as Space does.
@@ -333,6 +345,7 @@ void TOrvanaForm::BitBtn2Click(QObject* Sender)
             } else {
                 giorno = scelto;
                 MostraData(inizio ? Label1 : Label2, giorno);
+                RicordaIntervallo();
             }
         }
         if (giorno != precedente)
@@ -423,6 +436,33 @@ void TOrvanaForm::MostraData(QLabel* etichetta, TDateTime data)
     etichetta->adjustSize();
 }
 
+void TOrvanaForm::LeggiIntervallo()
+{
+    try {
+        ArchivioUtente archivio(ArchivioUtente::kNome);
+        const QDate inizio = QDate::fromString(archivio.LeggiTesto(kSezioneIntervallo, kInizio, QString()), Qt::ISODate);
+        const QDate fine = QDate::fromString(archivio.LeggiTesto(kSezioneIntervallo, kFine, QString()), Qt::ISODate);
+        // A stored interval that is not one (hand-edited, half written) is no interval.
+        if (!inizio.isValid() || !fine.isValid() || inizio > fine || inizio.year() < 1 || fine.year() > 9999)
+            return;
+        DataInizio = Calendario::DaQDate(inizio);
+        DataFine = Calendario::DaQDate(fine);
+    } catch (const ErroreArchivio&) {
+        // A store that cannot be read leaves today.
+    }
+}
+
+void TOrvanaForm::RicordaIntervallo() const
+{
+    try {
+        ArchivioUtente archivio(ArchivioUtente::kNome);
+        archivio.ScriviTesto(kSezioneIntervallo, kInizio, Calendario::AQDate(DataInizio).toString(Qt::ISODate));
+        archivio.ScriviTesto(kSezioneIntervallo, kFine, Calendario::AQDate(DataFine).toString(Qt::ISODate));
+    } catch (const ErroreArchivio&) {
+        // The interval holds for this session only.
+    }
+}
+
 void TOrvanaForm::SvuotaGrafico()
 {
     Chart1->hide();
@@ -432,11 +472,13 @@ void TOrvanaForm::SvuotaGrafico()
     AggiornaVoci();
 }
 
-// Saving, exporting, copying and printing need a drawn chart.
+// Fitting the axis, the events, saving, exporting, copying and printing need a
+// drawn chart.
 void TOrvanaForm::AggiornaVoci()
 {
     const bool disegnato = !Chart1->isHidden();
-    for (QAction* azione : {Eventi1, SalvaGrafico1, EsportaTabella1, CopiaGrafico1, Stampa1, AnteprimaStampa1})
+    for (QAction* azione :
+         {AdattaAsse1, Eventi1, SalvaGrafico1, EsportaTabella1, CopiaGrafico1, Stampa1, AnteprimaStampa1})
         azione->setEnabled(disegnato);
 }
 
@@ -621,6 +663,36 @@ void TOrvanaForm::ZoomPrecedente1Click()
         if (!Chart1->isVisible() || !Chart1->HaZoomPrecedente())
             return;
         Chart1->ZoomPrecedente();
+    });
+}
+
+void TOrvanaForm::AdattaAsse1Click()
+{
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::AdattaAsse1Click(...)"), TitoloModulo(), [&] {
+        if (Chart1->isVisible())
+            Chart1->AdattaMinuti();
+    });
+}
+
+// The whole of a typed year in one step, as the two calendars would set it.
+void TOrvanaForm::Anno1Click()
+{
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::Anno1Click(...)"), TitoloModulo(), [&] {
+        bool confermato = false;
+        const int anno = QInputDialog::getInt(this, tr("Anno"), tr("L'intervallo dal 1° gennaio al 31 dicembre dell'anno:"),
+                                              Calendario::AQDate(DataInizio).year(), 1, 9999, 1, &confermato);
+        if (!confermato)
+            return;
+        const TDateTime inizio = Calendario::DaQDate(QDate(anno, 1, 1));
+        const TDateTime fine = Calendario::DaQDate(QDate(anno, 12, 31));
+        if (inizio == DataInizio && fine == DataFine)
+            return;
+        DataInizio = inizio;
+        DataFine = fine;
+        MostraData(Label1, DataInizio);
+        MostraData(Label2, DataFine);
+        RicordaIntervallo();
+        SvuotaGrafico();
     });
 }
 

@@ -63,6 +63,8 @@ public:
     QMenu* PopupMenu1;
     QAction* Info1;
     QAction* ZoomPrecedente1;
+    QAction* AdattaAsse1;
+    QAction* Anno1;
     QAction* Eventi1;
     QAction* Meridiana1;
     QAction* MeridianaMedia1;
@@ -84,6 +86,8 @@ public:
     void BitBtn5Click();
     void Info1Click();
     void ZoomPrecedente1Click();
+    void AdattaAsse1Click();
+    void Anno1Click();
     void Eventi1Click();
     void Meridiana1Click();
     void MeridianaMedia1Click();
@@ -109,6 +113,10 @@ private:
     void DisponiControlli();
     void ApriMenu(QWidget* sorgente, const QPoint& punto);
     void SvuotaGrafico();
+    // The interval of the last session (store section "Intervallo"), or
+    // nothing; and the interval kept for the next one.
+    void LeggiIntervallo();
+    void RicordaIntervallo() const;
     void AggiornaVoci();
     // The obliquity typed in Edit1, in degrees, in the regional number format;
     // 0 while no number is typed yet (empty, or a lone sign); nothing when the

@@ -38,7 +38,10 @@ std::unique_ptr<QTranslator> Carica(const QString& nome, const QString& cartella
 QString Lingua::Scelta(const QStringList& lingueUtente)
 {
     for (const QString& lingua : lingueUtente) {
-        // "it", "it-IT", "it_CH.UTF-8"; "C" and "POSIX" name no language.
+        // "it", "it-IT", "it_CH.UTF-8": a two-letter code, alone or followed
+        // by a separator. "C", "POSIX" and "ita" name none of ours.
+        if (lingua.size() < 2)
+            continue;
         const QString codice = lingua.left(2).toLower();
         const bool soloCodice = lingua.size() == 2 || lingua.at(2) == QLatin1Char('-') ||
                                 lingua.at(2) == QLatin1Char('_') || lingua.at(2) == QLatin1Char('.');

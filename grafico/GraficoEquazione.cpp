@@ -32,6 +32,8 @@ constexpr double kGiorniMarcatori = 3652.5;
 constexpr double kGiorniAttornoEvento = 30.0;
 // How near the pointer must be to a marker, in pixels, for the tooltip to name it.
 constexpr double kVicinanzaMarcatore = 8.0;
+// Above and below a flat curve (a lone day) when the minutes are fitted.
+constexpr double kMarginePiatto = 0.05;
 
 QCPRange Interpola(const QCPRange& da, const QCPRange& a, double t)
 {
@@ -404,8 +406,32 @@ void GraficoEquazione::DatiCambiati()
         const bool solo = s->Grafico()->data()->size() == 1;
         s->Grafico()->setScatterStyle(solo ? QCPScatterStyle(QCPScatterStyle::ssDisc, 6) : QCPScatterStyle());
     }
-    if (!zoomato)
+    if (!zoomato) {
         AdattaGiorni();
+        yAxis->setRange(kMinimoMinuti, kMassimoMinuti);
+    }
+    replot(rpQueuedReplot);
+}
+
+void GraficoEquazione::AdattaMinuti()
+{
+    const QCPRange giorni = xAxis->range();
+    bool trovato = false;
+    QCPRange minuti;
+    // The red and the blue curve; the zero line is not a curve to fit.
+    for (int i : {0, 2}) {
+        bool trovatoQui = false;
+        const QCPRange r = serie[i]->Grafico()->getValueRange(trovatoQui, QCP::sdBoth, giorni);
+        if (!trovatoQui)
+            continue;
+        minuti = trovato ? QCPRange(std::min(minuti.lower, r.lower), std::max(minuti.upper, r.upper)) : r;
+        trovato = true;
+    }
+    if (!trovato)
+        return;
+    const double margine = std::max(0.05 * minuti.size(), kMarginePiatto);
+    animazione->stop();
+    yAxis->setRange(minuti.lower - margine, minuti.upper + margine);
     replot(rpQueuedReplot);
 }
 

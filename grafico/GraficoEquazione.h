@@ -46,6 +46,11 @@ public:
     // Whether any day of the red curve lies within the days on show.
     bool DatiNelloZoom() const;
 
+    // Fits the minutes to the red and blue curves within the days on show, with
+    // a margin; the days stay. "End Zoom" and a new run when not zoomed bring
+    // back -20..20.
+    void AdattaMinuti();
+
     // Back to -20..20 minutes and the dates of all the data.
     void AnnullaZoom();
     bool Zoomato() const { return zoomato; }

@@ -56,6 +56,8 @@ TEST(Lingue, TheChoiceFollowsTheFirstItalianOrEnglishLanguage)
         {{"de", "it", "it-IT"}, "it"}, // LANGUAGE=de:it, no German: the next one the user reads
         {{"fr", "en", "it"}, "en"},
         {{"C"}, "en"},
+        {{""}, "en"},
+        {{"C", "it"}, "it"},
         {{"POSIX"}, "en"},
         {{"ita"}, "en"}, // no two-letter code
         {{}, "en"},

@@ -1262,6 +1262,22 @@ earlier than the start day!</translation>
         <source>Anteprima di stampa</source>
         <translation>Print preview</translation>
     </message>
+    <message>
+        <source>Adatta asse verticale</source>
+        <translation>Fit vertical axis</translation>
+    </message>
+    <message>
+        <source>Anno...</source>
+        <translation>Year...</translation>
+    </message>
+    <message>
+        <source>Anno</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>L&apos;intervallo dal 1° gennaio al 31 dicembre dell&apos;anno:</source>
+        <translation>The interval from 1 January to 31 December of the year:</translation>
+    </message>
 </context>
 <context>
     <name>TSetDataDlg</name>

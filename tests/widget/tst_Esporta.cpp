@@ -952,7 +952,11 @@ void TestEsporta::etichetteDiverse_data()
     QTest::addColumn<QString>("forma");
     QTest::newRow("one month") << QDate(2003, 2, 1) << QDate(2003, 2, 28) << "dd/MM/yy";
     QTest::newRow("one year") << QDate(2003, 1, 1) << QDate(2003, 12, 31) << "dd/MM/yy";
-    QTest::newRow("99 years") << QDate(1901, 1, 1) << QDate(1999, 12, 31) << "dd/MM/yy";
+    // Years before 1950 in two digits would read as this century's.
+    QTest::newRow("99 years") << QDate(1901, 1, 1) << QDate(1999, 12, 31) << "yyyy";
+    QTest::newRow("one year of the 1580s") << QDate(1585, 1, 1) << QDate(1585, 12, 31) << "dd/MM/yyyy";
+    QTest::newRow("the 1990s") << QDate(1990, 1, 1) << QDate(1999, 12, 31) << "dd/MM/yy";
+    QTest::newRow("1998-2002") << QDate(1998, 6, 1) << QDate(2002, 6, 1) << "dd/MM/yy";
     QTest::newRow("100 years") << QDate(1900, 1, 1) << QDate(2000, 1, 1) << "yyyy";
     QTest::newRow("1000 years") << QDate(1000, 1, 1) << QDate(1999, 12, 31) << "yyyy";
     QTest::newRow("whole calendar") << QDate(1, 1, 1) << QDate(9999, 12, 31) << "yyyy";

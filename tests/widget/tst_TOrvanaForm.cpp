@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -52,6 +53,10 @@ private slots:
 
     void statoIniziale();
     void avvioEFine();
+    void annoInUnPasso();
+    void intervalloRicordato_data();
+    void intervalloRicordato();
+    void asseVerticaleAdattato();
     void controlliAlProgetto_data();
     void controlliAlProgetto();
     void didascalieCiStanno();
@@ -641,6 +646,127 @@ void TestOrvanaForm::menuInfo()
     QCOMPARE(dimensione, QSize(684, 460));
     QVERIFY(fissa);
     QCOMPARE(modali->Viste().size(), 1u);
+}
+
+// "Anno..." sets 1 January to 31 December of a typed year and hides the chart
+// drawn for the interval before.
+void TestOrvanaForm::annoInUnPasso()
+{
+    QVERIFY(Grafico2003());
+    modali->Aggiungi([](QWidget* m) {
+        if (auto* dialogo = qobject_cast<QInputDialog*>(m)) {
+            dialogo->setIntValue(1582);
+            dialogo->accept();
+        }
+    });
+    finestra->Anno1->trigger();
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), Giorno(1582, 1, 1));
+    QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), Giorno(1582, 12, 31));
+    QCOMPARE(finestra->Label1->text(), QStringLiteral("01/01/1582"));
+    QCOMPARE(finestra->Label2->text(), QStringLiteral("31/12/1582"));
+    QVERIFY(finestra->Chart1->isHidden());
+    // Cancelled, nothing changes.
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    modali->Aggiungi([](QWidget* m) {
+        if (auto* dialogo = qobject_cast<QInputDialog*>(m)) {
+            dialogo->setIntValue(2000);
+            dialogo->reject();
+        }
+    });
+    finestra->Anno1->trigger();
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), Giorno(1582, 1, 1));
+    QVERIFY(finestra->Chart1->isVisible());
+}
+
+// The interval chosen is the one the next session starts with; a store that
+// holds no interval leaves the spec's start at today.
+void TestOrvanaForm::intervalloRicordato_data()
+{
+    QTest::addColumn<QString>("inizio");
+    QTest::addColumn<QString>("fine");
+    QTest::addColumn<bool>("valido");
+    QTest::newRow("an interval") << "1900-03-01" << "1901-02-28" << true;
+    QTest::newRow("start after end") << "2004-01-01" << "2003-01-01" << false;
+    QTest::newRow("no date") << "ieri" << "2003-01-01" << false;
+    QTest::newRow("no such day") << "2003-02-29" << "2003-03-01" << false;
+}
+
+void TestOrvanaForm::intervalloRicordato()
+{
+    QFETCH(QString, inizio);
+    QFETCH(QString, fine);
+    QFETCH(bool, valido);
+    {
+        QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Intervallo/Inizio"), inizio);
+        ini.setValue(QStringLiteral("Intervallo/Fine"), fine);
+    }
+    finestra = Crea();
+    const TDateTime oggi = Calendario::Oggi();
+    const TDateTime attesoInizio = valido ? Calendario::DaQDate(QDate::fromString(inizio, Qt::ISODate)) : oggi;
+    const TDateTime attesoFine = valido ? Calendario::DaQDate(QDate::fromString(fine, Qt::ISODate)) : oggi;
+    QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), attesoInizio);
+    QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), attesoFine);
+    QCOMPARE(finestra->Label1->text(), Calendario::Formatta(attesoInizio));
+
+    // A year chosen now is the next session's interval.
+    modali->Aggiungi([](QWidget* m) {
+        if (auto* dialogo = qobject_cast<QInputDialog*>(m)) {
+            dialogo->setIntValue(2027);
+            dialogo->accept();
+        }
+    });
+    finestra->Anno1->trigger();
+    QVERIFY(modali->Esauriti());
+    finestra.reset();
+    finestra = Crea();
+    QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), Giorno(2027, 1, 1));
+    QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), Giorno(2027, 12, 31));
+    QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("Intervallo/Inizio")).toString(), QStringLiteral("2027-01-01"));
+    QCOMPARE(ini.value(QStringLiteral("Intervallo/Fine")).toString(), QStringLiteral("2027-12-31"));
+}
+
+// A 45-degree obliquity's curve goes beyond the -20..20 minutes: "Adatta asse
+// verticale" fits the minutes to the curves; a new run and "End Zoom" bring
+// -20..20 back.
+void TestOrvanaForm::asseVerticaleAdattato()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
+    finestra->CheckBox1->setChecked(true);
+    finestra->Edit1->setText(QStringLiteral("45"));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    GraficoEquazione* grafico = finestra->Chart1;
+    const auto blu = grafico->Valori(2);
+    const auto rossa = grafico->Valori(0);
+    double minimo = 0.0, massimo = 0.0;
+    for (const auto* valori : {&blu, &rossa})
+        for (double v : *valori) {
+            minimo = std::min(minimo, v);
+            massimo = std::max(massimo, v);
+        }
+    QVERIFY(massimo > 20.0 || minimo < -20.0);
+    finestra->AdattaAsse1->trigger();
+    const QCPRange minuti = grafico->yAxis->range();
+    QVERIFY(minuti.lower < minimo && minuti.lower > minimo - 0.1 * (massimo - minimo));
+    QVERIFY(minuti.upper > massimo && minuti.upper < massimo + 0.1 * (massimo - minimo));
+    QCOMPARE(grafico->xAxis->range(), QCPRange(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
+    QVERIFY(!finestra->BitBtn5->isVisible());
+
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QCOMPARE(grafico->yAxis->range(), QCPRange(-20.0, 20.0));
+
+    finestra->AdattaAsse1->trigger();
+    grafico->ZoomA(QCPRange(Giorno(2003, 2, 1), Giorno(2003, 3, 1)), QCPRange(-5.0, 30.0));
+    QTRY_VERIFY(finestra->BitBtn5->isVisible());
+    QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
+    QCOMPARE(grafico->yAxis->range(), QCPRange(-20.0, 20.0));
+    QVERIFY(modali->Viste().empty());
 }
 
 void TestOrvanaForm::suggerimentoSulGrafico_data()

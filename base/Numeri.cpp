@@ -108,6 +108,21 @@ std::optional<double> Numeri::Decimale(const QString& testo, const QLocale& loca
     return Sottoflusso(*parti);
 }
 
+std::optional<double> Numeri::DecimalePuntoOVirgola(const QString& testo)
+{
+    QString normalizzato = testo.trimmed();
+    normalizzato.replace(QLatin1Char(','), QLatin1Char('.'));
+    return Decimale(normalizzato, QLocale::c());
+}
+
+std::optional<double> Numeri::DecimalePuntoOVirgolaEntro(const QString& testo, double minimo, double massimo)
+{
+    const auto valore = DecimalePuntoOVirgola(testo);
+    if (!valore || *valore < minimo || *valore > massimo)
+        return std::nullopt;
+    return valore;
+}
+
 bool Numeri::NumeroAppenaIniziato(const QString& testo)
 {
     return testo.isEmpty() || testo == QLatin1String("-") || testo == QLatin1String("+");

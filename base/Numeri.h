@@ -20,6 +20,13 @@ public:
     static std::optional<double> DecimaleEntro(const QString& testo, double minimo, double massimo,
                                                const QLocale& locale = QLocale());
 
+    // A decimal number with a point or a comma, whatever the regional settings
+    // (what our own dialogs and the tools accept: "11.2558" and "11,2558"
+    // alike); otherwise as Decimale.
+    static std::optional<double> DecimalePuntoOVirgola(const QString& testo);
+    // The same, from minimo to massimo, both included; nothing otherwise.
+    static std::optional<double> DecimalePuntoOVirgolaEntro(const QString& testo, double minimo, double massimo);
+
     // Empty text or a lone sign: a number not typed yet, which the obliquity
     // box lets pass and the run reads as 0.
     static bool NumeroAppenaIniziato(const QString& testo);

@@ -2,6 +2,7 @@
 
 #include "base/Calendario.h"
 #include "calcolo/EventiEquazione.h"
+#include "calcolo/MeridianaMedia.h"
 #include "calcolo/MinutiSecondi.h"
 
 #include <QDate>
@@ -52,6 +53,25 @@ CorrezioneMeridiana::Targa CorrezioneMeridiana::TargaAnno(int anno, const Luogo&
         for (std::size_t colonna = 0; colonna < kGiorniTarga.size(); ++colonna)
             targa[static_cast<std::size_t>(mese - 1)][colonna] =
                 Arrotonda(Correzione(Calendario::DaQDate(QDate(anno, mese, kGiorniTarga[colonna])), luogo));
+    return targa;
+}
+
+CorrezioneMeridiana::Targa CorrezioneMeridiana::TargaMedia(int anno, const Luogo& luogo)
+{
+    const int primo = MeridianaMedia::InizioCiclo(anno);
+    Luogo senzaOraLegale = luogo;
+    senzaOraLegale.oraLegale = false;
+    Targa targa{};
+    for (int mese = 1; mese <= 12; ++mese)
+        for (std::size_t colonna = 0; colonna < kGiorniTarga.size(); ++colonna) {
+            double somma = 0.0;
+            for (int a = primo; a < primo + MeridianaMedia::kAnniCiclo; ++a)
+                somma += Correzione(Calendario::DaQDate(QDate(a, mese, kGiorniTarga[colonna])), senzaOraLegale);
+            double media = somma / MeridianaMedia::kAnniCiclo;
+            if (luogo.oraLegale && OraLegale(Calendario::DaQDate(QDate(anno, mese, kGiorniTarga[colonna]))))
+                media += kMinutiOraLegale;
+            targa[static_cast<std::size_t>(mese - 1)][colonna] = Arrotonda(media);
+        }
     return targa;
 }
 

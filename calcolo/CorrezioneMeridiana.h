@@ -45,6 +45,10 @@ public:
     static int Arrotonda(double minuti);
     // The plaque of a year (1 to 9999): a row per month, a column per day of kGiorniTarga.
     static Targa TargaAnno(int anno, const Luogo& luogo);
+    // The plaque that serves every year: each day's correction without summer
+    // time averaged over the four years of the leap cycle of anno (as the noon
+    // mark's mean year takes them), then summer time as in anno, then rounded.
+    static Targa TargaMedia(int anno, const Luogo& luogo);
     // "+13", "−6" (with the minus sign), "0".
     static QString Cella(int minuti);
 

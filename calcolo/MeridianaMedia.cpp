@@ -19,7 +19,6 @@ constexpr double kOreGiorno = 24.0;
 constexpr double kMezzogiorno = 12.0;
 constexpr double kGiorniSecolo = 36525.0;
 constexpr double kMinutiGrado = 4.0;
-constexpr int kAnniCiclo = 4;
 
 double Sen(double gradi)
 {

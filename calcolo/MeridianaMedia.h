@@ -100,8 +100,9 @@ public:
     // x of the meridian line (0 on the floor).
     static double XMeridiana(const Luogo& luogo);
 
-    // The first year of the leap cycle of a year: the leap year at or before it
-    // (the first, year 4, for the years 1 to 3).
+    // The years of a leap cycle, and the first of the cycle of a year: the leap
+    // year at or before it (the first, year 4, for the years 1 to 3).
+    static constexpr int kAnniCiclo = 4;
     static int InizioCiclo(int anno);
 
     // The curve of one clock reading over a year: every day of the year in

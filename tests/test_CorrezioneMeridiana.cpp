@@ -99,6 +99,39 @@ TEST(CorrezioneMeridiana, ThePlaqueOfAYearIsEachDaysCorrectionRounded)
     EXPECT_EQ(targa[6][2], 75);  // 11 July: 5.4 + 10.0 + 60 of summer time
 }
 
+// One plaque for every year of a leap cycle: each cell the cycle's mean, so
+// within a minute of each year's own plaque, and the same for all four years;
+// summer time is added by the rule of the year asked for.
+TEST(CorrezioneMeridiana, TheMeanPlaqueServesEveryYearOfTheCycle)
+{
+    const Luogo firenze{11.2558, 15.0, false};
+    const auto media = CorrezioneMeridiana::TargaMedia(2025, firenze);
+    for (int anno : {2024, 2026, 2027})
+        EXPECT_EQ(CorrezioneMeridiana::TargaMedia(anno, firenze), media) << anno;
+    for (int anno = 2024; anno <= 2027; ++anno) {
+        const auto propria = CorrezioneMeridiana::TargaAnno(anno, firenze);
+        for (int mese = 0; mese < 12; ++mese)
+            for (int colonna = 0; colonna < 6; ++colonna)
+                EXPECT_LE(std::abs(propria[mese][colonna] - media[mese][colonna]), 1) << anno << " " << mese;
+    }
+    // The cell is the rounded mean of the four unrounded corrections.
+    double somma = 0.0;
+    for (int anno = 2024; anno <= 2027; ++anno)
+        somma += CorrezioneMeridiana::Correzione(Calendario::DaQDate(QDate(anno, 2, 11)), firenze);
+    EXPECT_EQ(media[1][2], std::lround(somma / 4.0));
+    // Summer time by 2026's rule: in force from 29 March to 24 October 2026.
+    const Luogo conOraLegale{11.2558, 15.0, true};
+    const auto estiva = CorrezioneMeridiana::TargaMedia(2026, conOraLegale);
+    for (int mese = 0; mese < 12; ++mese)
+        for (int colonna = 0; colonna < 6; ++colonna) {
+            const QDate data(2026, mese + 1, CorrezioneMeridiana::kGiorniTarga[colonna]);
+            const bool legale = data >= QDate(2026, 3, 29) && data <= QDate(2026, 10, 24);
+            EXPECT_EQ(estiva[mese][colonna], media[mese][colonna] + (legale ? 60 : 0)) << mese << " " << colonna;
+        }
+    // The first years of the calendar take the first whole cycle, 4 to 7.
+    EXPECT_EQ(CorrezioneMeridiana::TargaMedia(1, firenze), CorrezioneMeridiana::TargaMedia(7, firenze));
+}
+
 TEST(CorrezioneMeridiana, LongitudesAndMeridiansFromMinus180To180)
 {
     const QLocale italiano(QLocale::Italian, QLocale::Italy);

@@ -90,6 +90,30 @@ TEST(Numeri, DecimaleUnderflowsToTheNearestDoubleAndOverflowIsNoNumber)
     EXPECT_TRUE(std::signbit(*Numeri::Decimale(QStringLiteral("-1e-400"), QLocale::c())));
 }
 
+// Our own dialogs and the tools take a point or a comma, whatever the settings.
+TEST(Numeri, DecimalePuntoOVirgolaTakesEitherMark)
+{
+    const struct
+    {
+        const char* testo;
+        std::optional<double> valore;
+    } casi[] = {
+        {"11.2558", 11.2558}, {"11,2558", 11.2558}, {" -0,5 ", -0.5}, {"180", 180.0},
+        {"1.234,5", std::nullopt}, {"1,2,3", std::nullopt}, {"", std::nullopt}, {"est", std::nullopt},
+        {"inf", std::nullopt}, {"1e3", 1000.0},
+    };
+    for (const QLocale& locale : {QLocale(QLocale::Italian, QLocale::Italy), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.testo);
+            EXPECT_EQ(Numeri::DecimalePuntoOVirgola(QString::fromUtf8(c.testo)), c.valore);
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(Numeri::DecimalePuntoOVirgolaEntro(QStringLiteral("180,5"), -180.0, 180.0), std::nullopt);
+    EXPECT_EQ(Numeri::DecimalePuntoOVirgolaEntro(QStringLiteral("-180"), -180.0, 180.0), -180.0);
+}
+
 TEST(Numeri, InteroTakesAnOptionalMinusAndDigits)
 {
     // clang-format off

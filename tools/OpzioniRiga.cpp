@@ -115,9 +115,7 @@ TDateTime OpzioniRiga::Data(const QString& opzione, const QString& testo)
 
 double OpzioniRiga::Decimale(const QString& opzione, const QString& testo)
 {
-    QString normalizzato = testo.trimmed();
-    normalizzato.replace(QLatin1Char(','), QLatin1Char('.'));
-    const auto valore = Numeri::Decimale(normalizzato, QLocale::c());
+    const auto valore = Numeri::DecimalePuntoOVirgola(testo);
     if (!valore)
         throw ErroreArgomenti{OpzioniRiga::tr("valore non numerico per %1: %2").arg(opzione, Citato(testo))};
     return *valore;

@@ -440,7 +440,8 @@ void TOrvanaForm::LeggiIntervallo()
 {
     try {
         ArchivioUtente archivio(ArchivioUtente::kNome);
-        const QDate inizio = QDate::fromString(archivio.LeggiTesto(kSezioneIntervallo, kInizio, QString()), Qt::ISODate);
+        const QDate inizio =
+            QDate::fromString(archivio.LeggiTesto(kSezioneIntervallo, kInizio, QString()), Qt::ISODate);
         const QDate fine = QDate::fromString(archivio.LeggiTesto(kSezioneIntervallo, kFine, QString()), Qt::ISODate);
         // A stored interval that is not one (hand-edited, half written) is no interval.
         if (!inizio.isValid() || !fine.isValid() || inizio > fine || inizio.year() < 1 || fine.year() > 9999)
@@ -679,8 +680,9 @@ void TOrvanaForm::Anno1Click()
 {
     Gestori::Protetto(this, ErroreIn("TOrvanaForm::Anno1Click(...)"), TitoloModulo(), [&] {
         bool confermato = false;
-        const int anno = QInputDialog::getInt(this, tr("Anno"), tr("L'intervallo dal 1° gennaio al 31 dicembre dell'anno:"),
-                                              Calendario::AQDate(DataInizio).year(), 1, 9999, 1, &confermato);
+        const int anno =
+            QInputDialog::getInt(this, tr("Anno"), tr("L'intervallo dal 1° gennaio al 31 dicembre dell'anno:"),
+                                 Calendario::AQDate(DataInizio).year(), 1, 9999, 1, &confermato);
         if (!confermato)
             return;
         const TDateTime inizio = Calendario::DaQDate(QDate(anno, 1, 1));

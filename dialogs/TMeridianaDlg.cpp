@@ -45,6 +45,8 @@ QString Gradi(double gradi)
 const QString TMeridianaDlg::kSezione = QStringLiteral("Meridiana");
 const QString TMeridianaDlg::kLongitudine = QStringLiteral("Longitudine");
 const QString TMeridianaDlg::kMeridiano = QStringLiteral("Meridiano");
+const QString TMeridianaDlg::kLocalita = QStringLiteral("Localita");
+const QString TMeridianaDlg::kAnnoMedio = QStringLiteral("AnnoMedio");
 
 TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
 {
@@ -63,6 +65,13 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(1, 9999);
     SpinEdit1->setValue(anno);
+    CheckBox2 = new QCheckBox(tr("Anno medio (ciclo bisestile)"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setToolTip(tr("Ogni giorno la media dei quattro anni del ciclo bisestile: una sola targa per tutti gli "
+                             "anni"));
+    Edit3 = new QLineEdit(this);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setToolTip(tr("Il nome stampato in testa alla targa"));
 
     Tabella1 = new QTableWidget(12, static_cast<int>(CorrezioneMeridiana::kGiorniTarga.size()), this);
     Tabella1->setObjectName(QStringLiteral("Tabella1"));
@@ -91,10 +100,14 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
         pulsante->setAutoDefault(false);
 
     auto* campi = new QFormLayout;
+    campi->addRow(tr("Località"), Edit3);
     campi->addRow(tr("Longitudine (gradi, est positivo)"), Edit1);
     campi->addRow(tr("Meridiano del fuso (gradi)"), Edit2);
     campi->addRow(QString(), CheckBox1);
-    campi->addRow(tr("Anno"), SpinEdit1);
+    auto* annata = new QHBoxLayout;
+    annata->addWidget(SpinEdit1, 1);
+    annata->addWidget(CheckBox2);
+    campi->addRow(tr("Anno"), annata);
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3})
         pulsanti->addWidget(pulsante);
@@ -114,6 +127,8 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
         Edit1->setText(archivio.LeggiTesto(kSezione, kLongitudine, QString()));
         Edit2->setText(archivio.LeggiTesto(kSezione, kMeridiano, QStringLiteral("15")));
         CheckBox1->setChecked(archivio.LeggiIntero(kSezione, kOraLegale, 0) != 0);
+        Edit3->setText(archivio.LeggiTesto(kSezione, kLocalita, QString()));
+        CheckBox2->setChecked(archivio.LeggiIntero(kSezione, kAnnoMedio, 0) != 0);
     } catch (const ErroreArchivio&) {
     }
 
@@ -121,6 +136,8 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Aggiorna(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { Aggiorna(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { Aggiorna(); });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { Aggiorna(); });
+    connect(Edit3, &QLineEdit::textChanged, this, [this] { Ricorda(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TestoTabella()); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Stampa(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { SalvaPdf(); });
@@ -131,12 +148,12 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
 std::optional<CorrezioneMeridiana::Luogo> TMeridianaDlg::Luogo()
 {
     constexpr double limite = CorrezioneMeridiana::kLimiteGradi;
-    const auto longitudine = Numeri::DecimaleEntro(Edit1->text().trimmed(), -limite, limite);
-    const auto meridiano = Numeri::DecimaleEntro(Edit2->text().trimmed(), -limite, limite);
+    const auto longitudine = Numeri::DecimalePuntoOVirgolaEntro(Edit1->text(), -limite, limite);
+    const auto meridiano = Numeri::DecimalePuntoOVirgolaEntro(Edit2->text(), -limite, limite);
     Edit1->setStyleSheet(longitudine ? QString() : kStileErrato);
     Edit2->setStyleSheet(meridiano ? QString() : kStileErrato);
     const QString regola =
-        tr("un numero da %1 a %2, con la virgola per i decimali")
+        tr("un numero da %1 a %2 (decimali con la virgola o con il punto)")
             .arg(QString::fromUtf16(MinutiSecondi::kMeno) + QStringLiteral("180"), QStringLiteral("180"));
     if (!longitudine) {
         Label5->setText(tr("La longitudine deve essere %1.").arg(regola));
@@ -159,7 +176,8 @@ void TMeridianaDlg::Aggiorna()
         pulsante->setEnabled(luogo.has_value());
     if (!luogo)
         return;
-    const auto targa = CorrezioneMeridiana::TargaAnno(SpinEdit1->value(), *luogo);
+    const auto targa = CheckBox2->isChecked() ? CorrezioneMeridiana::TargaMedia(SpinEdit1->value(), *luogo)
+                                              : CorrezioneMeridiana::TargaAnno(SpinEdit1->value(), *luogo);
     for (int mese = 0; mese < 12; ++mese)
         for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna) {
             auto* cella = new QTableWidgetItem(CorrezioneMeridiana::Cella(targa[mese][colonna]));
@@ -176,6 +194,8 @@ void TMeridianaDlg::Ricorda()
         archivio.ScriviTesto(kSezione, kLongitudine, Edit1->text().trimmed());
         archivio.ScriviTesto(kSezione, kMeridiano, Edit2->text().trimmed());
         archivio.ScriviIntero(kSezione, kOraLegale, CheckBox1->isChecked() ? 1 : 0);
+        archivio.ScriviTesto(kSezione, kLocalita, Edit3->text().trimmed());
+        archivio.ScriviIntero(kSezione, kAnnoMedio, CheckBox2->isChecked() ? 1 : 0);
     } catch (const ErroreArchivio&) {
         // The plaque is right all the same; only the choices are not kept.
     }
@@ -202,10 +222,14 @@ QString TMeridianaDlg::Intestazione() const
     if (!luogo)
         return {};
     const double lon = luogo->longitudine;
-    return tr("Longitudine %1 %2, meridiano del fuso %3, anno %4, %5")
-        .arg(Gradi(std::fabs(lon)), lon < 0 ? tr("ovest") : tr("est"), Gradi(luogo->meridiano))
-        .arg(SpinEdit1->value())
-        .arg(luogo->oraLegale ? tr("ora legale compresa (regola europea)") : tr("senza ora legale"));
+    const QString anno = CheckBox2->isChecked() ? tr("anno medio del ciclo bisestile di %1").arg(SpinEdit1->value())
+                                                : tr("anno %1").arg(SpinEdit1->value());
+    const QString dati =
+        tr("Longitudine %1 %2, meridiano del fuso %3, %4, %5")
+            .arg(Gradi(std::fabs(lon)), lon < 0 ? tr("ovest") : tr("est"), Gradi(luogo->meridiano), anno,
+                 luogo->oraLegale ? tr("ora legale compresa (regola europea)") : tr("senza ora legale"));
+    const QString localita = Edit3->text().trimmed();
+    return localita.isEmpty() ? dati : tr("%1: %2").arg(localita, dati);
 }
 
 void TMeridianaDlg::DisegnaTarga(QPagedPaintDevice& pagina)

@@ -28,6 +28,8 @@ public:
     static const QString kSezione;
     static const QString kLongitudine;
     static const QString kMeridiano;
+    static const QString kLocalita;
+    static const QString kAnnoMedio;
 
     TMeridianaDlg(QWidget* AOwner, int anno);
 
@@ -35,6 +37,8 @@ public:
     QLineEdit* Edit2;     // meridian
     QCheckBox* CheckBox1; // summer time
     QSpinBox* SpinEdit1;  // year
+    QCheckBox* CheckBox2; // the leap cycle's mean year
+    QLineEdit* Edit3;     // the place's name, for the heading
     QTableWidget* Tabella1;
     QLabel* Label5;       // why the table is empty
     QPushButton* BitBtn1; // "Copia"

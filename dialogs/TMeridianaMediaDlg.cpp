@@ -94,7 +94,7 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const QIcon& icona, c
 
 QString Regola(double minimo, double massimo)
 {
-    return TMeridianaMediaDlg::tr("un numero da %1%2 a %3, con la virgola per i decimali")
+    return TMeridianaMediaDlg::tr("un numero da %1%2 a %3 (decimali con la virgola o con il punto)")
         .arg(minimo < 0 ? QString::fromUtf16(MinutiSecondi::kMeno) : QString())
         .arg(QLocale().toString(std::fabs(minimo)))
         .arg(QLocale().toString(massimo));
@@ -248,7 +248,7 @@ std::optional<MeridianaMedia::Luogo> TMeridianaMediaDlg::Luogo()
     Edit5->setEnabled(RadioButton2->isChecked());
     for (Campo& c : campi) {
         const bool usato = c.campo != Edit5 || RadioButton2->isChecked();
-        c.valore = Numeri::DecimaleEntro(c.campo->text().trimmed(), c.minimo, c.massimo);
+        c.valore = Numeri::DecimalePuntoOVirgolaEntro(c.campo->text(), c.minimo, c.massimo);
         // The height must be above zero, not merely at least zero.
         if (c.campo == Edit4 && c.valore && *c.valore <= 0.0)
             c.valore.reset();

@@ -98,9 +98,9 @@ TEST(Numeri, DecimalePuntoOVirgolaTakesEitherMark)
         const char* testo;
         std::optional<double> valore;
     } casi[] = {
-        {"11.2558", 11.2558}, {"11,2558", 11.2558}, {" -0,5 ", -0.5}, {"180", 180.0},
+        {"11.2558", 11.2558},      {"11,2558", 11.2558},    {" -0,5 ", -0.5},   {"180", 180.0},
         {"1.234,5", std::nullopt}, {"1,2,3", std::nullopt}, {"", std::nullopt}, {"est", std::nullopt},
-        {"inf", std::nullopt}, {"1e3", 1000.0},
+        {"inf", std::nullopt},     {"1e3", 1000.0},
     };
     for (const QLocale& locale : {QLocale(QLocale::Italian, QLocale::Italy), QLocale::c()}) {
         QLocale::setDefault(locale);

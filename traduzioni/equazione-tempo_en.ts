@@ -895,10 +895,6 @@ https://www.example.org/radioastronomia/
         <translation>Year</translation>
     </message>
     <message>
-        <source>un numero da %1 a %2, con la virgola per i decimali</source>
-        <translation>a number from %1 to %2, with the regional decimal separator</translation>
-    </message>
-    <message>
         <source>La longitudine deve essere %1.</source>
         <translation>The longitude must be %1.</translation>
     </message>
@@ -909,10 +905,6 @@ https://www.example.org/radioastronomia/
     <message>
         <source>Mese</source>
         <translation>Month</translation>
-    </message>
-    <message>
-        <source>Longitudine %1 %2, meridiano del fuso %3, anno %4, %5</source>
-        <translation>Longitude %1 %2, time zone meridian %3, year %4, %5</translation>
     </message>
     <message>
         <source>ovest</source>
@@ -950,13 +942,45 @@ https://www.example.org/radioastronomia/
         <source>Documento PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
+    <message>
+        <source>Anno medio (ciclo bisestile)</source>
+        <translation>Mean year (leap cycle)</translation>
+    </message>
+    <message>
+        <source>Ogni giorno la media dei quattro anni del ciclo bisestile: una sola targa per tutti gli anni</source>
+        <translation>Each day the mean of the four years of the leap cycle: one plaque for every year</translation>
+    </message>
+    <message>
+        <source>Il nome stampato in testa alla targa</source>
+        <translation>The name printed at the head of the plaque</translation>
+    </message>
+    <message>
+        <source>Località</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>un numero da %1 a %2 (decimali con la virgola o con il punto)</source>
+        <translation>a number from %1 to %2 (decimals with a comma or a point)</translation>
+    </message>
+    <message>
+        <source>anno medio del ciclo bisestile di %1</source>
+        <translation>mean year of the leap cycle of %1</translation>
+    </message>
+    <message>
+        <source>anno %1</source>
+        <translation>year %1</translation>
+    </message>
+    <message>
+        <source>Longitudine %1 %2, meridiano del fuso %3, %4, %5</source>
+        <translation>Longitude %1 %2, time zone meridian %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TMeridianaMediaDlg</name>
-    <message>
-        <source>un numero da %1%2 a %3, con la virgola per i decimali</source>
-        <translation>a number from %1%2 to %3, with the regional decimal separator</translation>
-    </message>
     <message>
         <source>Meridiana a tempo medio</source>
         <translation>Mean-time noon mark</translation>
@@ -1108,6 +1132,10 @@ https://www.example.org/radioastronomia/
         <translation>Cannot print
 
 %1</translation>
+    </message>
+    <message>
+        <source>un numero da %1%2 a %3 (decimali con la virgola o con il punto)</source>
+        <translation>a number from %1%2 to %3 (decimals with a comma or a point)</translation>
     </message>
 </context>
 <context>

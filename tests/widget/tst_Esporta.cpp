@@ -3,6 +3,7 @@
 #include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
 #include "base/Calendario.h"
+#include "calcolo/CorrezioneMeridiana.h"
 #include "calcolo/DisegnoMeridiana.h"
 #include "dialogs/ModelloEventi.h"
 #include "dialogs/TEventiDlg.h"
@@ -630,8 +631,8 @@ void TestEsporta::meridianaMedia()
     QVERIFY(modali->Esauriti());
     const QStringList atteso{
         "11,2558", "15", "2026",
-        QString::fromUtf16(u"La latitudine deve essere un numero da \u221289,9 a 89,9, con la virgola "
-                           u"per i decimali."),
+        QString::fromUtf16(u"La latitudine deve essere un numero da \u221289,9 a 89,9 (decimali con la "
+                           u"virgola o con il punto)."),
         "Le ore devono essere nella forma 12:00, da 00:00 a 23:59, separate da virgole."};
     QCOMPARE(visto, atteso);
     QVERIFY(figuraVuota);
@@ -902,6 +903,19 @@ void TestEsporta::correzionePerMeridiana()
         d->Edit1->setText(QStringLiteral("12,4964"));
         d->CheckBox1->setChecked(true);
         visto << d->Tabella1->item(6, 2)->text();
+        // A point reads as a comma does, whatever the regional settings.
+        d->Edit1->setText(QStringLiteral("12.4964"));
+        visto << d->Tabella1->item(6, 2)->text() << d->Label5->text();
+        // A named place on the heading, and the plaque that serves every year.
+        d->Edit3->setText(QStringLiteral("Roma"));
+        d->CheckBox2->setChecked(true);
+        const auto media = CorrezioneMeridiana::TargaMedia(2003, {12.4964, 15.0, true});
+        bool comeLaMedia = true;
+        for (int mese = 0; mese < 12; ++mese)
+            for (int colonna = 0; colonna < 6; ++colonna)
+                comeLaMedia = comeLaMedia && d->Tabella1->item(mese, colonna)->text() ==
+                                                 CorrezioneMeridiana::Cella(media[mese][colonna]);
+        visto << (comeLaMedia ? QStringLiteral("media") : QStringLiteral("non media"));
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setOutputFormat(QPrinter::PdfFormat);
         stampante.setOutputFileName(pdf);
@@ -917,11 +931,23 @@ void TestEsporta::correzionePerMeridiana()
                              QString::fromUtf16(u"\u22126"),
                              QString(),
                              "vuota",
-                             QString::fromUtf16(u"La longitudine deve essere un numero da \u2212180 a 180, con la "
-                                                u"virgola per i decimali."),
+                             QString::fromUtf16(u"La longitudine deve essere un numero da \u2212180 a 180 (decimali "
+                                                u"con la virgola o con il punto)."),
                              "segnata",
-                             "+75"};
+                             "+75",
+                             "+75",
+                             QString(),
+                             "media"};
     QCOMPARE(visto, atteso);
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(testo.waitForFinished());
+    QVERIFY2(
+        QString::fromUtf8(testo.readAllStandardOutput())
+            .simplified()
+            .contains(QStringLiteral("Roma: Longitudine 12,4964° est, meridiano del fuso 15°, anno medio del ciclo "
+                                     "bisestile di 2003, ora legale compresa (regola europea)")),
+        "the plaque's heading");
     const QImage pagina = PrimaPagina(pdf, uscite->path());
     QVERIFY(!pagina.isNull());
     QVERIFY(pagina.height() > pagina.width());
@@ -932,17 +958,41 @@ void TestEsporta::correzionePerMeridiana()
     finestra = std::make_unique<TOrvanaForm>();
     finestra->show();
     QString longitudine;
+    QString localita;
     bool estate = false;
+    bool media = false;
+    QString cartellaProposta;
+    {
+        // The folder saved into last, by any of the program's saves.
+        QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Esporta/Cartella"), uscite->path());
+    }
     modali->Aggiungi([&](QWidget* m) {
-        if (auto* d = qobject_cast<TMeridianaDlg*>(m)) {
-            longitudine = d->Edit1->text();
-            estate = d->CheckBox1->isChecked();
+        auto* d = qobject_cast<TMeridianaDlg*>(m);
+        if (!d) {
+            CodaModali::PremiIn(m, QStringLiteral("Chiudi"));
+            return;
         }
-        CodaModali::PremiIn(m, QStringLiteral("Chiudi"));
+        longitudine = d->Edit1->text();
+        estate = d->CheckBox1->isChecked();
+        localita = d->Edit3->text();
+        media = d->CheckBox2->isChecked();
+        QMetaObject::invokeMethod(d->BitBtn3, "click", Qt::QueuedConnection);
+    });
+    modali->Aggiungi([&](QWidget* m) {
+        if (auto* dialogo = qobject_cast<QFileDialog*>(m))
+            cartellaProposta = dialogo->directory().absolutePath();
+        CodaModali::PremiIn(m, QStringLiteral("Cancel"));
+        CodaModali::QuandoTorna("TMeridianaDlg",
+                                [](QWidget* modale) { CodaModali::PremiIn(modale, QStringLiteral("Chiudi")); });
     });
     finestra->Meridiana1->trigger();
-    QCOMPARE(longitudine, QStringLiteral("12,4964"));
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(longitudine, QStringLiteral("12.4964"));
     QVERIFY(estate);
+    QCOMPARE(localita, QStringLiteral("Roma"));
+    QVERIFY(media);
+    QCOMPARE(cartellaProposta, QDir(uscite->path()).absolutePath());
 }
 
 void TestEsporta::etichetteDiverse_data()

@@ -687,10 +687,14 @@ void TestOrvanaForm::intervalloRicordato_data()
     QTest::addColumn<QString>("inizio");
     QTest::addColumn<QString>("fine");
     QTest::addColumn<bool>("valido");
-    QTest::newRow("an interval") << "1900-03-01" << "1901-02-28" << true;
-    QTest::newRow("start after end") << "2004-01-01" << "2003-01-01" << false;
-    QTest::newRow("no date") << "ieri" << "2003-01-01" << false;
-    QTest::newRow("no such day") << "2003-02-29" << "2003-03-01" << false;
+    QTest::newRow("an interval") << "1900-03-01"
+                                 << "1901-02-28" << true;
+    QTest::newRow("start after end") << "2004-01-01"
+                                     << "2003-01-01" << false;
+    QTest::newRow("no date") << "ieri"
+                             << "2003-01-01" << false;
+    QTest::newRow("no such day") << "2003-02-29"
+                                 << "2003-03-01" << false;
 }
 
 void TestOrvanaForm::intervalloRicordato()

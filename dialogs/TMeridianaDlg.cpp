@@ -5,6 +5,7 @@
 #include "dialogs/TSetDataDlg.h"
 #include "grafico/Caratteri.h"
 #include "interfaccia/ArchivioUtente.h"
+#include "interfaccia/CampoSegnato.h"
 #include "interfaccia/Immagini.h"
 #include "interfaccia/PulsantiDialogo.h"
 #include "interfaccia/SalvataggioFile.h"
@@ -33,7 +34,6 @@ const QString kOraLegale = QStringLiteral("OraLegale");
 const char* const kIstruzione =
     QT_TRANSLATE_NOOP("TMeridianaDlg", "Ora dell'orologio = ora della meridiana + correzione");
 // A box whose text is refused.
-const QString kStileErrato = QStringLiteral("QLineEdit { background: #ffd8d8; }");
 
 QString Gradi(double gradi)
 {
@@ -150,8 +150,8 @@ std::optional<CorrezioneMeridiana::Luogo> TMeridianaDlg::Luogo()
     constexpr double limite = CorrezioneMeridiana::kLimiteGradi;
     const auto longitudine = Numeri::DecimalePuntoOVirgolaEntro(Edit1->text(), -limite, limite);
     const auto meridiano = Numeri::DecimalePuntoOVirgolaEntro(Edit2->text(), -limite, limite);
-    Edit1->setStyleSheet(longitudine ? QString() : kStileErrato);
-    Edit2->setStyleSheet(meridiano ? QString() : kStileErrato);
+    CampoSegnato::Segna(Edit1, longitudine.has_value());
+    CampoSegnato::Segna(Edit2, meridiano.has_value());
     const QString regola =
         tr("un numero da %1 a %2 (decimali con la virgola o con il punto)")
             .arg(QString::fromUtf16(MinutiSecondi::kMeno) + QStringLiteral("180"), QStringLiteral("180"));

@@ -8,6 +8,7 @@
 #include "grafico/Caratteri.h"
 #include "grafico/PagineMeridiana.h"
 #include "interfaccia/ArchivioUtente.h"
+#include "interfaccia/CampoSegnato.h"
 #include "interfaccia/Immagini.h"
 #include "interfaccia/MessaggiUtente.h"
 #include "interfaccia/PulsantiDialogo.h"
@@ -42,16 +43,6 @@ const QString kDeclinazione = QStringLiteral("Declinazione");
 const QString kAnnoMedio = QStringLiteral("AnnoMedio");
 const QString kOre = QStringLiteral("Ore");
 const QString kOraLegale = QStringLiteral("OraLegale");
-// A box whose text is refused turns pink (by its palette: a style sheet would
-// take the dialog's font away from it).
-const QColor kFondoErrato(0xff, 0xd8, 0xd8);
-
-void Segna(QLineEdit* campo, bool buono)
-{
-    QPalette tavolozza = campo->palette();
-    tavolozza.setColor(QPalette::Base, buono ? QApplication::palette(campo).color(QPalette::Base) : kFondoErrato);
-    campo->setPalette(tavolozza);
-}
 
 // The figure on white, scaled to the widget, with its scale bar.
 class VistaMeridiana : public QWidget
@@ -221,7 +212,7 @@ TMeridianaMediaDlg::TMeridianaMediaDlg(QWidget* AOwner, int anno) : QDialog(AOwn
 
 bool TMeridianaMediaDlg::Segnato(const QLineEdit* campo)
 {
-    return campo->palette().color(QPalette::Base) == kFondoErrato;
+    return CampoSegnato::Segnato(campo);
 }
 
 std::optional<MeridianaMedia::Luogo> TMeridianaMediaDlg::Luogo()
@@ -253,12 +244,12 @@ std::optional<MeridianaMedia::Luogo> TMeridianaMediaDlg::Luogo()
         if (c.campo == Edit4 && c.valore && *c.valore <= 0.0)
             c.valore.reset();
         const bool buono = !usato || c.valore.has_value();
-        Segna(c.campo, buono);
+        CampoSegnato::Segna(c.campo, buono);
         if (!buono && motivo.isEmpty())
             motivo = tr("%1 deve essere %2.").arg(tr(c.nome), Regola(c.minimo, c.massimo));
     }
     const bool oreBuone = MeridianaMedia::LeggiOre(Edit6->text()).has_value();
-    Segna(Edit6, oreBuone);
+    CampoSegnato::Segna(Edit6, oreBuone);
     if (!oreBuone && motivo.isEmpty())
         motivo = tr("Le ore devono essere nella forma 12:00, da 00:00 a 23:59, separate da virgole.");
     Label7->setText(motivo);

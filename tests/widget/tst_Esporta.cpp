@@ -11,6 +11,7 @@
 #include "dialogs/TMeridianaMediaDlg.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
+#include "interfaccia/CampoSegnato.h"
 #include "tests/EsecuzioneStrumento.h"
 #include "tests/LimiteFile.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
@@ -899,8 +900,11 @@ void TestEsporta::correzionePerMeridiana()
         visto << d->Tabella1->item(1, 2)->text() << d->Tabella1->item(10, 0)->text() << d->Label5->text();
         d->Edit1->setText(QStringLiteral("200"));
         visto << (d->Tabella1->item(1, 2) ? QStringLiteral("piena") : QStringLiteral("vuota")) << d->Label5->text()
-              << (d->Edit1->styleSheet().isEmpty() ? QStringLiteral("normale") : QStringLiteral("segnata"));
+              << (CampoSegnato::Segnato(d->Edit1) ? QStringLiteral("segnata") : QStringLiteral("normale"));
         d->Edit1->setText(QStringLiteral("12,4964"));
+        // Marked and cleared, the box keeps the dialog's font.
+        visto << (!CampoSegnato::Segnato(d->Edit1) && d->Edit1->font() == d->Edit2->font() ? QStringLiteral("pulita")
+                                                                                           : QStringLiteral("sporca"));
         d->CheckBox1->setChecked(true);
         visto << d->Tabella1->item(6, 2)->text();
         // A point reads as a comma does, whatever the regional settings.
@@ -934,6 +938,7 @@ void TestEsporta::correzionePerMeridiana()
                              QString::fromUtf16(u"La longitudine deve essere un numero da \u2212180 a 180 (decimali "
                                                 u"con la virgola o con il punto)."),
                              "segnata",
+                             "pulita",
                              "+75",
                              "+75",
                              QString(),

@@ -34,6 +34,8 @@ constexpr double kGiorniAttornoEvento = 30.0;
 constexpr double kVicinanzaMarcatore = 8.0;
 // Above and below a flat curve (a lone day) when the minutes are fitted.
 constexpr double kMarginePiatto = 0.05;
+// What a page adds between the axis and its dates.
+constexpr int kMargineEtichettePagina = 10;
 
 QCPRange Interpola(const QCPRange& da, const QCPRange& a, double t)
 {
@@ -82,6 +84,7 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), a
     ImpostaAsse(xAxis, tr("Giorni"));
     xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerDate));
     xAxis->setTickLabelRotation(-90);
+    spazioEtichette = xAxis->tickLabelPadding();
 
     const QColor colori[] = {Qt::red, Qt::black, Qt::blue};
     for (int i = 0; i < 3; ++i) {
@@ -286,6 +289,10 @@ void GraficoEquazione::AspettoPagina(bool pagina)
         scelto->setVisible(sceltoSulloSchermo);
     }
     legend->setVisible(pagina);
+    // The dates stand upright and run up from their foot: set in a wider font
+    // by another program (an SVG where the chart's fonts are missing), they
+    // grow towards the axis. A page leaves them that room.
+    xAxis->setTickLabelPadding(spazioEtichette + (pagina ? kMargineEtichettePagina : 0));
 }
 
 void GraficoEquazione::PreparaDisegno(QSize dimensioni)

@@ -152,4 +152,6 @@ private:
     QCPRange estremiGiorni;
     bool estremiValidi = false;
     bool sceltoSulloSchermo = false;
+    // Between the axis and its dates on screen.
+    int spazioEtichette = 0;
 };

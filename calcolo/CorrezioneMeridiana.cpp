@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -46,14 +47,25 @@ int CorrezioneMeridiana::Arrotonda(double minuti)
     return static_cast<int>(std::lround(minuti));
 }
 
+namespace {
+
+// Every cell of a plaque, each the rounded minutes of a month and a day of the columns.
+CorrezioneMeridiana::Targa Componi(const std::function<double(int mese, int giorno)>& minuti)
+{
+    CorrezioneMeridiana::Targa targa{};
+    for (int mese = 1; mese <= 12; ++mese)
+        for (std::size_t colonna = 0; colonna < CorrezioneMeridiana::kGiorniTarga.size(); ++colonna)
+            targa[static_cast<std::size_t>(mese - 1)][colonna] =
+                CorrezioneMeridiana::Arrotonda(minuti(mese, CorrezioneMeridiana::kGiorniTarga[colonna]));
+    return targa;
+}
+
+} // namespace
+
 CorrezioneMeridiana::Targa CorrezioneMeridiana::TargaAnno(int anno, const Luogo& luogo)
 {
-    Targa targa{};
-    for (int mese = 1; mese <= 12; ++mese)
-        for (std::size_t colonna = 0; colonna < kGiorniTarga.size(); ++colonna)
-            targa[static_cast<std::size_t>(mese - 1)][colonna] =
-                Arrotonda(Correzione(Calendario::DaQDate(QDate(anno, mese, kGiorniTarga[colonna])), luogo));
-    return targa;
+    return Componi(
+        [&](int mese, int giorno) { return Correzione(Calendario::DaQDate(QDate(anno, mese, giorno)), luogo); });
 }
 
 CorrezioneMeridiana::Targa CorrezioneMeridiana::TargaMedia(int anno, const Luogo& luogo)
@@ -61,18 +73,13 @@ CorrezioneMeridiana::Targa CorrezioneMeridiana::TargaMedia(int anno, const Luogo
     const int primo = MeridianaMedia::InizioCiclo(anno);
     Luogo senzaOraLegale = luogo;
     senzaOraLegale.oraLegale = false;
-    Targa targa{};
-    for (int mese = 1; mese <= 12; ++mese)
-        for (std::size_t colonna = 0; colonna < kGiorniTarga.size(); ++colonna) {
-            double somma = 0.0;
-            for (int a = primo; a < primo + MeridianaMedia::kAnniCiclo; ++a)
-                somma += Correzione(Calendario::DaQDate(QDate(a, mese, kGiorniTarga[colonna])), senzaOraLegale);
-            double media = somma / MeridianaMedia::kAnniCiclo;
-            if (luogo.oraLegale && OraLegale(Calendario::DaQDate(QDate(anno, mese, kGiorniTarga[colonna]))))
-                media += kMinutiOraLegale;
-            targa[static_cast<std::size_t>(mese - 1)][colonna] = Arrotonda(media);
-        }
-    return targa;
+    return Componi([&](int mese, int giorno) {
+        double somma = 0.0;
+        for (int a = primo; a < primo + MeridianaMedia::kAnniCiclo; ++a)
+            somma += Correzione(Calendario::DaQDate(QDate(a, mese, giorno)), senzaOraLegale);
+        const bool estate = luogo.oraLegale && OraLegale(Calendario::DaQDate(QDate(anno, mese, giorno)));
+        return somma / MeridianaMedia::kAnniCiclo + (estate ? kMinutiOraLegale : 0.0);
+    });
 }
 
 QString CorrezioneMeridiana::Cella(int minuti)

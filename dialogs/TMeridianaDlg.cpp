@@ -207,8 +207,9 @@ QString TMeridianaDlg::TestoTabella() const
     for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
         testo += QLatin1Char('\t') + Tabella1->horizontalHeaderItem(colonna)->text();
     testo += QLatin1Char('\n');
+    const QStringList mesi = TSetDataDlg::Mesi();
     for (int mese = 0; mese < 12; ++mese) {
-        testo += TSetDataDlg::Mesi().at(mese);
+        testo += mesi.at(mese);
         for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
             testo +=
                 QLatin1Char('\t') + (Tabella1->item(mese, colonna) ? Tabella1->item(mese, colonna)->text() : QString());
@@ -240,8 +241,9 @@ void TMeridianaDlg::DisegnaTarga(QPagedPaintDevice& pagina)
     for (int giorno : CorrezioneMeridiana::kGiorniTarga)
         html += QStringLiteral("<th>%1</th>").arg(giorno);
     html += QStringLiteral("</tr>");
+    const QStringList mesi = TSetDataDlg::Mesi();
     for (int mese = 0; mese < 12; ++mese) {
-        html += QStringLiteral("<tr><th align='left'>%1</th>").arg(TSetDataDlg::Mesi().at(mese));
+        html += QStringLiteral("<tr><th align='left'>%1</th>").arg(mesi.at(mese));
         for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
             html += QStringLiteral("<td align='center'>%1</td>")
                         .arg(Tabella1->item(mese, colonna) ? Tabella1->item(mese, colonna)->text() : QString());

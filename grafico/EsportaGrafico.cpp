@@ -22,10 +22,10 @@ constexpr int kPuntiSottotitolo = 11;
 
 // The chart as a page, with the subtitle line under its title, for as long
 // as the object lives.
-class ConSottotitolo
+class ComePagina
 {
 public:
-    ConSottotitolo(GraficoEquazione& grafico, const QString& testo) : grafico(grafico)
+    ComePagina(GraficoEquazione& grafico, const QString& testo) : grafico(grafico)
     {
         grafico.AspettoPagina(true);
         grafico.plotLayout()->insertRow(1);
@@ -33,15 +33,15 @@ public:
         elemento->setTextColor(Qt::black);
         grafico.plotLayout()->addElement(1, 0, elemento);
     }
-    ~ConSottotitolo()
+    ~ComePagina()
     {
         grafico.plotLayout()->remove(elemento);
         grafico.plotLayout()->simplify();
         grafico.AspettoPagina(false);
         grafico.replot(QCustomPlot::rpQueuedReplot);
     }
-    ConSottotitolo(const ConSottotitolo&) = delete;
-    ConSottotitolo& operator=(const ConSottotitolo&) = delete;
+    ComePagina(const ComePagina&) = delete;
+    ComePagina& operator=(const ComePagina&) = delete;
 
 private:
     GraficoEquazione& grafico;
@@ -166,7 +166,7 @@ void EsportaGrafico::Salva(GraficoEquazione& grafico, const QString& sottotitolo
 void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitolo, QIODevice& file, Formato formato,
                             QSize dimensioni, double scala)
 {
-    const ConSottotitolo conSottotitolo(grafico, sottotitolo);
+    const ComePagina comePagina(grafico, sottotitolo);
     switch (formato) {
     case Formato::Png: {
         // Encoded in memory, then written at once: libpng never meets a failing
@@ -219,12 +219,12 @@ void EsportaGrafico::Stampa(GraficoEquazione& grafico, const QString& sottotitol
         Fallisci(EsportaGrafico::tr("pagina vuota"));
     const double scala = pagina.width() / kLarghezzaPagina;
     const QSize dimensioni(kLarghezzaPagina, static_cast<int>(pagina.height() / scala));
-    const ConSottotitolo conSottotitolo(grafico, sottotitolo);
+    const ComePagina comePagina(grafico, sottotitolo);
     Disegna(grafico, stampante, dimensioni, scala);
 }
 
 QImage EsportaGrafico::Immagine(GraficoEquazione& grafico, const QString& sottotitolo, QSize dimensioni, double scala)
 {
-    const ConSottotitolo conSottotitolo(grafico, sottotitolo);
+    const ComePagina comePagina(grafico, sottotitolo);
     return Raster(grafico, dimensioni, scala);
 }

@@ -34,6 +34,12 @@ constexpr double kGiorniAttornoEvento = 30.0;
 constexpr double kVicinanzaMarcatore = 8.0;
 // Above and below a flat curve (a lone day) when the minutes are fitted.
 constexpr double kMarginePiatto = 0.05;
+// The name of a series' graphs on screen: Series1 red, Series2 the zero line, Series3 blue.
+QString NomeSerie(int indice)
+{
+    return QStringLiteral("Series%1").arg(indice + 1);
+}
+
 // What a page adds between the axis and its dates.
 constexpr int kMargineEtichettePagina = 10;
 
@@ -64,7 +70,11 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), a
     auto* titolo = new QCPTextElement(this, tr("Grafico Equazione del Tempo"), Caratteri::Titolo(16, true));
     titolo->setTextColor(Qt::blue);
     plotLayout()->addElement(0, 0, titolo);
+    // Shown on pages only (AspettoPagina).
     legend->setVisible(false);
+    legend->setFont(Caratteri::Titolo(10, false));
+    legend->setBrush(QColor(255, 255, 255, 220));
+    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
     plotLayout()->setMargins(QMargins(5, 5, 5, 5));
 
     // The background fades from white at the centre out to silver.
@@ -91,7 +101,7 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), a
         QCPGraph* grafici[2];
         for (QCPGraph*& grafico : grafici) {
             grafico = addGraph(xAxis, yAxis);
-            grafico->setName(QStringLiteral("Series%1").arg(i + 1));
+            grafico->setName(NomeSerie(i));
             grafico->setPen(QPen(colori[i], 2));
             grafico->setLineStyle(QCPGraph::lsLine);
         }
@@ -268,7 +278,7 @@ void GraficoEquazione::AspettoPagina(bool pagina)
 {
     legend->clearItems();
     for (int i = 0; i < 3; ++i)
-        serie[i]->Grafico()->setName(QStringLiteral("Series%1").arg(i + 1));
+        serie[i]->Grafico()->setName(NomeSerie(i));
     if (pagina) {
         NascondiPunti();
         sceltoSulloSchermo = scelto->visible();
@@ -282,9 +292,6 @@ void GraficoEquazione::AspettoPagina(bool pagina)
             blu->setName(nomeObliquita);
             blu->addToLegend();
         }
-        legend->setFont(Caratteri::Titolo(10, false));
-        legend->setBrush(QColor(255, 255, 255, 220));
-        axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
     } else {
         scelto->setVisible(sceltoSulloSchermo);
     }

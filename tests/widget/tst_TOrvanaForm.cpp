@@ -681,7 +681,7 @@ void TestOrvanaForm::annoInUnPasso()
 }
 
 // The interval chosen is the one the next session starts with; a store that
-// holds no interval leaves the spec's start at today.
+// holds no interval leaves the start at today.
 void TestOrvanaForm::intervalloRicordato_data()
 {
     QTest::addColumn<QString>("inizio");

@@ -2,6 +2,7 @@
 
 #include "base/Calendario.h"
 #include "base/Numeri.h"
+#include "calcolo/ConfrontoAnni.h"
 #include "calcolo/CorsaGrafico.h"
 #include "calcolo/EventiEquazione.h"
 #include "calcolo/TabellaCsv.h"
@@ -12,6 +13,7 @@
 #include "dialogs/TMeridianaMediaDlg.h"
 #include "grafico/Caratteri.h"
 #include "grafico/EsportaGrafico.h"
+#include "grafico/GraficoDidattico.h"
 #include "grafico/GraficoEquazione.h"
 #include "interfaccia/ArchivioUtente.h"
 #include "interfaccia/Gestori.h"
@@ -20,6 +22,7 @@
 #include "interfaccia/SalvataggioFile.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
@@ -63,6 +66,8 @@ const QString kSezione = QStringLiteral("Orvana");
 const QString kSezioneIntervallo = QStringLiteral("Intervallo");
 const QString kInizio = QStringLiteral("Inizio");
 const QString kFine = QStringLiteral("Fine");
+const QString kSezioneVista = QStringLiteral("Vista");
+const QString kAnni = QStringLiteral("Anni");
 
 // The guard's texts: read when a handler runs, so in the language installed.
 QString TitoloModulo()
@@ -135,6 +140,7 @@ TOrvanaForm::TOrvanaForm(QWidget* Owner)
         DataInizio = Calendario::Oggi();
         DataFine = Calendario::Oggi();
         LeggiIntervallo();
+        LeggiAnni();
         MostraData(Label1, DataInizio);
         MostraData(Label2, DataFine);
         SettaDimensioneDlg();
@@ -163,6 +169,9 @@ void TOrvanaForm::CostruisciControlli()
     Series1 = &Chart1->Serie1();
     Series2 = &Chart1->Serie2();
     Series3 = &Chart1->Serie3();
+    Chart2 = new GraficoDidattico(Panel1);
+    Chart2->setContextMenuPolicy(Qt::CustomContextMenu);
+    Chart2->hide();
 
     Panel2 = NuovoPannello(this, "Panel2");
     Label3 = NuovaEtichetta(Panel2, "Label3", tr("Date di Inizio e Fine calcolo equazione"), {16, 24});
@@ -212,6 +221,28 @@ void TOrvanaForm::CostruisciControlli()
     PopupMenu1->addSeparator();
     Anno1 = PopupMenu1->addAction(Immagini::Calendario(), tr("Anno..."));
     Anno1->setObjectName(QStringLiteral("Anno1"));
+    Vista1 = PopupMenu1->addMenu(tr("Vista"));
+    Vista1->setObjectName(QStringLiteral("Vista1"));
+    auto* viste = new QActionGroup(this);
+    const auto vista = [&](const char* nome, const QString& testo) {
+        QAction* azione = Vista1->addAction(testo);
+        azione->setObjectName(QString::fromLatin1(nome));
+        azione->setCheckable(true);
+        viste->addAction(azione);
+        return azione;
+    };
+    VistaEquazione1 = vista("VistaEquazione1", tr("Equazione del tempo"));
+    VistaComponenti1 = vista("VistaComponenti1", tr("Componenti"));
+    VistaAnalemma1 = vista("VistaAnalemma1", tr("Analemma"));
+    VistaAnni1 = vista("VistaAnni1", tr("Confronto fra anni"));
+    VistaEquazione1->setChecked(true);
+    Vista1->addSeparator();
+    SommaComponenti1 = Vista1->addAction(tr("Somma delle componenti"));
+    SommaComponenti1->setObjectName(QStringLiteral("SommaComponenti1"));
+    SommaComponenti1->setCheckable(true);
+    SommaComponenti1->setChecked(true);
+    AnniConfronto1 = Vista1->addAction(Immagini::Calendario(), tr("Anni da confrontare..."));
+    AnniConfronto1->setObjectName(QStringLiteral("AnniConfronto1"));
     PopupMenu1->addSeparator();
     const auto voce = [this](const char* nome, const QIcon& icona, const QString& testo, const QKeySequence& tasti) {
         QAction* azione = PopupMenu1->addAction(icona, testo);
@@ -261,13 +292,17 @@ void TOrvanaForm::CostruisciControlli()
     connect(Chart1, &GraficoEquazione::RichiestaZoomPrecedente, this, [this] { ZoomPrecedente1Click(); });
     connect(AdattaAsse1, &QAction::triggered, this, [this] { AdattaAsse1Click(); });
     connect(Anno1, &QAction::triggered, this, [this] { Anno1Click(); });
-    connect(PopupMenu1, &QMenu::aboutToShow, this,
-            [this] { ZoomPrecedente1->setEnabled(Chart1->isVisible() && Chart1->HaZoomPrecedente()); });
+    connect(viste, &QActionGroup::triggered, this, [this](QAction* azione) { VistaClick(azione); });
+    connect(SommaComponenti1, &QAction::triggered, this, [this] { SommaComponenti1Click(); });
+    connect(AnniConfronto1, &QAction::triggered, this, [this] { AnniConfronto1Click(); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+        ZoomPrecedente1->setEnabled(!VistaDidattica() && Chart1->isVisible() && Chart1->HaZoomPrecedente());
+    });
     // Return and Enter press a focused button, as Space does.
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
         pulsante->installEventFilter(this);
-    for (QWidget* sorgente :
-         {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Chart1)})
+    for (QWidget* sorgente : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
+                              static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Chart2)})
         connect(sorgente, &QWidget::customContextMenuRequested, this,
                 [this, sorgente](const QPoint& punto) { ApriMenu(sorgente, punto); });
 
@@ -289,6 +324,7 @@ void TOrvanaForm::DisponiControlli()
     Panel1->setGeometry(0, 0, std::max(0, larghezza - kLarghezzaPannello + 1), altezza);
     Chart1->setGeometry(kBordoPannelli, kBordoPannelli, std::max(0, Panel1->width() - 2 * kBordoPannelli),
                         std::max(0, altezza - 2 * kBordoPannelli));
+    Chart2->setGeometry(Chart1->geometry());
     Panel2->setGeometry(larghezza - kLarghezzaPannello, 0, kLarghezzaPannello, altezza);
     const int dalBasso = altezza - kAltezzaProgetto;
     BitBtn5->move(16, 249 + dalBasso);
@@ -363,6 +399,8 @@ void TOrvanaForm::BitBtn4Click()
             // them falls into would show an empty chart: it ends as "End Zoom" ends it.
             if (Chart1->Zoomato() && !Chart1->DatiNelloZoom())
                 BitBtn5Click();
+            if (VistaDidattica())
+                MostraVista();
         }
     });
 }
@@ -464,23 +502,152 @@ void TOrvanaForm::RicordaIntervallo() const
     }
 }
 
+// The years compared belong to no interval: they stay drawn.
 void TOrvanaForm::SvuotaGrafico()
 {
     Chart1->hide();
     Series1->Svuota();
     Series2->Svuota();
     Series3->Svuota();
+    if (!VistaAnni1->isChecked()) {
+        Chart2->hide();
+        Chart2->Svuota();
+    }
     AggiornaVoci();
 }
 
-// Fitting the axis, the events, saving, exporting, copying and printing need a
-// drawn chart.
+// Saving, copying and printing need a chart on show; fitting the axis and the
+// events the equation's own chart; the table the days of an interval.
 void TOrvanaForm::AggiornaVoci()
 {
     const bool disegnato = !Chart1->isHidden();
-    for (QAction* azione :
-         {AdattaAsse1, Eventi1, SalvaGrafico1, EsportaTabella1, CopiaGrafico1, Stampa1, AnteprimaStampa1})
-        azione->setEnabled(disegnato);
+    const bool didattica = VistaDidattica();
+    const bool mostrato = didattica ? !Chart2->isHidden() : disegnato;
+    for (QAction* azione : {SalvaGrafico1, CopiaGrafico1, Stampa1, AnteprimaStampa1})
+        azione->setEnabled(mostrato);
+    AdattaAsse1->setEnabled(disegnato && !didattica);
+    Eventi1->setEnabled(disegnato && !didattica);
+    EsportaTabella1->setEnabled(disegnato && mostrato && !VistaAnni1->isChecked());
+    SommaComponenti1->setEnabled(VistaComponenti1->isChecked());
+}
+
+bool TOrvanaForm::VistaDidattica() const
+{
+    return !VistaEquazione1->isChecked();
+}
+
+GraficoPagina& TOrvanaForm::GraficoMostrato() const
+{
+    if (VistaDidattica())
+        return *Chart2;
+    return *Chart1;
+}
+
+// The teaching views of an interval wait for "Calcola", as the chart does;
+// the years compared are drawn at once.
+bool TOrvanaForm::MostraVista()
+{
+    if (!VistaDidattica()) {
+        Chart2->hide();
+        Chart2->Svuota();
+        if (fineZoomSotto)
+            BitBtn5->setVisible(*fineZoomSotto);
+        fineZoomSotto.reset();
+        AggiornaVoci();
+        return true;
+    }
+    // "End Zoom" belongs to Chart1, which the view covers.
+    if (!fineZoomSotto)
+        fineZoomSotto = BitBtn5->isVisible();
+    BitBtn5->hide();
+    Chart2->hide();
+    EsitoCorsa esito;
+    if (VistaAnni1->isChecked())
+        esito = Chart2->MostraAnni(anniConfronto);
+    else if (Chart1->isHidden())
+        Chart2->Svuota();
+    else if (VistaComponenti1->isChecked())
+        esito = Chart2->MostraComponenti(DataInizio, DataFine, SommaComponenti1->isChecked());
+    else
+        esito = Chart2->MostraAnalemma(DataInizio, DataFine);
+    if (!esito) {
+        AggiornaVoci();
+        MessaggiUtente::Informa(this, ErroreIn("TOrvanaForm::MostraVista(...)"), TitoloModulo());
+        return false;
+    }
+    if (Chart2->VistaMostrata() != GraficoDidattico::Vista::Nessuna) {
+        Chart2->show();
+        Chart2->raise();
+    }
+    AggiornaVoci();
+    return true;
+}
+
+void TOrvanaForm::VistaClick(QAction*)
+{
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::VistaClick(...)"), TitoloModulo(), [&] { MostraVista(); });
+}
+
+void TOrvanaForm::SommaComponenti1Click()
+{
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::SommaComponenti1Click(...)"), TitoloModulo(), [&] {
+        if (VistaComponenti1->isChecked())
+            MostraVista();
+    });
+}
+
+void TOrvanaForm::AnniConfronto1Click()
+{
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::AnniConfronto1Click(...)"), TitoloModulo(), [&] {
+        bool confermato = false;
+        const QString testo = QInputDialog::getText(
+            this, tr("Confronto fra anni"), tr("Da uno a otto anni, dal 1 al 9999, separati da virgole:"),
+            QLineEdit::Normal, ConfrontoAnni::Testo(anniConfronto), &confermato);
+        if (!confermato)
+            return;
+        QString motivo;
+        const auto anni = ConfrontoAnni::LeggiAnni(testo, &motivo);
+        if (!anni) {
+            MessaggiUtente::Errore(this, tr("Anni non validi: %1").arg(motivo));
+            return;
+        }
+        anniConfronto = *anni;
+        try {
+            ArchivioUtente archivio(ArchivioUtente::kNome);
+            archivio.ScriviTesto(kSezioneVista, kAnni, ConfrontoAnni::Testo(anniConfronto));
+        } catch (const ErroreArchivio&) {
+            // The years hold for this session only.
+        }
+        VistaAnni1->setChecked(true);
+        MostraVista();
+    });
+}
+
+void TOrvanaForm::LeggiAnni()
+{
+    anniConfronto = ConfrontoAnni::Predefiniti();
+    try {
+        ArchivioUtente archivio(ArchivioUtente::kNome);
+        const QString testo = archivio.LeggiTesto(kSezioneVista, kAnni, QString());
+        // A stored list that is none (hand-edited) leaves the years offered first.
+        if (const auto anni = ConfrontoAnni::LeggiAnni(testo))
+            anniConfronto = *anni;
+    } catch (const ErroreArchivio&) {
+    }
+}
+
+// The file a chart or a table is first offered under: the view's name, then
+// the interval or the years.
+QString TOrvanaForm::NomeProposto(int formato) const
+{
+    const auto f = static_cast<EsportaGrafico::Formato>(formato);
+    if (VistaAnni1->isChecked())
+        return EsportaGrafico::NomePropostoAnni(anniConfronto, f);
+    if (VistaComponenti1->isChecked())
+        return EsportaGrafico::NomeProposto(QStringLiteral("componenti"), DataInizio, DataFine, f);
+    if (VistaAnalemma1->isChecked())
+        return EsportaGrafico::NomeProposto(QStringLiteral("analemma"), DataInizio, DataFine, f);
+    return EsportaGrafico::NomeProposto(DataInizio, DataFine, f);
 }
 
 std::optional<double> TOrvanaForm::ObliquitaDisegnata() const
@@ -493,6 +660,10 @@ std::optional<double> TOrvanaForm::ObliquitaDisegnata() const
 // The dates on show: the interval, or the part of it a zoom shows.
 QString TOrvanaForm::Sottotitolo() const
 {
+    if (VistaAnni1->isChecked())
+        return EsportaGrafico::SottotitoloAnni(anniConfronto);
+    if (VistaDidattica())
+        return EsportaGrafico::Sottotitolo(DataInizio, DataFine, std::nullopt);
     double primo = DataInizio;
     double ultimo = DataFine;
     if (Chart1->Zoomato())
@@ -536,7 +707,7 @@ void TOrvanaForm::MeridianaMedia1Click()
 void TOrvanaForm::SalvaGrafico1Click()
 {
     Gestori::Protetto(this, ErroreIn("TOrvanaForm::SalvaGrafico1Click(...)"), TitoloModulo(), [&] {
-        if (Chart1->isHidden())
+        if (GraficoMostrato().isHidden())
             return;
         const EsportaGrafico::Formato formati[] = {EsportaGrafico::Formato::Png, EsportaGrafico::Formato::Svg,
                                                    EsportaGrafico::Formato::Pdf};
@@ -544,11 +715,11 @@ void TOrvanaForm::SalvaGrafico1Click()
                                {{tr("Immagine PNG (*.png)"), QStringLiteral("png")},
                                 {tr("Grafica vettoriale SVG (*.svg)"), QStringLiteral("svg")},
                                 {tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
-                               EsportaGrafico::NomeProposto(DataInizio, DataFine, formati[0]),
-                               [&](QIODevice& file, int scelto) {
+                               NomeProposto(static_cast<int>(formati[0])), [&](QIODevice& file, int scelto) {
                                    // PNG at twice the size on screen, sharp on paper; SVG and PDF as vectors.
                                    const EsportaGrafico::Formato formato = formati[scelto];
-                                   EsportaGrafico::Scrivi(*Chart1, Sottotitolo(), file, formato, Chart1->size(),
+                                   GraficoPagina& grafico = GraficoMostrato();
+                                   EsportaGrafico::Scrivi(grafico, Sottotitolo(), file, formato, grafico.size(),
                                                           formato == EsportaGrafico::Formato::Png ? 2.0 : 1.0);
                                });
     });
@@ -558,11 +729,11 @@ void TOrvanaForm::SalvaGrafico1Click()
 void TOrvanaForm::EsportaTabella1Click()
 {
     Gestori::Protetto(this, ErroreIn("TOrvanaForm::EsportaTabella1Click(...)"), TitoloModulo(), [&] {
-        if (Chart1->isHidden())
+        if (Chart1->isHidden() || VistaAnni1->isChecked())
             return;
-        const QString nome = QFileInfo(EsportaGrafico::NomeProposto(DataInizio, DataFine, EsportaGrafico::Formato::Png))
-                                 .completeBaseName() +
-                             QStringLiteral(".csv");
+        const QString nome =
+            QFileInfo(NomeProposto(static_cast<int>(EsportaGrafico::Formato::Png))).completeBaseName() +
+            QStringLiteral(".csv");
         SalvataggioFile::Salva(
             this, tr("Esporta tabella"),
             {{tr("Tabella CSV (*.csv)"), QStringLiteral("csv")},
@@ -573,6 +744,11 @@ void TOrvanaForm::EsportaTabella1Click()
                         return file.write(dati, static_cast<qint64>(quanti)) == static_cast<qint64>(quanti);
                     },
                     formato == 0 ? TabellaCsv::Formato::Virgole : TabellaCsv::Formato::PuntiEVirgola);
+                // A view's table carries the columns it draws.
+                if (VistaComponenti1->isChecked())
+                    tabella.AggiungiComponenti();
+                if (VistaAnalemma1->isChecked())
+                    tabella.AggiungiDeclinazione();
                 Chart1->Riversa(tabella, ObliquitaDisegnata().has_value());
             });
     });
@@ -581,21 +757,22 @@ void TOrvanaForm::EsportaTabella1Click()
 void TOrvanaForm::CopiaGrafico1Click()
 {
     Gestori::Protetto(this, ErroreIn("TOrvanaForm::CopiaGrafico1Click(...)"), TitoloModulo(), [&] {
-        if (Chart1->isHidden())
+        GraficoPagina& grafico = GraficoMostrato();
+        if (grafico.isHidden())
             return;
-        QGuiApplication::clipboard()->setImage(EsportaGrafico::Immagine(*Chart1, Sottotitolo(), Chart1->size(), 1.0));
+        QGuiApplication::clipboard()->setImage(EsportaGrafico::Immagine(grafico, Sottotitolo(), grafico.size(), 1.0));
     });
 }
 
 void TOrvanaForm::StampaSu(QPrinter& stampante)
 {
-    EsportaGrafico::Stampa(*Chart1, Sottotitolo(), stampante);
+    EsportaGrafico::Stampa(GraficoMostrato(), Sottotitolo(), stampante);
 }
 
 void TOrvanaForm::Stampa1Click()
 {
     Gestori::Protetto(this, ErroreIn("TOrvanaForm::Stampa1Click(...)"), TitoloModulo(), [&] {
-        if (Chart1->isHidden())
+        if (GraficoMostrato().isHidden())
             return;
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setPageOrientation(QPageLayout::Landscape);
@@ -610,7 +787,7 @@ void TOrvanaForm::Stampa1Click()
 void TOrvanaForm::AnteprimaStampa1Click()
 {
     Gestori::Protetto(this, ErroreIn("TOrvanaForm::AnteprimaStampa1Click(...)"), TitoloModulo(), [&] {
-        if (Chart1->isHidden())
+        if (GraficoMostrato().isHidden())
             return;
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setPageOrientation(QPageLayout::Landscape);
@@ -652,6 +829,8 @@ void TOrvanaForm::BitBtn5Click()
         if (BitBtn5->hasFocus())
             Chart1->setFocus(Qt::OtherFocusReason);
         BitBtn5->hide();
+        if (fineZoomSotto)
+            fineZoomSotto = false;
         Chart1->AnnullaZoom();
     });
 }

@@ -9,8 +9,11 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
+class GraficoDidattico;
 class GraficoEquazione;
+class GraficoPagina;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -53,6 +56,8 @@ public:
     QLabel* Label3;
     QFrame* Bevel1;
     GraficoEquazione* Chart1;
+    // The teaching views, over Chart1 while one is chosen.
+    GraficoDidattico* Chart2;
     SerieQcp* Series1;
     SerieQcp* Series2;
     SerieQcp* Series3;
@@ -65,6 +70,13 @@ public:
     QAction* ZoomPrecedente1;
     QAction* AdattaAsse1;
     QAction* Anno1;
+    QMenu* Vista1;
+    QAction* VistaEquazione1;
+    QAction* VistaComponenti1;
+    QAction* VistaAnalemma1;
+    QAction* VistaAnni1;
+    QAction* SommaComponenti1;
+    QAction* AnniConfronto1;
     QAction* Eventi1;
     QAction* Meridiana1;
     QAction* MeridianaMedia1;
@@ -88,6 +100,9 @@ public:
     void ZoomPrecedente1Click();
     void AdattaAsse1Click();
     void Anno1Click();
+    void VistaClick(QAction* Sender);
+    void SommaComponenti1Click();
+    void AnniConfronto1Click();
     void Eventi1Click();
     void Meridiana1Click();
     void MeridianaMedia1Click();
@@ -126,11 +141,23 @@ private:
     std::optional<double> ObliquitaDisegnata() const;
     QString Sottotitolo() const;
     void MostraData(QLabel* etichetta, TDateTime data);
+    // Draws the chosen teaching view over Chart1, or hides it for the
+    // equation's own chart; false when its run failed (and was told).
+    bool MostraVista();
+    // The chart the user sees: Chart1 or Chart2.
+    GraficoPagina& GraficoMostrato() const;
+    bool VistaDidattica() const;
+    QString NomeProposto(int formato) const;
+    void LeggiAnni();
 
     TDateTime DataInizio = 0.0;
     TDateTime DataFine = 0.0;
     // The obliquity the last successful run drew the blue curve with.
     std::optional<double> obliquitaCorsa;
+    // The years the years view compares (store section "Vista", key "Anni").
+    std::vector<int> anniConfronto;
+    // While a teaching view covers Chart1: whether "End Zoom" showed.
+    std::optional<bool> fineZoomSotto;
     GeometriaFinestra geometria;
 };
 

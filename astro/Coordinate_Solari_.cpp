@@ -46,6 +46,11 @@ void Coordinate_Solari_::Equazione_Con_Obliquita(double obliquita)
     Equazione = EquazioneDi(obliquita);
 }
 
+void Coordinate_Solari_::Equazione_Con_Eccentricita(double eccentricita)
+{
+    Equazione = EquazioneDi(Obliquita, eccentricita);
+}
+
 double Coordinate_Solari_::Equazione_Minuti() const
 {
     return Elementi_Solari::Gradi_Minuti(Radianti_Gradi(Equazione));
@@ -95,6 +100,11 @@ void Coordinate_Solari_::Calcola_Equazione()
 // (degrees).
 double Coordinate_Solari_::EquazioneDi(double obliquita) const
 {
+    return EquazioneDi(obliquita, Eccentricita);
+}
+
+double Coordinate_Solari_::EquazioneDi(double obliquita, double eccentricita) const
+{
     const double tangente = std::tan(Elementi_Solari::Argomento_Tangente(obliquita));
-    return Elementi_Solari::Equazione(Seno2L, Coseno2L, SenoM, Seno4L, Seno2M, Eccentricita, tangente);
+    return Elementi_Solari::Equazione(Seno2L, Coseno2L, SenoM, Seno4L, Seno2M, eccentricita, tangente);
 }

@@ -16,6 +16,13 @@ public:
     // the ecliptic (degrees) in place of the computed one.
     void Equazione_Con_Obliquita(double obliquita);
 
+    // Equation of time for the current L, M and obliquity of date with the
+    // given eccentricity in place of the computed one. With 0 it is the part
+    // of the equation the obliquity alone makes, as Equazione_Con_Obliquita(0)
+    // gives the part of the eccentricity alone; the two add up to the whole
+    // but for the cross term 4ye sin M cos 2L.
+    void Equazione_Con_Eccentricita(double eccentricita);
+
     // The last equation of time in minutes of time, whole hours dropped: the
     // result lies strictly between -60 and 60 and keeps its sign.
     double Equazione_Minuti() const;
@@ -34,6 +41,7 @@ private:
     void Calcola_Angoli();
     void Calcola_Equazione();
     double EquazioneDi(double obliquita) const;
+    double EquazioneDi(double obliquita, double eccentricita) const;
 
     double Secoli = 0.0;
     double LongitudineMedia = 0.0;

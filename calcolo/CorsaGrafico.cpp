@@ -116,6 +116,11 @@ double CorsaGrafico::SecoliDelGiorno(TDateTime giorno)
     return Julian_Day_::Secoli_Da(GiornoGiulianoZero(giorno));
 }
 
+double CorsaGrafico::GiornoGiulianoDelGiorno(TDateTime giorno)
+{
+    return GiornoGiulianoZero(giorno);
+}
+
 void ValoriGiorni::Inizia(std::size_t giorni, bool conBlu)
 {
     rossi.clear();

@@ -2,6 +2,7 @@
 
 #include "base/Calendario.h"
 #include "base/ScritturaAtomica.h"
+#include "calcolo/ComponentiEquazione.h"
 #include "calcolo/DueThread.h"
 
 #include <algorithm>
@@ -14,8 +15,8 @@ namespace {
 constexpr std::size_t kRigheBlocco = 1 << 16;
 // Below this many rows a block is formatted on one core.
 constexpr std::size_t kRigheParallele = 4096;
-// The longest row: a date, three numbers of at most 24 characters, separators.
-constexpr std::size_t kRigaMassima = 10 + 4 * 25 + 1;
+// The longest row: a date, six numbers of at most 24 characters, separators.
+constexpr std::size_t kRigaMassima = 10 + 7 * 25 + 1;
 
 char* Cifre(char* testo, int valore, int cifre)
 {
@@ -54,6 +55,16 @@ void TabellaCsv::AggiungiCorrezione(std::function<double(TDateTime)> funzione)
     correzione = std::move(funzione);
 }
 
+void TabellaCsv::AggiungiComponenti()
+{
+    conComponenti = true;
+}
+
+void TabellaCsv::AggiungiDeclinazione()
+{
+    conDeclinazione = true;
+}
+
 void TabellaCsv::Inizia(std::size_t, bool conBlu)
 {
     conObliquita = conBlu;
@@ -68,16 +79,36 @@ void TabellaCsv::Inizia(std::size_t, bool conBlu)
         buffer += separatore;
         buffer += "correzione_minuti";
     }
+    if (conComponenti) {
+        buffer += separatore;
+        buffer += "componente_eccentricita_minuti";
+        buffer += separatore;
+        buffer += "componente_obliquita_minuti";
+    }
+    if (conDeclinazione) {
+        buffer += separatore;
+        buffer += "declinazione_gradi";
+    }
     buffer += '\n';
 }
 
-// The correction is worked out here, on the run's thread, in day order.
+// The correction is worked out here, on the run's thread, in day order; the
+// parts and the declination for the whole block at once.
 void TabellaCsv::Ricevi(const BloccoGiorni& blocco)
 {
+    if (conComponenti || conDeclinazione) {
+        for (auto& colonna : parti)
+            colonna.assign(blocco.quanti, 0.0);
+        ComponentiEquazione::Giorni(blocco.primoGiorno, blocco.quanti, conComponenti ? parti[0].data() : nullptr,
+                                    conComponenti ? parti[1].data() : nullptr,
+                                    conDeclinazione ? parti[2].data() : nullptr);
+    }
+    const bool conParti = conComponenti || conDeclinazione;
     for (std::size_t i = 0; i < blocco.quanti; ++i) {
         const TDateTime giorno = blocco.primoGiorno + static_cast<double>(i);
-        righe.push_back(
-            {giorno, blocco.rossi[i], conObliquita ? blocco.blu[i] : 0.0, correzione ? correzione(giorno) : 0.0});
+        righe.push_back({giorno, blocco.rossi[i], conObliquita ? blocco.blu[i] : 0.0,
+                         correzione ? correzione(giorno) : 0.0, conParti ? parti[0][i] : 0.0,
+                         conParti ? parti[1][i] : 0.0, conParti ? parti[2][i] : 0.0});
         if (righe.size() >= kRigheBlocco && !Scarica())
             throw ErroreScrittura(TabellaCsv::tr("scrittura della tabella non riuscita"));
     }
@@ -134,6 +165,16 @@ void TabellaCsv::FormattaRighe(const Riga* da, const Riga* a, std::string& testo
         if (correzione) {
             *c++ = separatore;
             c = Numero(c, riga->correzione, virgolaDecimale);
+        }
+        if (conComponenti) {
+            *c++ = separatore;
+            c = Numero(c, riga->eccentricita, virgolaDecimale);
+            *c++ = separatore;
+            c = Numero(c, riga->obliquita, virgolaDecimale);
+        }
+        if (conDeclinazione) {
+            *c++ = separatore;
+            c = Numero(c, riga->declinazione, virgolaDecimale);
         }
         *c++ = '\n';
     }

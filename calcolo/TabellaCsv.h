@@ -41,6 +41,11 @@ public:
     // Adds the column correzione_minuti: the value of the function for each
     // day. Before the run.
     void AggiungiCorrezione(std::function<double(TDateTime)> correzione);
+    // Adds the columns componente_eccentricita_minuti and
+    // componente_obliquita_minuti (ComponentiEquazione). Before the run.
+    void AggiungiComponenti();
+    // Adds the column declinazione_gradi, the Sun's declination at 0h. Before the run.
+    void AggiungiDeclinazione();
     // Writes out what is buffered; false when any part of the table could not
     // be written.
     bool Scarica();
@@ -53,6 +58,9 @@ private:
         double minuti;
         double minutiObliquita;
         double correzione;
+        double eccentricita;
+        double obliquita;
+        double declinazione;
     };
 
     void FormattaRighe(const Riga* da, const Riga* a, std::string& testo) const;
@@ -60,6 +68,10 @@ private:
     Scrittura scrittura;
     std::function<double(TDateTime)> correzione;
     bool conObliquita = false;
+    bool conComponenti = false;
+    bool conDeclinazione = false;
+    // The block's parts and declinations, worked out together.
+    std::vector<double> parti[3];
     char separatore;
     char virgolaDecimale;
     std::vector<Riga> righe;

@@ -54,6 +54,21 @@ QString TInfoDlg::Testo()
               "\n");
 }
 
+QString TInfoDlg::TestoViste()
+{
+    return tr("Le viste del grafico (menu \"Vista\")\n"
+              "\n"
+              "L'equazione del tempo è la somma di due onde: quella dovuta all'eccentricità\n"
+              "dell'orbita terrestre, annuale (la formula con y=0), e quella dovuta all'obliquità\n"
+              "dell'eclittica, semestrale (la formula con e=0). La vista \"Componenti\" le disegna\n"
+              "accanto all'equazione: la loro somma differisce dall'equazione per il piccolo\n"
+              "termine misto 4*e*y*sen(M)*cos(2*L), al più di circa 0,65 minuti (39 secondi).\n"
+              "La vista \"Analemma\" disegna la declinazione del Sole contro l'equazione del\n"
+              "tempo: in un anno, la figura a otto. La vista \"Confronto fra anni\" mostra come\n"
+              "la curva cambia nei millenni, perché il perielio si sposta rispetto ai solstizi\n"
+              "(coincidevano intorno al 1246).\n");
+}
+
 TInfoDlg::TInfoDlg(QWidget* AOwner)
     : QDialog(AOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
@@ -70,7 +85,7 @@ TInfoDlg::TInfoDlg(QWidget* AOwner)
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setPlainText(Testo());
+    RichEdit1->setPlainText(Testo() + QLatin1Char('\n') + TestoViste());
 
     BitBtn1 = PulsantiDialogo::Ok(this, {304, 408, 89, 33}, false);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -13,6 +13,8 @@ class TInfoDlg : public QDialog
 public:
     // In the program's language, one line of the dialog per line.
     static QString Testo();
+    // What follows it: the chart's teaching views and the parts of the formula.
+    static QString TestoViste();
 
     explicit TInfoDlg(QWidget* AOwner = nullptr);
 

@@ -1,8 +1,9 @@
 #include "grafico/EsportaGrafico.h"
 
 #include "base/Calendario.h"
+#include "calcolo/ConfrontoAnni.h"
 #include "grafico/Caratteri.h"
-#include "grafico/GraficoEquazione.h"
+#include "grafico/GraficoPagina.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ constexpr int kPuntiSottotitolo = 11;
 class ComePagina
 {
 public:
-    ComePagina(GraficoEquazione& grafico, const QString& testo) : grafico(grafico)
+    ComePagina(GraficoPagina& grafico, const QString& testo) : grafico(grafico)
     {
         grafico.AspettoPagina(true);
         grafico.plotLayout()->insertRow(1);
@@ -44,7 +45,7 @@ public:
     ComePagina& operator=(const ComePagina&) = delete;
 
 private:
-    GraficoEquazione& grafico;
+    GraficoPagina& grafico;
     QCPTextElement* elemento;
 };
 
@@ -78,7 +79,7 @@ QByteArray FamiglieReali(const QByteArray& svg)
     return testo.toUtf8();
 }
 
-void Disegna(GraficoEquazione& grafico, QPaintDevice& dispositivo, QSize dimensioni, double scala = 1.0)
+void Disegna(GraficoPagina& grafico, QPaintDevice& dispositivo, QSize dimensioni, double scala = 1.0)
 {
     QCPPainter pittore;
     if (!pittore.begin(&dispositivo))
@@ -97,7 +98,7 @@ void Disegna(GraficoEquazione& grafico, QPaintDevice& dispositivo, QSize dimensi
 // scala times their resolution. (Painted through toPainter, a curve of
 // millennia takes Qt's raster engine seconds: there every polyline is drawn
 // without the chart's fast path.)
-QImage Raster(GraficoEquazione& grafico, QSize dimensioni, double scala)
+QImage Raster(GraficoPagina& grafico, QSize dimensioni, double scala)
 {
     const double rapportoPrima = grafico.bufferDevicePixelRatio();
     if (grafico.size() != dimensioni)
@@ -148,6 +149,25 @@ QString EsportaGrafico::NomeProposto(TDateTime inizio, TDateTime fine, Formato f
     return QStringLiteral("equazione-tempo_%1_%2.%3").arg(iso(inizio), iso(fine), Estensione(formato));
 }
 
+QString EsportaGrafico::NomeProposto(const QString& vista, TDateTime inizio, TDateTime fine, Formato formato)
+{
+    return NomeProposto(inizio, fine, formato)
+        .replace(QStringLiteral("equazione-tempo_"), QStringLiteral("equazione-tempo_%1_").arg(vista));
+}
+
+QString EsportaGrafico::NomePropostoAnni(const std::vector<int>& anni, Formato formato)
+{
+    QStringList elenco;
+    for (int anno : anni)
+        elenco << QString::number(anno);
+    return QStringLiteral("equazione-tempo_anni_%1.%2").arg(elenco.join(QLatin1Char('-')), Estensione(formato));
+}
+
+QString EsportaGrafico::SottotitoloAnni(const std::vector<int>& anni)
+{
+    return EsportaGrafico::tr("anni %1").arg(ConfrontoAnni::Testo(anni));
+}
+
 QString EsportaGrafico::Sottotitolo(TDateTime inizio, TDateTime fine, std::optional<double> obliquita)
 {
     QString testo = EsportaGrafico::tr("dal %1 al %2").arg(Calendario::Formatta(inizio), Calendario::Formatta(fine));
@@ -156,14 +176,14 @@ QString EsportaGrafico::Sottotitolo(TDateTime inizio, TDateTime fine, std::optio
     return testo;
 }
 
-void EsportaGrafico::Salva(GraficoEquazione& grafico, const QString& sottotitolo, const QString& percorso,
-                           Formato formato, QSize dimensioni, double scala)
+void EsportaGrafico::Salva(GraficoPagina& grafico, const QString& sottotitolo, const QString& percorso, Formato formato,
+                           QSize dimensioni, double scala)
 {
     ScritturaAtomica::Scrivi(percorso,
                              [&](QIODevice& file) { Scrivi(grafico, sottotitolo, file, formato, dimensioni, scala); });
 }
 
-void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitolo, QIODevice& file, Formato formato,
+void EsportaGrafico::Scrivi(GraficoPagina& grafico, const QString& sottotitolo, QIODevice& file, Formato formato,
                             QSize dimensioni, double scala)
 {
     const ComePagina comePagina(grafico, sottotitolo);
@@ -212,7 +232,7 @@ void EsportaGrafico::Scrivi(GraficoEquazione& grafico, const QString& sottotitol
     }
 }
 
-void EsportaGrafico::Stampa(GraficoEquazione& grafico, const QString& sottotitolo, QPrinter& stampante)
+void EsportaGrafico::Stampa(GraficoPagina& grafico, const QString& sottotitolo, QPrinter& stampante)
 {
     const QRectF pagina = stampante.pageLayout().paintRectPixels(stampante.resolution());
     if (pagina.width() <= 0 || pagina.height() <= 0)
@@ -223,7 +243,7 @@ void EsportaGrafico::Stampa(GraficoEquazione& grafico, const QString& sottotitol
     Disegna(grafico, stampante, dimensioni, scala);
 }
 
-QImage EsportaGrafico::Immagine(GraficoEquazione& grafico, const QString& sottotitolo, QSize dimensioni, double scala)
+QImage EsportaGrafico::Immagine(GraficoPagina& grafico, const QString& sottotitolo, QSize dimensioni, double scala)
 {
     const ComePagina comePagina(grafico, sottotitolo);
     return Raster(grafico, dimensioni, scala);

@@ -9,8 +9,9 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-class GraficoEquazione;
+class GraficoPagina;
 class QIODevice;
 class QPrinter;
 
@@ -30,17 +31,23 @@ public:
     static QString Estensione(Formato formato);
     // "equazione-tempo_2003-01-01_2003-12-31.png"
     static QString NomeProposto(TDateTime inizio, TDateTime fine, Formato formato);
+    // "equazione-tempo_componenti_2003-01-01_2003-12-31.png": a view of an interval.
+    static QString NomeProposto(const QString& vista, TDateTime inizio, TDateTime fine, Formato formato);
+    // "equazione-tempo_anni_1246-2026.png"
+    static QString NomePropostoAnni(const std::vector<int>& anni, Formato formato);
     // "dal 01/01/2003 al 31/12/2003", then ", obliquità 23,44°" when given.
     static QString Sottotitolo(TDateTime inizio, TDateTime fine, std::optional<double> obliquita);
+    // "anni 1246, 2026, 4000, 6000"
+    static QString SottotitoloAnni(const std::vector<int>& anni);
 
     // PNG at scala times the given size, SVG and PDF as vectors of that size,
     // written whole or not at all. Throws ErroreScrittura.
-    static void Salva(GraficoEquazione& grafico, const QString& sottotitolo, const QString& percorso, Formato formato,
+    static void Salva(GraficoPagina& grafico, const QString& sottotitolo, const QString& percorso, Formato formato,
                       QSize dimensioni, double scala = 1.0);
     // The same into an open device.
-    static void Scrivi(GraficoEquazione& grafico, const QString& sottotitolo, QIODevice& file, Formato formato,
+    static void Scrivi(GraficoPagina& grafico, const QString& sottotitolo, QIODevice& file, Formato formato,
                        QSize dimensioni, double scala = 1.0);
     // The chart scaled to the printer's page, keeping its proportions.
-    static void Stampa(GraficoEquazione& grafico, const QString& sottotitolo, QPrinter& stampante);
-    static QImage Immagine(GraficoEquazione& grafico, const QString& sottotitolo, QSize dimensioni, double scala);
+    static void Stampa(GraficoPagina& grafico, const QString& sottotitolo, QPrinter& stampante);
+    static QImage Immagine(GraficoPagina& grafico, const QString& sottotitolo, QSize dimensioni, double scala);
 };

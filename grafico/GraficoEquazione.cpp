@@ -48,42 +48,15 @@ QCPRange Interpola(const QCPRange& da, const QCPRange& a, double t)
     return QCPRange(da.lower + (a.lower - da.lower) * t, da.upper + (a.upper - da.upper) * t);
 }
 
-void ImpostaAsse(QCPAxis* asse, const QString& titolo)
-{
-    asse->setLabel(titolo);
-    asse->setLabelFont(Caratteri::Titolo(16, true));
-    asse->setLabelColor(Qt::black);
-    asse->setTickLabelFont(Caratteri::Interfaccia());
-    asse->setBasePen(QPen(Qt::black, 1));
-    asse->setTickLengthIn(1);
-    asse->setSubTickLengthIn(1);
-    asse->grid()->setPen(QPen(QColor(140, 140, 140), 0, Qt::SolidLine));
-}
-
 } // namespace
 
-GraficoEquazione::GraficoEquazione(QWidget* genitore) : QCustomPlot(genitore), animazione(new QVariantAnimation(this))
+GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore), animazione(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("Chart1"));
 
-    plotLayout()->insertRow(0);
-    auto* titolo = new QCPTextElement(this, tr("Grafico Equazione del Tempo"), Caratteri::Titolo(16, true));
-    titolo->setTextColor(Qt::blue);
-    plotLayout()->addElement(0, 0, titolo);
+    Allestisci(tr("Grafico Equazione del Tempo"));
     // Shown on pages only (AspettoPagina).
     legend->setVisible(false);
-    legend->setFont(Caratteri::Titolo(10, false));
-    legend->setBrush(QColor(255, 255, 255, 220));
-    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
-    plotLayout()->setMargins(QMargins(5, 5, 5, 5));
-
-    // The background fades from white at the centre out to silver.
-    QRadialGradient sfondo(0.5, 0.5, 0.75);
-    sfondo.setCoordinateMode(QGradient::ObjectMode);
-    sfondo.setColorAt(0.0, Qt::white);
-    sfondo.setColorAt(1.0, QColor(0xC0, 0xC0, 0xC0));
-    setBackground(QBrush(sfondo));
-    axisRect()->setBackground(Qt::NoBrush);
 
     ImpostaAsse(yAxis, tr("Minuti"));
     yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerMinuti));

@@ -2,9 +2,8 @@
 
 #include "calcolo/CorsaGrafico.h"
 #include "calcolo/EventiEquazione.h"
+#include "grafico/GraficoPagina.h"
 #include "grafico/SerieQcp.h"
-
-#include <qcustomplot.h>
 
 #include <QElapsedTimer>
 
@@ -17,7 +16,7 @@ class QVariantAnimation;
 // The equation-of-time chart: title, minutes from -20 to 20 against the days,
 // the red, black and blue series, and the zoom by a rectangle dragged with the
 // left button, undone only on request.
-class GraficoEquazione : public QCustomPlot
+class GraficoEquazione : public GraficoPagina
 {
     Q_OBJECT
 
@@ -67,12 +66,12 @@ public:
     // The chart as it is saved, copied and printed (true) or as on screen
     // (false): a legend of the curves drawn; nothing that follows the pointer,
     // nor the circle of a chosen event.
-    void AspettoPagina(bool pagina);
+    void AspettoPagina(bool pagina) override;
 
     // Lays the chart out at the given size and picks, for each curve, every
     // point or the summary as the chart would show them at that size; the
     // chart keeps its own size. For drawing it elsewhere (toPainter).
-    void PreparaDisegno(QSize dimensioni);
+    void PreparaDisegno(QSize dimensioni) override;
 
     // Zooms to about two months around an event and marks it.
     void MostraEvento(const EventiEquazione::Evento& evento);

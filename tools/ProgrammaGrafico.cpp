@@ -1,7 +1,9 @@
 #include "tools/ProgrammaGrafico.h"
 
+#include "calcolo/ConfrontoAnni.h"
 #include "calcolo/CorsaGrafico.h"
 #include "grafico/EsportaGrafico.h"
+#include "grafico/GraficoDidattico.h"
 #include "grafico/GraficoEquazione.h"
 #include "tools/OpzioniRiga.h"
 
@@ -9,7 +11,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -18,7 +22,9 @@ const char* const kProgramma = "equazione-tempo-grafico";
 const char* const kUso = QT_TRANSLATE_NOOP(
     "ProgrammaGrafico",
     "Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
+    "                             [--vista equazione|componenti|analemma]\n"
     "                             --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]\n"
+    "     equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni LxA]\n"
     "\n"
     "Disegna il grafico dell'equazione del tempo (tempo medio meno tempo vero, in minuti)\n"
     "dall'inizio alla fine compresi, come la finestra del programma, e lo salva in un file.\n"
@@ -28,6 +34,13 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "  --fine AAAA-MM-GG      ultimo giorno del grafico\n"
     "  --obliquita N          aggiunge la curva blu, calcolata con l'obliquità\n"
     "                         dell'eclittica N in gradi (23.44 o 23,44)\n"
+    "  --vista V              il grafico da disegnare (predefinito equazione):\n"
+    "                         equazione   l'equazione del tempo, come la finestra\n"
+    "                         componenti  l'equazione con le sue due parti, dovute\n"
+    "                                     all'eccentricità e all'obliquità\n"
+    "                         analemma    la declinazione del Sole contro l'equazione\n"
+    "                         anni        la curva di più anni da gennaio a dicembre\n"
+    "  --anni A,B,...         con --vista anni: da 1 a 8 anni dal 1 al 9999\n"
     "  --uscita FILE          il file da scrivere; il formato segue l'estensione:\n"
     "                         .png immagine, .svg grafica vettoriale, .pdf documento\n"
     "  --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),\n"
@@ -35,6 +48,10 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "                         un foglio A4 orizzontale (842x595)\n"
     "  --help                 mostra questo aiuto\n"
     "  --version              mostra la versione\n");
+
+const QString kVistaEquazione = QStringLiteral("equazione");
+const QString kVistaAnni = QStringLiteral("anni");
+const QStringList kViste = {kVistaEquazione, QStringLiteral("componenti"), QStringLiteral("analemma"), kVistaAnni};
 
 constexpr int kLatoMinimo = 200;
 // At 4000x4000 a PNG of the whole calendar peaks at about 460 MB and takes about
@@ -67,31 +84,61 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     TDateTime inizio = 0.0;
     TDateTime fine = 0.0;
     std::optional<double> obliquita;
+    QString vista = QStringLiteral("equazione");
+    std::vector<int> anni;
     QString percorso;
     EsportaGrafico::Formato formato = EsportaGrafico::Formato::Png;
     QSize dimensioni = kDimensioniPredefinite;
     try {
         const OpzioniRiga opzioni(argomenti,
                                   {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
-                                   QStringLiteral("--uscita"), QStringLiteral("--dimensioni")},
+                                   QStringLiteral("--uscita"), QStringLiteral("--dimensioni"),
+                                   QStringLiteral("--vista"), QStringLiteral("--anni")},
                                   {});
         if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
             return *stato;
         const auto testoInizio = opzioni.Valore(QStringLiteral("--inizio"));
         const auto testoFine = opzioni.Valore(QStringLiteral("--fine"));
         const auto testoUscita = opzioni.Valore(QStringLiteral("--uscita"));
-        if (!testoInizio)
-            throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --inizio AAAA-MM-GG")};
-        if (!testoFine)
-            throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --fine AAAA-MM-GG")};
+        if (const auto testo = opzioni.Valore(QStringLiteral("--vista"))) {
+            if (!kViste.contains(*testo))
+                throw ErroreArgomenti{
+                    tr("vista non riconosciuta per --vista: %1 (equazione, componenti, analemma o anni)")
+                        .arg(OpzioniRiga::Citato(*testo))};
+            vista = *testo;
+        }
+        if (vista == kVistaAnni) {
+            // The years view spans its own years: an interval or a typed obliquity would be ignored.
+            for (const char* opzione : {"--inizio", "--fine", "--obliquita"})
+                if (opzioni.Presente(QLatin1String(opzione)))
+                    throw ErroreArgomenti{tr("%1 non si usa con --vista anni").arg(QLatin1String(opzione))};
+            const auto testo = opzioni.Valore(QStringLiteral("--anni"));
+            if (!testo)
+                throw ErroreArgomenti{tr("manca l'opzione --anni A,B,... con --vista anni")};
+            QString motivo;
+            const auto letti = ConfrontoAnni::LeggiAnni(*testo, &motivo);
+            if (!letti)
+                throw ErroreArgomenti{
+                    tr("anni non validi per --anni: %1 (%2)").arg(OpzioniRiga::Citato(*testo), motivo)};
+            anni = *letti;
+        } else {
+            if (opzioni.Presente(QStringLiteral("--anni")))
+                throw ErroreArgomenti{tr("--anni si usa solo con --vista anni")};
+            if (vista != kVistaEquazione && opzioni.Presente(QStringLiteral("--obliquita")))
+                throw ErroreArgomenti{tr("--obliquita si usa solo con --vista equazione")};
+            if (!testoInizio)
+                throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --inizio AAAA-MM-GG")};
+            if (!testoFine)
+                throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --fine AAAA-MM-GG")};
+            inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testoInizio);
+            fine = OpzioniRiga::Data(QStringLiteral("--fine"), *testoFine);
+            if (inizio > fine)
+                throw ErroreArgomenti{tr("l'inizio %1 viene dopo la fine %2").arg(*testoInizio, *testoFine)};
+            if (const auto testo = opzioni.Valore(QStringLiteral("--obliquita")))
+                obliquita = OpzioniRiga::Decimale(QStringLiteral("--obliquita"), *testo);
+        }
         if (!testoUscita)
             throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --uscita FILE.png|svg|pdf")};
-        inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testoInizio);
-        fine = OpzioniRiga::Data(QStringLiteral("--fine"), *testoFine);
-        if (inizio > fine)
-            throw ErroreArgomenti{tr("l'inizio %1 viene dopo la fine %2").arg(*testoInizio, *testoFine)};
-        if (const auto testo = opzioni.Valore(QStringLiteral("--obliquita")))
-            obliquita = OpzioniRiga::Decimale(QStringLiteral("--obliquita"), *testo);
         if (const auto testo = opzioni.Valore(QStringLiteral("--dimensioni")))
             dimensioni = LeggiDimensioni(*testo);
         percorso = *testoUscita;
@@ -115,19 +162,35 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     }
 
     // Shown nowhere, but laid out and painted as a window would be.
-    GraficoEquazione grafico;
-    grafico.setAttribute(Qt::WA_DontShowOnScreen);
-    grafico.resize(dimensioni);
-    grafico.show();
-    const EsitoCorsa esito = CorsaGrafico::Esegui({inizio, fine, obliquita}, grafico.Destinazione());
+    GraficoEquazione* equazione = nullptr;
+    GraficoDidattico* didattico = nullptr;
+    std::unique_ptr<GraficoPagina> grafico;
+    if (vista == kVistaEquazione)
+        grafico.reset(equazione = new GraficoEquazione);
+    else
+        grafico.reset(didattico = new GraficoDidattico);
+    grafico->setAttribute(Qt::WA_DontShowOnScreen);
+    grafico->resize(dimensioni);
+    grafico->show();
+    EsitoCorsa esito;
+    QString sottotitolo = EsportaGrafico::Sottotitolo(inizio, fine, obliquita);
+    if (equazione) {
+        esito = CorsaGrafico::Esegui({inizio, fine, obliquita}, equazione->Destinazione());
+        if (obliquita)
+            equazione->ImpostaObliquita(*obliquita);
+    } else if (vista == kVistaAnni) {
+        esito = didattico->MostraAnni(anni);
+        sottotitolo = EsportaGrafico::SottotitoloAnni(anni);
+    } else if (vista == QLatin1String("componenti")) {
+        esito = didattico->MostraComponenti(inizio, fine, true);
+    } else {
+        esito = didattico->MostraAnalemma(inizio, fine);
+    }
     if (!esito)
         return OpzioniRiga::Segnala(errore, kProgramma,
                                     ProgrammaGrafico::tr("calcolo interrotto (%1)").arg(esito.motivo), 1);
-    if (obliquita)
-        grafico.ImpostaObliquita(*obliquita);
     try {
-        EsportaGrafico::Salva(grafico, EsportaGrafico::Sottotitolo(inizio, fine, obliquita), percorso, formato,
-                              dimensioni);
+        EsportaGrafico::Salva(*grafico, sottotitolo, percorso, formato, dimensioni);
     } catch (const ErroreScrittura& e) {
         return OpzioniRiga::Segnala(errore, kProgramma,
                                     ProgrammaGrafico::tr("impossibile scrivere %1: %2")

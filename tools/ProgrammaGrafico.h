@@ -5,7 +5,8 @@
 
 #include <cstdio>
 
-// equazione-tempo-grafico: the window's chart of an interval, drawn by the
+// equazione-tempo-grafico: the window's chart of an interval (or one of its
+// teaching views: components, analemma, years compared), drawn by the
 // same chart class and the same run, written to a PNG, SVG or PDF file
 // without a window. A QApplication must exist.
 class ProgrammaGrafico

@@ -17,7 +17,8 @@ namespace {
 
 const char* const kUso = QT_TRANSLATE_NOOP(
     "ProgrammaTabella", "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
-                        "                             [--longitudine L [--meridiano M] [--ora-legale]] [--eventi]\n"
+                        "                             [--longitudine L [--meridiano M] [--ora-legale]]\n"
+                        "                             [--componenti] [--declinazione] [--eventi]\n"
                         "\n"
                         "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
                         "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
@@ -35,6 +36,13 @@ const char* const kUso = QT_TRANSLATE_NOOP(
                         "  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)\n"
                         "  --ora-legale         aggiunge l'ora legale, con la regola europea (dall'ultima\n"
                         "                       domenica di marzo al giorno prima dell'ultima di ottobre)\n"
+                        "  --componenti         aggiunge le colonne componente_eccentricita_minuti e\n"
+                        "                       componente_obliquita_minuti: le due parti dell'equazione,\n"
+                        "                       dovute all'eccentricità dell'orbita e all'obliquità\n"
+                        "                       dell'eclittica (la loro somma differisce dall'equazione\n"
+                        "                       per il piccolo termine misto 4ye sen M cos 2L)\n"
+                        "  --declinazione       aggiunge la colonna declinazione_gradi: la declinazione\n"
+                        "                       apparente del Sole alle 0h del giorno\n"
                         "  --eventi             al posto della tabella dei giorni, i massimi, i minimi e\n"
                         "                       gli zeri della curva (e di quella con --obliquita), al minuto,\n"
                         "                       in ora di Greenwich\n"
@@ -42,6 +50,7 @@ const char* const kUso = QT_TRANSLATE_NOOP(
                         "  --version            mostra la versione\n"
                         "\n"
                         "Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]\n"
+                        "  [,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]\n"
                         "Con --eventi: data_ora,curva,evento,equazione_minuti\n"
                         "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n");
 
@@ -122,22 +131,28 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     std::optional<TDateTime> fine;
     std::optional<double> obliquita;
     bool eventi = false;
+    bool componenti = false;
+    bool declinazione = false;
     std::optional<CorrezioneMeridiana::Luogo> luogo;
     try {
         const OpzioniRiga opzioni(argomenti,
                                   {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
                                    QStringLiteral("--longitudine"), QStringLiteral("--meridiano")},
-                                  {QStringLiteral("--eventi"), QStringLiteral("--ora-legale")});
+                                  {QStringLiteral("--eventi"), QStringLiteral("--ora-legale"),
+                                   QStringLiteral("--componenti"), QStringLiteral("--declinazione")});
         if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
             return *stato;
         eventi = opzioni.Presente(QStringLiteral("--eventi"));
         // The events are instants of the curve, not days at a sundial.
         if (eventi)
-            for (const char* opzione : {"--longitudine", "--meridiano", "--ora-legale"})
+            for (const char* opzione :
+                 {"--longitudine", "--meridiano", "--ora-legale", "--componenti", "--declinazione"})
                 if (opzioni.Presente(QLatin1String(opzione)))
                     throw ErroreArgomenti{
                         ProgrammaTabella::tr("%1 non si usa con --eventi").arg(QLatin1String(opzione))};
         luogo = LeggiLuogo(opzioni);
+        componenti = opzioni.Presente(QStringLiteral("--componenti"));
+        declinazione = opzioni.Presente(QStringLiteral("--declinazione"));
         if (const auto testo = opzioni.Valore(QStringLiteral("--inizio")))
             inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testo);
         if (const auto testo = opzioni.Valore(QStringLiteral("--fine")))
@@ -161,6 +176,10 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     if (luogo)
         tabella.AggiungiCorrezione(
             [l = *luogo](TDateTime giorno) { return CorrezioneMeridiana::Correzione(giorno, l); });
+    if (componenti)
+        tabella.AggiungiComponenti();
+    if (declinazione)
+        tabella.AggiungiDeclinazione();
     const EsitoCorsa esito = CorsaGrafico::Esegui(richiesta, tabella);
     // A table that cannot be written stops the run: that is the failure to tell.
     if (!tabella.Scarica() || std::fflush(uscita) != 0) {

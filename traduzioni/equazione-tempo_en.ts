@@ -41,6 +41,29 @@ For the table of values without a window: equazione-tempo-tabella --help
     </message>
 </context>
 <context>
+    <name>ConfrontoAnni</name>
+    <message>
+        <source>%1 non è un anno dal 1 al 9999</source>
+        <translation>%1 is not a year from 1 to 9999</translation>
+    </message>
+    <message>
+        <source>l&apos;anno %1 è ripetuto</source>
+        <translation>the year %1 is repeated</translation>
+    </message>
+    <message>
+        <source>nessun anno</source>
+        <translation>no year</translation>
+    </message>
+    <message>
+        <source>più di %1 anni</source>
+        <translation>more than %1 years</translation>
+    </message>
+    <message>
+        <source>anno fuori dal calendario</source>
+        <translation>year outside the calendar</translation>
+    </message>
+</context>
+<context>
     <name>CorsaGrafico</name>
     <message>
         <source>equazione del tempo non finita</source>
@@ -111,6 +134,10 @@ For the table of values without a window: equazione-tempo-tabella --help
     <message>
         <source>pagina vuota</source>
         <translation>empty page</translation>
+    </message>
+    <message>
+        <source>anni %1</source>
+        <translation>years %1</translation>
     </message>
 </context>
 <context>
@@ -197,6 +224,129 @@ For the table of values without a window: equazione-tempo-tabella --help
     <message>
         <source>equinozio</source>
         <translation>equinox</translation>
+    </message>
+</context>
+<context>
+    <name>GraficoDidattico</name>
+    <message>
+        <source>gen</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>mag</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>giu</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>lug</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>ago</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>ott</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>dic</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Componenti dell&apos;equazione del tempo</source>
+        <translation>Components of the equation of time</translation>
+    </message>
+    <message>
+        <source>Giorni</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Minuti</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Analemma</source>
+        <translation>Analemma</translation>
+    </message>
+    <message>
+        <source>Equazione del tempo (minuti)</source>
+        <translation>Equation of time (minutes)</translation>
+    </message>
+    <message>
+        <source>Declinazione del Sole (gradi)</source>
+        <translation>Sun&apos;s declination (degrees)</translation>
+    </message>
+    <message>
+        <source>Confronto fra anni</source>
+        <translation>Years compared</translation>
+    </message>
+    <message>
+        <source>Mesi</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Equazione del tempo</source>
+        <translation>Equation of time</translation>
+    </message>
+    <message>
+        <source>Eccentricità dell&apos;orbita</source>
+        <translation>Eccentricity of the orbit</translation>
+    </message>
+    <message>
+        <source>Obliquità dell&apos;eclittica</source>
+        <translation>Obliquity of the ecliptic</translation>
+    </message>
+    <message>
+        <source>Somma delle due componenti</source>
+        <translation>Sum of the two components</translation>
+    </message>
+    <message>
+        <source>Ogni giorno alle 0h</source>
+        <translation>Each day at 0h</translation>
+    </message>
+    <message>
+        <source>Primo del mese</source>
+        <translation>First of the month</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Equazione del tempo: %1</source>
+        <translation>Equation of time: %1</translation>
+    </message>
+    <message>
+        <source>Declinazione del Sole: %1</source>
+        <translation>Sun&apos;s declination: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%2 %1, %3: %4</translation>
     </message>
 </context>
 <context>
@@ -394,7 +544,9 @@ check the scale</translation>
     </message>
     <message>
         <source>Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
+                             [--vista equazione|componenti|analemma]
                              --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]
+     equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni LxA]
 
 Disegna il grafico dell&apos;equazione del tempo (tempo medio meno tempo vero, in minuti)
 dall&apos;inizio alla fine compresi, come la finestra del programma, e lo salva in un file.
@@ -404,6 +556,13 @@ Non apre finestre: funziona anche senza schermo.
   --fine AAAA-MM-GG      ultimo giorno del grafico
   --obliquita N          aggiunge la curva blu, calcolata con l&apos;obliquità
                          dell&apos;eclittica N in gradi (23.44 o 23,44)
+  --vista V              il grafico da disegnare (predefinito equazione):
+                         equazione   l&apos;equazione del tempo, come la finestra
+                         componenti  l&apos;equazione con le sue due parti, dovute
+                                     all&apos;eccentricità e all&apos;obliquità
+                         analemma    la declinazione del Sole contro l&apos;equazione
+                         anni        la curva di più anni da gennaio a dicembre
+  --anni A,B,...         con --vista anni: da 1 a 8 anni dal 1 al 9999
   --uscita FILE          il file da scrivere; il formato segue l&apos;estensione:
                          .png immagine, .svg grafica vettoriale, .pdf documento
   --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),
@@ -413,7 +572,9 @@ Non apre finestre: funziona anche senza schermo.
   --version              mostra la versione
 </source>
         <translation>Usage: equazione-tempo-grafico --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
+                               [--vista equazione|componenti|analemma]
                                --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni WIDTHxHEIGHT]
+       equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni WxH]
 
 Draws the chart of the equation of time (mean time minus apparent time, in minutes)
 from the start to the end inclusive, as the program&apos;s window does, and saves it to a file.
@@ -423,6 +584,13 @@ Opens no window: it works without a display too.
   --fine YYYY-MM-DD      last day of the chart
   --obliquita N          adds the blue curve, computed with an obliquity
                          of the ecliptic of N degrees (23.44 or 23,44)
+  --vista V              the chart to draw (default equazione):
+                         equazione   the equation of time, as in the window
+                         componenti  the equation with its two parts, due to
+                                     the eccentricity and to the obliquity
+                         analemma    the Sun&apos;s declination against the equation
+                         anni        the curve of several years, January to December
+  --anni A,B,...         with --vista anni: 1 to 8 years from 1 to 9999
   --uscita FILE          the file to write; the format follows the extension:
                          .png image, .svg vector graphics, .pdf document
   --dimensioni WxH       width and height in pixels (in points for the PDF),
@@ -431,6 +599,30 @@ Opens no window: it works without a display too.
   --help                 show this help
   --version              show the version
 </translation>
+    </message>
+    <message>
+        <source>vista non riconosciuta per --vista: %1 (equazione, componenti, analemma o anni)</source>
+        <translation>unknown view for --vista: %1 (equazione, componenti, analemma or anni)</translation>
+    </message>
+    <message>
+        <source>%1 non si usa con --vista anni</source>
+        <translation>%1 is not used with --vista anni</translation>
+    </message>
+    <message>
+        <source>manca l&apos;opzione --anni A,B,... con --vista anni</source>
+        <translation>missing option --anni A,B,... with --vista anni</translation>
+    </message>
+    <message>
+        <source>anni non validi per --anni: %1 (%2)</source>
+        <translation>invalid years for --anni: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--anni si usa solo con --vista anni</source>
+        <translation>--anni is used only with --vista anni</translation>
+    </message>
+    <message>
+        <source>--obliquita si usa solo con --vista equazione</source>
+        <translation>--obliquita is used only with --vista equazione</translation>
     </message>
 </context>
 <context>
@@ -542,67 +734,6 @@ Columns: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti
 <context>
     <name>ProgrammaTabella</name>
     <message>
-        <source>Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
-                             [--longitudine L [--meridiano M] [--ora-legale]] [--eventi]
-
-Scrive sullo standard output, in formato CSV, l&apos;equazione del tempo in minuti
-(tempo medio meno tempo vero) per ogni giorno dall&apos;inizio alla fine compresi.
-Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.
-
-  --inizio AAAA-MM-GG  primo giorno della tabella
-  --fine AAAA-MM-GG    ultimo giorno della tabella
-  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con
-                       l&apos;obliquità dell&apos;eclittica N in gradi (decimali con il
-                       punto o con la virgola, ad esempio 23.44 o 23,44)
-  --longitudine L      aggiunge la colonna correzione_minuti: quanto aggiungere all&apos;ora
-                       di una meridiana alla longitudine L (gradi, est positivo) per
-                       avere l&apos;ora dell&apos;orologio: equazione del tempo al mezzogiorno
-                       medio locale + 4 x (M - L) minuti (+ 60 con --ora-legale)
-  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)
-  --ora-legale         aggiunge l&apos;ora legale, con la regola europea (dall&apos;ultima
-                       domenica di marzo al giorno prima dell&apos;ultima di ottobre)
-  --eventi             al posto della tabella dei giorni, i massimi, i minimi e
-                       gli zeri della curva (e di quella con --obliquita), al minuto,
-                       in ora di Greenwich
-  --help               mostra questo aiuto
-  --version            mostra la versione
-
-Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
-Con --eventi: data_ora,curva,evento,equazione_minuti
-  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)
-</source>
-        <translation>Usage: equazione-tempo-tabella --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
-                               [--longitudine L [--meridiano M] [--ora-legale]] [--eventi]
-
-Writes to standard output, as CSV, the equation of time in minutes
-(mean time minus apparent time) for every day from the start to the end inclusive.
-Dates run from 0001-01-01 to 9999-12-31, in the Gregorian calendar.
-
-  --inizio YYYY-MM-DD  first day of the table
-  --fine YYYY-MM-DD    last day of the table
-  --obliquita N        adds the column obliquita_minuti, computed with an
-                       obliquity of the ecliptic of N degrees (decimals with a
-                       point or a comma, for example 23.44 or 23,44)
-  --longitudine L      adds the column correzione_minuti: what to add to the time
-                       of a sundial at longitude L (degrees, east positive) to
-                       get the clock time: equation of time at local mean
-                       noon + 4 x (M - L) minutes (+ 60 with --ora-legale)
-  --meridiano M        the meridian of the time zone, in degrees (default 15)
-  --ora-legale         adds summer time, by the European rule (from the last
-                       Sunday of March to the day before the last one of October)
-  --eventi             instead of the table of days, the maxima, minima and
-                       zeros of the curve (and of the one with --obliquita), to the
-                       minute, in Greenwich time
-  --help               show this help
-  --version            show the version
-
-Columns: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
-  (date, equation of time, obliquity curve and correction, in minutes)
-With --eventi: data_ora,curva,evento,equazione_minuti
-  (data_ora YYYY-MM-DDThh:mm; curva equazione or obliquita; evento massimo, minimo or zero)
-</translation>
-    </message>
-    <message>
         <source>--meridiano richiede --longitudine</source>
         <translation>--meridiano needs --longitudine</translation>
     </message>
@@ -637,6 +768,84 @@ With --eventi: data_ora,curva,evento,equazione_minuti
     <message>
         <source>%1 (--help per l&apos;uso)</source>
         <translation>%1 (--help for usage)</translation>
+    </message>
+    <message>
+        <source>Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
+                             [--longitudine L [--meridiano M] [--ora-legale]]
+                             [--componenti] [--declinazione] [--eventi]
+
+Scrive sullo standard output, in formato CSV, l&apos;equazione del tempo in minuti
+(tempo medio meno tempo vero) per ogni giorno dall&apos;inizio alla fine compresi.
+Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.
+
+  --inizio AAAA-MM-GG  primo giorno della tabella
+  --fine AAAA-MM-GG    ultimo giorno della tabella
+  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con
+                       l&apos;obliquità dell&apos;eclittica N in gradi (decimali con il
+                       punto o con la virgola, ad esempio 23.44 o 23,44)
+  --longitudine L      aggiunge la colonna correzione_minuti: quanto aggiungere all&apos;ora
+                       di una meridiana alla longitudine L (gradi, est positivo) per
+                       avere l&apos;ora dell&apos;orologio: equazione del tempo al mezzogiorno
+                       medio locale + 4 x (M - L) minuti (+ 60 con --ora-legale)
+  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)
+  --ora-legale         aggiunge l&apos;ora legale, con la regola europea (dall&apos;ultima
+                       domenica di marzo al giorno prima dell&apos;ultima di ottobre)
+  --componenti         aggiunge le colonne componente_eccentricita_minuti e
+                       componente_obliquita_minuti: le due parti dell&apos;equazione,
+                       dovute all&apos;eccentricità dell&apos;orbita e all&apos;obliquità
+                       dell&apos;eclittica (la loro somma differisce dall&apos;equazione
+                       per il piccolo termine misto 4ye sen M cos 2L)
+  --declinazione       aggiunge la colonna declinazione_gradi: la declinazione
+                       apparente del Sole alle 0h del giorno
+  --eventi             al posto della tabella dei giorni, i massimi, i minimi e
+                       gli zeri della curva (e di quella con --obliquita), al minuto,
+                       in ora di Greenwich
+  --help               mostra questo aiuto
+  --version            mostra la versione
+
+Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
+  [,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]
+Con --eventi: data_ora,curva,evento,equazione_minuti
+  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)
+</source>
+        <translation>Usage: equazione-tempo-tabella --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
+                               [--longitudine L [--meridiano M] [--ora-legale]]
+                               [--componenti] [--declinazione] [--eventi]
+
+Writes to standard output, as CSV, the equation of time in minutes
+(mean time minus apparent time) for every day from the start to the end inclusive.
+Dates run from 0001-01-01 to 9999-12-31, in the Gregorian calendar.
+
+  --inizio YYYY-MM-DD  first day of the table
+  --fine YYYY-MM-DD    last day of the table
+  --obliquita N        adds the column obliquita_minuti, computed with an
+                       obliquity of the ecliptic of N degrees (decimals with a
+                       point or a comma, for example 23.44 or 23,44)
+  --longitudine L      adds the column correzione_minuti: what to add to the time
+                       of a sundial at longitude L (degrees, east positive) to
+                       get the clock time: equation of time at local mean
+                       noon + 4 x (M - L) minutes (+ 60 with --ora-legale)
+  --meridiano M        the meridian of the time zone, in degrees (default 15)
+  --ora-legale         adds summer time, by the European rule (from the last
+                       Sunday of March to the day before the last one of October)
+  --componenti         adds the columns componente_eccentricita_minuti and
+                       componente_obliquita_minuti: the two parts of the equation,
+                       due to the eccentricity of the orbit and to the obliquity
+                       of the ecliptic (their sum differs from the equation
+                       by the small cross term 4ye sin M cos 2L)
+  --declinazione       adds the column declinazione_gradi: the Sun&apos;s apparent
+                       declination at 0h of the day
+  --eventi             instead of the table of days, the maxima, minima and
+                       zeros of the curve (and of the one with --obliquita), to the
+                       minute, in Greenwich time
+  --help               show this help
+  --version            show the version
+
+Columns: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
+  [,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]
+With --eventi: data_ora,curva,evento,equazione_minuti
+  (data_ora YYYY-MM-DDThh:mm; curva equazione or obliquita; evento massimo, minimo or zero)
+</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1055,32 @@ https://www.example.org/radioastronomia/
     <message>
         <source>Informazioni sul Programma Orvana</source>
         <translation>About the Orvana Program</translation>
+    </message>
+    <message>
+        <source>Le viste del grafico (menu &quot;Vista&quot;)
+
+L&apos;equazione del tempo è la somma di due onde: quella dovuta all&apos;eccentricità
+dell&apos;orbita terrestre, annuale (la formula con y=0), e quella dovuta all&apos;obliquità
+dell&apos;eclittica, semestrale (la formula con e=0). La vista &quot;Componenti&quot; le disegna
+accanto all&apos;equazione: la loro somma differisce dall&apos;equazione per il piccolo
+termine misto 4*e*y*sen(M)*cos(2*L), al più di circa 0,65 minuti (39 secondi).
+La vista &quot;Analemma&quot; disegna la declinazione del Sole contro l&apos;equazione del
+tempo: in un anno, la figura a otto. La vista &quot;Confronto fra anni&quot; mostra come
+la curva cambia nei millenni, perché il perielio si sposta rispetto ai solstizi
+(coincidevano intorno al 1246).
+</source>
+        <translation>The chart&apos;s views (&quot;View&quot; menu)
+
+The equation of time is the sum of two waves: the yearly one due to the
+eccentricity of the Earth&apos;s orbit (the formula with y=0), and the half-yearly one
+due to the obliquity of the ecliptic (the formula with e=0). The &quot;Components&quot; view
+draws them beside the equation: their sum differs from the equation by the small
+cross term 4*e*y*sin(M)*cos(2*L), at most about 0.65 minutes (39 seconds).
+The &quot;Analemma&quot; view draws the Sun&apos;s declination against the equation of time:
+over a year, the figure eight. The &quot;Years compared&quot; view shows how the curve
+changes over the millennia, as perihelion moves against the solstices
+(they coincided around 1246).
+</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1540,42 @@ earlier than the start day!</translation>
     <message>
         <source>L&apos;intervallo dal 1° gennaio al 31 dicembre dell&apos;anno:</source>
         <translation>The interval from 1 January to 31 December of the year:</translation>
+    </message>
+    <message>
+        <source>Vista</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Equazione del tempo</source>
+        <translation>Equation of time</translation>
+    </message>
+    <message>
+        <source>Componenti</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>Analemma</source>
+        <translation>Analemma</translation>
+    </message>
+    <message>
+        <source>Confronto fra anni</source>
+        <translation>Years compared</translation>
+    </message>
+    <message>
+        <source>Somma delle componenti</source>
+        <translation>Sum of the components</translation>
+    </message>
+    <message>
+        <source>Anni da confrontare...</source>
+        <translation>Years to compare...</translation>
+    </message>
+    <message>
+        <source>Da uno a otto anni, dal 1 al 9999, separati da virgole:</source>
+        <translation>One to eight years, from 1 to 9999, separated by commas:</translation>
+    </message>
+    <message>
+        <source>Anni non validi: %1</source>
+        <translation>Invalid years: %1</translation>
     </message>
 </context>
 <context>

@@ -239,8 +239,16 @@ void TestLingue::finestraEDialoghi()
     }
     const TestiItaliani sorgenti = LeggiTs();
     QVERIFY(sorgenti.esatti.size() > 100);
+    // The calendar's day names follow the regional settings, as dates do:
+    // Italian "mar" (Tuesday) there is no month of ours left in Italian.
+    QStringList giorniRegionali;
+    for (int giorno = 1; giorno <= 7; ++giorno)
+        giorniRegionali << QLocale().dayName(giorno, QLocale::ShortFormat)
+                        << QLocale().standaloneDayName(giorno, QLocale::ShortFormat)
+                        << QLocale().standaloneDayName(giorno, QLocale::NarrowFormat);
     for (const QString& testo : testi)
-        QVERIFY2(!sorgenti.Contiene(testo), qPrintable(QStringLiteral("untranslated: ") + testo));
+        QVERIFY2(giorniRegionali.contains(testo) || !sorgenti.Contiene(testo),
+                 qPrintable(QStringLiteral("untranslated: ") + testo));
     for (const char* atteso :
          {"Equation of Time Calculation by Quintaro", "Start Date", "End Date", "Calculate", "Exit", "End Zoom",
           "Previous zoom", "Select a Date", "Go to the Selected Day", "January", "December", "About the Orvana Program",

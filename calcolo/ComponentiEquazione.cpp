@@ -1,0 +1,115 @@
+#include "calcolo/ComponentiEquazione.h"
+
+#include "astro/Coordinate_Solari_.h"
+#include "astro/Declinazione_Sole_.h"
+#include "astro/Julian_Day_.h"
+#include "base/Calendario.h"
+#include "calcolo/DueThread.h"
+
+namespace {
+
+// Below this many days a stretch is worked out on one core.
+constexpr std::size_t kGiorniParalleli = 4096;
+
+} // namespace
+
+ComponentiEquazione::Parti ComponentiEquazione::AlSecolo(double secoli)
+{
+    Coordinate_Solari_ sole(secoli);
+    sole.Equazione_Con_Obliquita(0.0);
+    const double eccentricita = sole.Equazione_Minuti();
+    sole.Equazione_Con_Eccentricita(0.0);
+    return {eccentricita, sole.Equazione_Minuti()};
+}
+
+ComponentiEquazione::Parti ComponentiEquazione::DelGiorno(TDateTime giorno)
+{
+    return AlSecolo(CorsaGrafico::SecoliDelGiorno(giorno));
+}
+
+double ComponentiEquazione::DeclinazioneDelGiorno(TDateTime giorno)
+{
+    return Declinazione_Sole_::Gradi(CorsaGrafico::SecoliDelGiorno(giorno));
+}
+
+// The days follow one another a Julian day apart, as in the run, so each gets
+// the time argument SecoliDelGiorno gives it without decoding its date.
+void ComponentiEquazione::Giorni(TDateTime primo, std::size_t quanti, double* eccentricita, double* obliquita,
+                                 double* declinazione)
+{
+    if (quanti == 0)
+        return;
+    const double giornoGiuliano = CorsaGrafico::GiornoGiulianoDelGiorno(primo);
+    DueThread::Dividi(quanti, kGiorniParalleli, [&](std::size_t da, std::size_t a) {
+        for (std::size_t i = da; i < a; ++i) {
+            const double secoli = Julian_Day_::Secoli_Da(giornoGiuliano + static_cast<double>(i));
+            if (eccentricita || obliquita) {
+                const Parti parti = AlSecolo(secoli);
+                if (eccentricita)
+                    eccentricita[i] = parti.eccentricita;
+                if (obliquita)
+                    obliquita[i] = parti.obliquita;
+            }
+            if (declinazione)
+                declinazione[i] = Declinazione_Sole_::Gradi(secoli);
+        }
+    });
+}
+
+std::vector<ComponentiEquazione::PrimoDelMese> ComponentiEquazione::PrimiDelMese(TDateTime primo, std::size_t quanti)
+{
+    std::vector<PrimoDelMese> primi;
+    if (quanti == 0)
+        return primi;
+    DataCivile data = Calendario::Decodifica(primo);
+    // From the first 1st on, a month at a time.
+    std::size_t indice = 0;
+    if (data.giorno != 1) {
+        const int mese = data.mese == 12 ? 1 : data.mese + 1;
+        const int anno = data.mese == 12 ? data.anno + 1 : data.anno;
+        TDateTime prossimo = 0.0;
+        if (!Calendario::Codifica(anno, mese, 1, prossimo))
+            return primi;
+        indice = static_cast<std::size_t>(prossimo - primo);
+        data = {anno, mese, 1};
+    }
+    while (indice < quanti) {
+        primi.push_back({indice, data.mese});
+        const int mese = data.mese == 12 ? 1 : data.mese + 1;
+        const int anno = data.mese == 12 ? data.anno + 1 : data.anno;
+        TDateTime prossimo = 0.0;
+        if (!Calendario::Codifica(anno, mese, 1, prossimo))
+            break;
+        indice = static_cast<std::size_t>(prossimo - primo);
+        data = {anno, mese, 1};
+    }
+    return primi;
+}
+
+void ValoriDidattici::Inizia(std::size_t giorni, bool conBlu)
+{
+    ValoriGiorni::Inizia(giorni, conBlu);
+    for (auto* valori : {&eccentricita, &obliquita, &declinazione})
+        valori->clear();
+    if (conParti) {
+        eccentricita.reserve(giorni);
+        obliquita.reserve(giorni);
+    }
+    if (conDeclinazione)
+        declinazione.reserve(giorni);
+}
+
+void ValoriDidattici::Ricevi(const BloccoGiorni& blocco)
+{
+    ValoriGiorni::Ricevi(blocco);
+    const std::size_t gia = rossi.size() - blocco.quanti;
+    if (conParti) {
+        eccentricita.resize(rossi.size());
+        obliquita.resize(rossi.size());
+    }
+    if (conDeclinazione)
+        declinazione.resize(rossi.size());
+    ComponentiEquazione::Giorni(blocco.primoGiorno, blocco.quanti, conParti ? eccentricita.data() + gia : nullptr,
+                                conParti ? obliquita.data() + gia : nullptr,
+                                conDeclinazione ? declinazione.data() + gia : nullptr);
+}

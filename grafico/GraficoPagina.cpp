@@ -1,0 +1,36 @@
+#include "grafico/GraficoPagina.h"
+
+#include "grafico/Caratteri.h"
+
+QCPTextElement* GraficoPagina::Allestisci(const QString& testo)
+{
+    plotLayout()->insertRow(0);
+    auto* titolo = new QCPTextElement(this, testo, Caratteri::Titolo(16, true));
+    titolo->setTextColor(Qt::blue);
+    plotLayout()->addElement(0, 0, titolo);
+    legend->setFont(Caratteri::Titolo(10, false));
+    legend->setBrush(QColor(255, 255, 255, 220));
+    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    plotLayout()->setMargins(QMargins(5, 5, 5, 5));
+
+    // The background fades from white at the centre out to silver.
+    QRadialGradient sfondo(0.5, 0.5, 0.75);
+    sfondo.setCoordinateMode(QGradient::ObjectMode);
+    sfondo.setColorAt(0.0, Qt::white);
+    sfondo.setColorAt(1.0, QColor(0xC0, 0xC0, 0xC0));
+    setBackground(QBrush(sfondo));
+    axisRect()->setBackground(Qt::NoBrush);
+    return titolo;
+}
+
+void GraficoPagina::ImpostaAsse(QCPAxis* asse, const QString& titolo)
+{
+    asse->setLabel(titolo);
+    asse->setLabelFont(Caratteri::Titolo(16, true));
+    asse->setLabelColor(Qt::black);
+    asse->setTickLabelFont(Caratteri::Interfaccia());
+    asse->setBasePen(QPen(Qt::black, 1));
+    asse->setTickLengthIn(1);
+    asse->setSubTickLengthIn(1);
+    asse->grid()->setPen(QPen(QColor(140, 140, 140), 0, Qt::SolidLine));
+}

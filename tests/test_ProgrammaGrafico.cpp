@@ -116,6 +116,19 @@ TEST(ProgrammaGrafico, BadInputIsOneLineExitTwoAndNoFile)
         {{"--inizio", "2004-01-01", "--fine", "2003-12-31", "--uscita", png}, "2004-01-01"},
         {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--fine", "2004-12-31"},
          "ripetuta: --fine"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--vista", "torta"}, "torta"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--anni", "2003"}, "--anni"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--vista", "analemma", "--obliquita",
+          "23"},
+         "--obliquita"},
+        {{"--vista", "componenti", "--uscita", png}, "--inizio"},
+        {{"--vista", "anni", "--uscita", png}, "--anni"},
+        {{"--vista", "anni", "--anni", "2003", "--inizio", "2003-01-01", "--uscita", png}, "--inizio"},
+        {{"--vista", "anni", "--anni", "2003", "--obliquita", "23", "--uscita", png}, "--obliquita"},
+        {{"--vista", "anni", "--anni", "2003,0", "--uscita", png}, "2003,0"},
+        {{"--vista", "anni", "--anni", "1,2,3,4,5,6,7,8,9", "--uscita", png}, "8"},
+        {{"--vista", "anni", "--anni", "2003,2003", "--uscita", png}, "2003"},
+        {{"--vista", "anni", "--anni", "2003"}, "--uscita"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.argomenti.join(' ').toStdString());
@@ -126,6 +139,39 @@ TEST(ProgrammaGrafico, BadInputIsOneLineExitTwoAndNoFile)
         EXPECT_EQ(e.errore.rfind("equazione-tempo-grafico: ", 0), 0u) << e.errore;
         EXPECT_NE(e.errore.find(c.nominato), std::string::npos) << e.errore;
         EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    }
+}
+
+// Each view drawn by the tool: its title and legend in the SVG, the interval
+// or the years under the title.
+TEST(ProgrammaGrafico, TheTeachingViews)
+{
+    QTemporaryDir cartella;
+    const struct
+    {
+        QStringList argomenti;
+        std::vector<const char*> testi;
+    } casi[] = {
+        {{"--vista", "componenti", "--inizio", "2026-01-01", "--fine", "2026-12-31"},
+         {"Componenti dell'equazione del tempo", "Eccentricità dell'orbita", "Obliquità dell'eclittica",
+          "Somma delle due componenti", "dal 01/01/2026 al 31/12/2026"}},
+        {{"--vista", "analemma", "--inizio", "2026-01-01", "--fine", "2026-12-31"},
+         {"Analemma", "Declinazione del Sole (gradi)", "Primo del mese", ">gen<", ">dic<"}},
+        {{"--vista", "anni", "--anni", "1246,2026;4000 6000"},
+         {"Confronto fra anni", ">1246<", ">6000<", "anni 1246, 2026, 4000, 6000", ">giu<"}},
+        {{"--vista", "equazione", "--inizio", "2026-01-01", "--fine", "2026-12-31"}, {"Grafico Equazione del Tempo"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.argomenti.join(' ').toStdString());
+        const QString svg = cartella.filePath(QStringLiteral("vista.svg"));
+        const Esito e = Esegui(c.argomenti + QStringList{"--uscita", svg});
+        ASSERT_EQ(e.stato, 0) << e.errore;
+        const QByteArray dati = Contenuto(svg);
+        for (const char* testo : c.testi)
+            EXPECT_TRUE(dati.contains(testo)) << testo;
+        const QString png = cartella.filePath(QStringLiteral("vista.png"));
+        ASSERT_EQ(Esegui(c.argomenti + QStringList{"--uscita", png, "--dimensioni", "640x480"}).stato, 0);
+        EXPECT_EQ(QImage(png).size(), QSize(640, 480));
     }
 }
 

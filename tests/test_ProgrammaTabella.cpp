@@ -1,6 +1,8 @@
 #include "tools/ProgrammaTabella.h"
 
 #include "base/Calendario.h"
+#include "base/Numeri.h"
+#include "calcolo/ComponentiEquazione.h"
 #include "calcolo/CorsaGrafico.h"
 #include "tests/EsecuzioneStrumento.h"
 
@@ -371,6 +373,65 @@ Esito CalendarioInteroVerso(void* cookie, cookie_write_function_t* scrivi, const
     std::fclose(uscita);
     esito.errore = Leggi(errore);
     return esito;
+}
+
+// The parts and the declination, alone, together and after the other columns,
+// with the values of the one-day routines written shortest.
+TEST(ProgrammaTabella, ComponentsAndDeclinationColumns)
+{
+    const struct
+    {
+        QStringList opzioni;
+        const char* intestazione;
+    } casi[] = {
+        {{"--componenti"}, "data,equazione_minuti,componente_eccentricita_minuti,componente_obliquita_minuti"},
+        {{"--declinazione"}, "data,equazione_minuti,declinazione_gradi"},
+        {{"--declinazione", "--componenti", "--obliquita", "23.44", "--longitudine", "12.5"},
+         "data,equazione_minuti,obliquita_minuti,correzione_minuti,componente_eccentricita_minuti,"
+         "componente_obliquita_minuti,declinazione_gradi"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.opzioni.join(' ').toStdString());
+        const Esito e = Esegui(QStringList{"--inizio", "1582-10-13", "--fine", "1582-10-16"} + c.opzioni);
+        ASSERT_EQ(e.stato, 0) << e.errore;
+        const auto righe = Righe(e.uscita);
+        ASSERT_EQ(righe.size(), 5u);
+        EXPECT_EQ(righe[0], c.intestazione);
+        const QStringList colonne = QString::fromStdString(righe[0]).split(QLatin1Char(','));
+        for (std::size_t r = 1; r < righe.size(); ++r) {
+            const TDateTime giorno = Calendario::DaQDate(QDate(1582, 10, 12 + static_cast<int>(r)));
+            const auto parti = ComponentiEquazione::DelGiorno(giorno);
+            const QStringList valori = QString::fromStdString(righe[r]).split(QLatin1Char(','));
+            ASSERT_EQ(valori.size(), colonne.size());
+            const auto valore = [&](const char* nome) { return valori[colonne.indexOf(QLatin1String(nome))]; };
+            if (colonne.contains(QLatin1String("componente_eccentricita_minuti"))) {
+                EXPECT_EQ(valore("componente_eccentricita_minuti").toStdString(), Numeri::Breve(parti.eccentricita));
+                EXPECT_EQ(valore("componente_obliquita_minuti").toStdString(), Numeri::Breve(parti.obliquita));
+            }
+            if (colonne.contains(QLatin1String("declinazione_gradi"))) {
+                EXPECT_EQ(valore("declinazione_gradi").toStdString(),
+                          Numeri::Breve(ComponentiEquazione::DeclinazioneDelGiorno(giorno)));
+            }
+        }
+    }
+    // 1582-10-15 (the reform's first day) against values worked out apart.
+    const Esito e = Esegui({"--inizio", "1582-10-15", "--fine", "1582-10-15", "--componenti", "--declinazione"});
+    ASSERT_EQ(e.stato, 0) << e.errore;
+    const std::string riga = Righe(e.uscita)[1];
+    EXPECT_NEAR(Colonna(riga, 2), -7.433827676, 1e-8);
+    EXPECT_NEAR(Colonna(riga, 3), -6.936586235, 1e-8);
+    // Mid-October: the Sun some eight degrees south of the equator.
+    EXPECT_NEAR(Colonna(riga, 4), -8.5, 0.5);
+
+    // The events replace the days: no column to add.
+    for (const char* opzione : {"--componenti", "--declinazione"}) {
+        const Esito b = Esegui({"--inizio", "2003-01-01", "--fine", "2003-01-02", "--eventi", opzione});
+        EXPECT_EQ(b.stato, 2) << opzione;
+        EXPECT_TRUE(b.uscita.empty());
+        EXPECT_NE(b.errore.find(opzione), std::string::npos) << b.errore;
+    }
+    const Esito valore = Esegui({"--inizio", "2003-01-01", "--fine", "2003-01-02", "--componenti=si"});
+    EXPECT_EQ(valore.stato, 2);
 }
 
 TEST(ProgrammaTabella, TheWholeCalendarStreamsInLittleMemory)

@@ -33,14 +33,10 @@ struct Caso
     double eccentricita, obliquita, misto;
 };
 const Caso kCasi[] = {
-    {2026, 2, 11, 4.756549495, 9.551478501, -0.084774833},
-    {2026, 11, 3, -6.769915595, -9.775036003, 0.054790469},
-    {2026, 7, 26, -2.604852495, 9.254288362, -0.087782444},
-    {1900, 1, 1, -0.141098045, 3.577292725, -0.011163352},
-    {1000, 3, 1, 7.533203311, 6.625431975, -0.474156615},
-    {1582, 10, 14, -7.470024913, -6.696244683, 0.460289855},
-    {1582, 10, 15, -7.433827676, -6.936586235, 0.442305747},
-    {1, 1, 1, 4.271603004, 3.672614409, 0.345776516},
+    {2026, 2, 11, 4.756549495, 9.551478501, -0.084774833},   {2026, 11, 3, -6.769915595, -9.775036003, 0.054790469},
+    {2026, 7, 26, -2.604852495, 9.254288362, -0.087782444},  {1900, 1, 1, -0.141098045, 3.577292725, -0.011163352},
+    {1000, 3, 1, 7.533203311, 6.625431975, -0.474156615},    {1582, 10, 14, -7.470024913, -6.696244683, 0.460289855},
+    {1582, 10, 15, -7.433827676, -6.936586235, 0.442305747}, {1, 1, 1, 4.271603004, 3.672614409, 0.345776516},
     {9999, 12, 31, -3.506743822, 4.279242424, -0.254575252},
 };
 
@@ -68,8 +64,8 @@ TEST(ComponentiEquazione, TheEccentricitysPartIsTheEquationOfTheCentre)
         const double e = 0.01675104 - 0.0000418 * t - 0.000000126 * t * t;
         double anomaliaEccentrica = m;
         for (int i = 0; i < 20; ++i)
-            anomaliaEccentrica -= (anomaliaEccentrica - e * std::sin(anomaliaEccentrica) - m) /
-                                  (1 - e * std::cos(anomaliaEccentrica));
+            anomaliaEccentrica -=
+                (anomaliaEccentrica - e * std::sin(anomaliaEccentrica) - m) / (1 - e * std::cos(anomaliaEccentrica));
         const double vera = 2 * std::atan2(std::sqrt(1 + e) * std::sin(anomaliaEccentrica / 2),
                                            std::sqrt(1 - e) * std::cos(anomaliaEccentrica / 2));
         const double centro = std::remainder(vera - m, 2 * kPi);
@@ -129,9 +125,20 @@ TEST(ComponentiEquazione, FirstDaysOfTheMonths)
         std::size_t quanti;
         Primi attesi;
     } casi[] = {
-        {Giorno(2026, 1, 1), 365,
-         {{0, 1}, {31, 2}, {59, 3}, {90, 4}, {120, 5}, {151, 6}, {181, 7}, {212, 8}, {243, 9}, {273, 10},
-          {304, 11}, {334, 12}}},
+        {Giorno(2026, 1, 1),
+         365,
+         {{0, 1},
+          {31, 2},
+          {59, 3},
+          {90, 4},
+          {120, 5},
+          {151, 6},
+          {181, 7},
+          {212, 8},
+          {243, 9},
+          {273, 10},
+          {304, 11},
+          {334, 12}}},
         {Giorno(2024, 2, 15), 30, {{15, 3}}},
         {Giorno(2024, 12, 31), 2, {{1, 1}}},
         {Giorno(2026, 1, 2), 30, {}},
@@ -187,8 +194,7 @@ TEST(ConfrontoAnni, AYearIsItsDaysFromTheFirstOfJanuary)
         EXPECT_EQ(curva.posizioni.back(), static_cast<double>(c.giorni - 1));
         // The values are the run's for those days.
         ValoriGiorni valori;
-        ASSERT_TRUE(
-            CorsaGrafico::Esegui({Giorno(c.anno, 1, 1), Giorno(c.anno, 12, 31), std::nullopt}, valori));
+        ASSERT_TRUE(CorsaGrafico::Esegui({Giorno(c.anno, 1, 1), Giorno(c.anno, 12, 31), std::nullopt}, valori));
         EXPECT_EQ(curva.minuti, valori.rossi);
     }
     ConfrontoAnni::Curva curva;

@@ -7,6 +7,8 @@
 #include "calcolo/CorsaGrafico.h"
 #include "dialogs/TInfoDlg.h"
 #include "grafico/Caratteri.h"
+#include "grafico/EsportaGrafico.h"
+#include "grafico/GraficoDidattico.h"
 #include "grafico/GraficoEquazione.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
 
@@ -86,6 +88,8 @@ private slots:
     void dateInOgniLocale_data();
     void dateInOgniLocale();
     void passiMinimiDelleEtichette();
+    void vistePerLaLezione();
+    void anniDaConfrontare();
 
 private:
     std::unique_ptr<TOrvanaForm> Crea();
@@ -1057,3 +1061,149 @@ int main(int argc, char* argv[])
 }
 
 #include "tst_TOrvanaForm.moc"
+
+// The views of the "Vista" menu over the 2003 chart: each its curves, axes,
+// legend and hover text; saving follows the chart on show; back to the
+// equation, Chart1 shows again with its zoom button as it was.
+void TestOrvanaForm::vistePerLaLezione()
+{
+    QVERIFY(Grafico2003());
+    QCOMPARE(finestra->Vista1->title(), QStringLiteral("Vista"));
+    QCOMPARE(finestra->VistaEquazione1->text(), QStringLiteral("Equazione del tempo"));
+    QCOMPARE(finestra->VistaComponenti1->text(), QStringLiteral("Componenti"));
+    QCOMPARE(finestra->VistaAnalemma1->text(), QStringLiteral("Analemma"));
+    QCOMPARE(finestra->VistaAnni1->text(), QStringLiteral("Confronto fra anni"));
+    QVERIFY(finestra->VistaEquazione1->isChecked());
+    QVERIFY(finestra->Chart2->isHidden());
+    finestra->BitBtn5->show();
+    GraficoDidattico* vista = finestra->Chart2;
+
+    finestra->VistaComponenti1->trigger();
+    QVERIFY(vista->isVisible());
+    QVERIFY(finestra->BitBtn5->isHidden());
+    QCOMPARE(vista->VistaMostrata(), GraficoDidattico::Vista::Componenti);
+    // Red, zero line, eccentricity, obliquity, sum: a point a day each; four in the legend.
+    QCOMPARE(vista->CurveDisegnate().size(), 5u);
+    for (QCPAbstractPlottable* curva : vista->CurveDisegnate())
+        QCOMPARE(curva->interface1D()->dataCount(), 365);
+    QCOMPARE(vista->legend->itemCount(), 4);
+    QCOMPARE(vista->xAxis->range().lower, Giorno(2003, 1, 1));
+    QCOMPARE(vista->xAxis->range().upper, Giorno(2003, 12, 31));
+    QCOMPARE(vista->yAxis->range().lower, -20.0);
+    QCOMPARE(vista->yAxis->range().upper, 20.0);
+    QVERIFY(finestra->SalvaGrafico1->isEnabled());
+    QVERIFY(finestra->EsportaTabella1->isEnabled());
+    QVERIFY(!finestra->Eventi1->isEnabled());
+    QVERIFY(!finestra->AdattaAsse1->isEnabled());
+    const int x = qRound(vista->xAxis->coordToPixel(Giorno(2003, 2, 11)));
+    const QString testo = vista->TestoSuggerimento(QPoint(x, vista->axisRect()->center().y()));
+    QVERIFY2(testo.startsWith(QStringLiteral("11/02/2003\nEquazione del tempo: +14 min 16 s\n"
+                                             "Eccentricità dell'orbita: +")),
+             qPrintable(testo));
+    QVERIFY(testo.contains(QStringLiteral("Somma delle due componenti: ")));
+    QCOMPARE(vista->TestoSuggerimento(QPoint(1, 1)), QString());
+    finestra->SommaComponenti1->trigger();
+    QCOMPARE(vista->CurveDisegnate().size(), 4u);
+    QCOMPARE(vista->legend->itemCount(), 3);
+
+    // Saved as shown: the view's page under its own name.
+    const QString png = cartella->filePath(QStringLiteral("vista.png"));
+    EsportaGrafico::Salva(*vista, QStringLiteral("dal 01/01/2003 al 31/12/2003"), png, EsportaGrafico::Formato::Png,
+                          QSize(600, 400));
+    QCOMPARE(QImage(png).size(), QSize(600, 400));
+
+    finestra->VistaAnalemma1->trigger();
+    QCOMPARE(vista->VistaMostrata(), GraficoDidattico::Vista::Analemma);
+    QCOMPARE(vista->CurveDisegnate().size(), 2u);
+    QCOMPARE(vista->CurveDisegnate()[0]->interface1D()->dataCount(), 365);
+    // The twelve firsts of the months, named from "gen" to "dic".
+    QCOMPARE(vista->Primi()->dataCount(), 12);
+    QCOMPARE(vista->NomiMesi().size(), 12u);
+    QCOMPARE(vista->NomiMesi().front()->text(), QStringLiteral("gen"));
+    QCOMPARE(vista->NomiMesi().back()->text(), QStringLiteral("dic"));
+    QCOMPARE(vista->yAxis->range().lower, -35.0);
+    QCOMPARE(vista->yAxis->range().upper, 35.0);
+    QCOMPARE(vista->xAxis->label(), QStringLiteral("Equazione del tempo (minuti)"));
+    QCOMPARE(vista->yAxis->label(), QStringLiteral("Declinazione del Sole (gradi)"));
+    // 1 January 2003: the first mark.
+    const auto primo = vista->Primi()->data()->constBegin();
+    const QPoint sulPrimo(qRound(vista->xAxis->coordToPixel(primo->key)),
+                          qRound(vista->yAxis->coordToPixel(primo->value)));
+    const QString testoPrimo = vista->TestoSuggerimento(sulPrimo);
+    QVERIFY2(testoPrimo.startsWith(QStringLiteral("01/01/2003\nEquazione del tempo: +3 min ")), qPrintable(testoPrimo));
+    QVERIFY2(testoPrimo.contains(QStringLiteral("Declinazione del Sole: \u221223,")), qPrintable(testoPrimo));
+
+    // A new interval empties the view until "Calcola".
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2004, 12, 31));
+    finestra->BitBtn4->click();
+    QCOMPARE(vista->CurveDisegnate()[0]->interface1D()->dataCount(), 731);
+    QCOMPARE(vista->Primi()->dataCount(), 24);
+    QCOMPARE(vista->NomiMesi().size(), 12u);
+
+    finestra->VistaEquazione1->trigger();
+    QVERIFY(vista->isHidden());
+    QVERIFY(finestra->Chart1->isVisible());
+    QVERIFY(finestra->BitBtn5->isVisible());
+    QVERIFY(finestra->Eventi1->isEnabled());
+    QVERIFY(modali->Viste().empty());
+}
+
+// The years compared: the start years, typed ones (remembered), bad ones refused.
+void TestOrvanaForm::anniDaConfrontare()
+{
+    finestra = Crea();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    GraficoDidattico* vista = finestra->Chart2;
+    // Drawn at once, with no "Calcola": the years belong to no interval.
+    finestra->VistaAnni1->trigger();
+    QVERIFY(vista->isVisible());
+    QCOMPARE(vista->VistaMostrata(), GraficoDidattico::Vista::Anni);
+    QStringList nomi;
+    for (QCPAbstractPlottable* curva : vista->CurveDisegnate())
+        nomi << curva->name();
+    QCOMPARE(nomi, (QStringList{"1246", "2026", "4000", "6000"}));
+    QCOMPARE(vista->CurveDisegnate()[1]->interface1D()->dataCount(), 365);
+    QCOMPARE(vista->xAxis->range().lower, 0.0);
+    QCOMPARE(vista->xAxis->range().upper, 365.0);
+    QCOMPARE(vista->legend->itemCount(), 4);
+    QVERIFY(finestra->SalvaGrafico1->isEnabled());
+    QVERIFY(!finestra->EsportaTabella1->isEnabled());
+    const int x = qRound(vista->xAxis->coordToPixel(59.0));
+    const QString testo = vista->TestoSuggerimento(QPoint(x, vista->axisRect()->center().y()));
+    QVERIFY2(testo.startsWith(QStringLiteral("1 mar 1246: +")), qPrintable(testo));
+    QVERIFY2(testo.contains(QStringLiteral("\n1 mar 2026: +")), qPrintable(testo));
+
+    const auto scrivi = [this](const QString& anni, bool rifiutati) {
+        modali->Aggiungi([anni](QWidget* m) {
+            if (auto* dialogo = qobject_cast<QInputDialog*>(m)) {
+                dialogo->setTextValue(anni);
+                dialogo->accept();
+            }
+        });
+        if (rifiutati)
+            modali->Premi(QStringLiteral("OK"));
+        finestra->AnniConfronto1->trigger();
+        QVERIFY(modali->Esauriti());
+    };
+    scrivi(QStringLiteral("2000; 1000 500"), false);
+    nomi.clear();
+    for (QCPAbstractPlottable* curva : vista->CurveDisegnate())
+        nomi << curva->name();
+    QCOMPARE(nomi, (QStringList{"2000", "1000", "500"}));
+    QCOMPARE(vista->CurveDisegnate()[0]->interface1D()->dataCount(), 366);
+    QCOMPARE(QSettings(PercorsoIni(), QSettings::IniFormat).value(QStringLiteral("Vista/Anni")).toString(),
+             QStringLiteral("2000, 1000, 500"));
+
+    scrivi(QStringLiteral("2000, 2000"), true);
+    QVERIFY(!modali->Viste().empty());
+    QCOMPARE(modali->Viste().back().testo, QStringLiteral("Anni non validi: l'anno 2000 è ripetuto"));
+    QCOMPARE(vista->CurveDisegnate().size(), 3u);
+
+    // The next session offers the years typed.
+    finestra.reset();
+    finestra = Crea();
+    finestra->show();
+    finestra->VistaAnni1->trigger();
+    QCOMPARE(finestra->Chart2->CurveDisegnate().size(), 3u);
+}

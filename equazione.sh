@@ -12,10 +12,10 @@ fi
 
 # What the programs need to build and run; the tests and benchmarks need more.
 pacchetti=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-           libqcustomplot-dev libqcustomplot2.1-qt6 libsleef-dev
+           libqcustomplot-dev libqcustomplot2.1-qt6 libsleef-dev liberfa-dev
            fonts-liberation fonts-dejavu-core)
 if [[ "$azione" == test ]]; then
-    pacchetti+=(libgtest-dev libbenchmark-dev liberfa-dev libdxflib-dev poppler-utils desktop-file-utils appstream file dpkg-dev
+    pacchetti+=(libgtest-dev libbenchmark-dev libdxflib-dev poppler-utils desktop-file-utils appstream file dpkg-dev
                man-db)
 fi
 mancanti=()

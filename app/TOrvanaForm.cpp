@@ -243,6 +243,20 @@ void TOrvanaForm::CostruisciControlli()
     SommaComponenti1->setChecked(true);
     AnniConfronto1 = Vista1->addAction(Immagini::Calendario(), tr("Anni da confrontare..."));
     AnniConfronto1->setObjectName(QStringLiteral("AnniConfronto1"));
+    Precisa1 = PopupMenu1->addMenu(tr("Curva precisa"));
+    Precisa1->setObjectName(QStringLiteral("Precisa1"));
+    auto* scale = new QActionGroup(this);
+    const auto scala = [&](const char* nome, const QString& testo) {
+        QAction* azione = Precisa1->addAction(testo);
+        azione->setObjectName(QString::fromLatin1(nome));
+        azione->setCheckable(true);
+        scale->addAction(azione);
+        return azione;
+    };
+    PrecisaNessuna1 = scala("PrecisaNessuna1", tr("Nessuna"));
+    PrecisaUT1 = scala("PrecisaUT1", tr("Tempo universale (UT)"));
+    PrecisaTT1 = scala("PrecisaTT1", tr("Tempo terrestre (TT)"));
+    PrecisaNessuna1->setChecked(true);
     PopupMenu1->addSeparator();
     const auto voce = [this](const char* nome, const QIcon& icona, const QString& testo, const QKeySequence& tasti) {
         QAction* azione = PopupMenu1->addAction(icona, testo);
@@ -295,6 +309,7 @@ void TOrvanaForm::CostruisciControlli()
     connect(viste, &QActionGroup::triggered, this, [this](QAction* azione) { VistaClick(azione); });
     connect(SommaComponenti1, &QAction::triggered, this, [this] { SommaComponenti1Click(); });
     connect(AnniConfronto1, &QAction::triggered, this, [this] { AnniConfronto1Click(); });
+    connect(scale, &QActionGroup::triggered, this, [this] { PrecisaClick(); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
         ZoomPrecedente1->setEnabled(!VistaDidattica() && Chart1->isVisible() && Chart1->HaZoomPrecedente());
     });
@@ -410,6 +425,10 @@ void TOrvanaForm::BitBtn4Click()
 bool TOrvanaForm::CalcolaGrafico()
 {
     RichiestaCorsa richiesta{DataInizio, DataFine, std::nullopt};
+    if (PrecisaUT1->isChecked())
+        richiesta.precisa = Equazione_Precisa_::Scala::UT;
+    if (PrecisaTT1->isChecked())
+        richiesta.precisa = Equazione_Precisa_::Scala::TT;
     if (CheckBox1->isChecked()) {
         richiesta.obliquita = ObliquitaDigitata();
         if (!richiesta.obliquita) {
@@ -424,6 +443,8 @@ bool TOrvanaForm::CalcolaGrafico()
     }
     obliquitaCorsa = richiesta.obliquita;
     Chart1->ImpostaObliquita(richiesta.obliquita.value_or(0.0));
+    if (richiesta.precisa)
+        Chart1->ImpostaPrecisa(*richiesta.precisa);
     return true;
 }
 
@@ -581,6 +602,15 @@ bool TOrvanaForm::MostraVista()
     }
     AggiornaVoci();
     return true;
+}
+
+// A drawn chart is drawn again with the precise curve chosen, or without it.
+void TOrvanaForm::PrecisaClick()
+{
+    Gestori::Protetto(this, ErroreIn("TOrvanaForm::PrecisaClick(...)"), TitoloModulo(), [&] {
+        if (!Chart1->isHidden())
+            BitBtn4Click();
+    });
 }
 
 void TOrvanaForm::VistaClick(QAction*)
@@ -749,7 +779,10 @@ void TOrvanaForm::EsportaTabella1Click()
                     tabella.AggiungiComponenti();
                 if (VistaAnalemma1->isChecked())
                     tabella.AggiungiDeclinazione();
-                Chart1->Riversa(tabella, ObliquitaDisegnata().has_value());
+                const bool conPrecisa = Chart1->SeriePrecisa().Grafico()->dataCount() > 0;
+                if (conPrecisa)
+                    tabella.AggiungiPrecisa();
+                Chart1->Riversa(tabella, ObliquitaDisegnata().has_value(), conPrecisa);
             });
     });
 }

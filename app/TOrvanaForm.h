@@ -77,6 +77,10 @@ public:
     QAction* VistaAnni1;
     QAction* SommaComponenti1;
     QAction* AnniConfronto1;
+    QMenu* Precisa1;
+    QAction* PrecisaNessuna1;
+    QAction* PrecisaUT1;
+    QAction* PrecisaTT1;
     QAction* Eventi1;
     QAction* Meridiana1;
     QAction* MeridianaMedia1;
@@ -103,6 +107,7 @@ public:
     void VistaClick(QAction* Sender);
     void SommaComponenti1Click();
     void AnniConfronto1Click();
+    void PrecisaClick();
     void Eventi1Click();
     void Meridiana1Click();
     void MeridianaMedia1Click();

@@ -37,6 +37,8 @@ double GiornoGiulianoZero(TDateTime giorno)
 // block of at least kGiorniParalleli days is shared between two threads.
 constexpr std::size_t kGiorniBlocco = 1 << 16;
 constexpr std::size_t kGiorniParalleli = 4096;
+// The precise curve costs some microseconds a day: shared from fewer days.
+constexpr std::size_t kGiorniPrecisiParalleli = 256;
 
 // The equation of time of quanti days from the Julian day at 0h of the first;
 // the days follow one another without a gap, across the 1582 seam too.
@@ -49,13 +51,23 @@ void CalcolaBlocco(double giornoGiulianoZero, std::size_t quanti, const std::opt
     });
 }
 
-// How many of the first days hold finite values in both curves: invalid
+// The precise curve of the same days, from the red one.
+void CalcolaPrecisa(double giornoGiulianoZero, std::size_t quanti, Equazione_Precisa_::Scala scala, const double* rossi,
+                    double* precisa)
+{
+    DueThread::Dividi(quanti, kGiorniPrecisiParalleli, [&](std::size_t da, std::size_t a) {
+        Equazione_Precisa_::Giorni(giornoGiulianoZero + static_cast<double>(da), a - da, scala, rossi + da,
+                                   precisa + da);
+    });
+}
+
+// How many of the first days hold finite values in every curve: invalid
 // operations, divisions by zero and overflows end the run instead of drawing
 // a point that is no number.
-std::size_t GiorniFiniti(std::size_t quanti, const double* rossi, const double* blu)
+std::size_t GiorniFiniti(std::size_t quanti, const double* rossi, const double* blu, const double* precisa)
 {
     for (std::size_t i = 0; i < quanti; ++i)
-        if (!std::isfinite(rossi[i]) || (blu && !std::isfinite(blu[i])))
+        if (!std::isfinite(rossi[i]) || (blu && !std::isfinite(blu[i])) || (precisa && !std::isfinite(precisa[i])))
             return i;
     return quanti;
 }
@@ -78,14 +90,19 @@ EsitoCorsa CorsaGrafico::Esegui(const RichiestaCorsa& richiesta, DestinazioneGio
         const double giornoGiulianoZero = giorni ? GiornoGiulianoZero(richiesta.inizio) : 0.0;
         std::vector<double> rossi(std::min(giorni, kGiorniBlocco));
         std::vector<double> blu(conBlu ? rossi.size() : 0);
+        std::vector<double> precisa(richiesta.precisa ? rossi.size() : 0);
+        double* const valoriPrecisi = richiesta.precisa ? precisa.data() : nullptr;
         for (std::size_t primo = 0; primo < giorni; primo += kGiorniBlocco) {
             const std::size_t quanti = std::min(kGiorniBlocco, giorni - primo);
             CalcolaBlocco(giornoGiulianoZero + static_cast<double>(primo), quanti, richiesta.obliquita, rossi.data(),
                           conBlu ? blu.data() : nullptr);
-            const std::size_t finiti = GiorniFiniti(quanti, rossi.data(), conBlu ? blu.data() : nullptr);
+            if (richiesta.precisa)
+                CalcolaPrecisa(giornoGiulianoZero + static_cast<double>(primo), quanti, *richiesta.precisa,
+                               rossi.data(), valoriPrecisi);
+            const std::size_t finiti = GiorniFiniti(quanti, rossi.data(), conBlu ? blu.data() : nullptr, valoriPrecisi);
             if (finiti > 0)
                 destinazione.Ricevi({richiesta.inizio + static_cast<double>(primo), finiti, rossi.data(),
-                                     conBlu ? blu.data() : nullptr});
+                                     conBlu ? blu.data() : nullptr, valoriPrecisi});
             if (finiti < quanti) {
                 esito = Fallita(CorsaGrafico::tr("equazione del tempo non finita"));
                 break;
@@ -125,6 +142,7 @@ void ValoriGiorni::Inizia(std::size_t giorni, bool conBlu)
 {
     rossi.clear();
     blu.clear();
+    precisa.clear();
     rossi.reserve(giorni);
     if (conBlu)
         blu.reserve(giorni);
@@ -137,4 +155,6 @@ void ValoriGiorni::Ricevi(const BloccoGiorni& blocco)
     rossi.insert(rossi.end(), blocco.rossi, blocco.rossi + blocco.quanti);
     if (blocco.blu)
         blu.insert(blu.end(), blocco.blu, blocco.blu + blocco.quanti);
+    if (blocco.precisa)
+        precisa.insert(precisa.end(), blocco.precisa, blocco.precisa + blocco.quanti);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astro/Equazione_Precisa_.h"
 #include "base/TDateTime.h"
 
 #include <QCoreApplication>
@@ -10,12 +11,14 @@
 #include <vector>
 
 // What "Calcola" asks for, parsed already: the days from inizio to fine, both
-// included, and, for the blue curve, the typed obliquity in degrees.
+// included, for the blue curve the typed obliquity in degrees, and for the
+// precise curve its time scale.
 struct RichiestaCorsa
 {
     TDateTime inizio = 0.0;
     TDateTime fine = 0.0;
     std::optional<double> obliquita;
+    std::optional<Equazione_Precisa_::Scala> precisa = std::nullopt;
 };
 
 // Consecutive days of the run: the equation of time in minutes of day
@@ -28,6 +31,8 @@ struct BloccoGiorni
     std::size_t quanti;
     const double* rossi;
     const double* blu;
+    // The precise curve when it was asked for (Equazione_Precisa_), null otherwise.
+    const double* precisa = nullptr;
 };
 
 // Where the run's days go, a block at a time and in day order: the chart's
@@ -88,4 +93,5 @@ public:
     TDateTime primoGiorno = 0.0;
     std::vector<double> rossi;
     std::vector<double> blu;
+    std::vector<double> precisa;
 };

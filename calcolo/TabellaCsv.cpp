@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t kRigheBlocco = 1 << 16;
 // Below this many rows a block is formatted on one core.
 constexpr std::size_t kRigheParallele = 4096;
-// The longest row: a date, six numbers of at most 24 characters, separators.
-constexpr std::size_t kRigaMassima = 10 + 7 * 25 + 1;
+// The longest row: a date, seven numbers of at most 24 characters, separators.
+constexpr std::size_t kRigaMassima = 10 + 8 * 25 + 1;
 
 char* Cifre(char* testo, int valore, int cifre)
 {
@@ -65,6 +65,11 @@ void TabellaCsv::AggiungiDeclinazione()
     conDeclinazione = true;
 }
 
+void TabellaCsv::AggiungiPrecisa()
+{
+    conPrecisa = true;
+}
+
 void TabellaCsv::Inizia(std::size_t, bool conBlu)
 {
     conObliquita = conBlu;
@@ -78,6 +83,10 @@ void TabellaCsv::Inizia(std::size_t, bool conBlu)
     if (correzione) {
         buffer += separatore;
         buffer += "correzione_minuti";
+    }
+    if (conPrecisa) {
+        buffer += separatore;
+        buffer += "equazione_precisa_minuti";
     }
     if (conComponenti) {
         buffer += separatore;
@@ -104,11 +113,14 @@ void TabellaCsv::Ricevi(const BloccoGiorni& blocco)
                                     conDeclinazione ? parti[2].data() : nullptr);
     }
     const bool conParti = conComponenti || conDeclinazione;
+    if (conPrecisa && !blocco.precisa)
+        throw ErroreScrittura(TabellaCsv::tr("curva precisa mancante"));
     for (std::size_t i = 0; i < blocco.quanti; ++i) {
         const TDateTime giorno = blocco.primoGiorno + static_cast<double>(i);
         righe.push_back({giorno, blocco.rossi[i], conObliquita ? blocco.blu[i] : 0.0,
                          correzione ? correzione(giorno) : 0.0, conParti ? parti[0][i] : 0.0,
-                         conParti ? parti[1][i] : 0.0, conParti ? parti[2][i] : 0.0});
+                         conParti ? parti[1][i] : 0.0, conParti ? parti[2][i] : 0.0,
+                         conPrecisa ? blocco.precisa[i] : 0.0});
         if (righe.size() >= kRigheBlocco && !Scarica())
             throw ErroreScrittura(TabellaCsv::tr("scrittura della tabella non riuscita"));
     }
@@ -165,6 +177,10 @@ void TabellaCsv::FormattaRighe(const Riga* da, const Riga* a, std::string& testo
         if (correzione) {
             *c++ = separatore;
             c = Numero(c, riga->correzione, virgolaDecimale);
+        }
+        if (conPrecisa) {
+            *c++ = separatore;
+            c = Numero(c, riga->precisa, virgolaDecimale);
         }
         if (conComponenti) {
             *c++ = separatore;

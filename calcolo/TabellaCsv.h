@@ -46,6 +46,9 @@ public:
     void AggiungiComponenti();
     // Adds the column declinazione_gradi, the Sun's declination at 0h. Before the run.
     void AggiungiDeclinazione();
+    // Adds the column equazione_precisa_minuti, from the run's precise curve
+    // (asked for in its request). Before the run.
+    void AggiungiPrecisa();
     // Writes out what is buffered; false when any part of the table could not
     // be written.
     bool Scarica();
@@ -61,6 +64,7 @@ private:
         double eccentricita;
         double obliquita;
         double declinazione;
+        double precisa;
     };
 
     void FormattaRighe(const Riga* da, const Riga* a, std::string& testo) const;
@@ -70,6 +74,7 @@ private:
     bool conObliquita = false;
     bool conComponenti = false;
     bool conDeclinazione = false;
+    bool conPrecisa = false;
     // The block's parts and declinations, worked out together.
     std::vector<double> parti[3];
     char separatore;

@@ -54,7 +54,7 @@ QString TInfoDlg::Testo()
               "\n");
 }
 
-QString TInfoDlg::TestoViste()
+QString TInfoDlg::TestoAggiunte()
 {
     return tr("Le viste del grafico (menu \"Vista\")\n"
               "\n"
@@ -66,7 +66,18 @@ QString TInfoDlg::TestoViste()
               "La vista \"Analemma\" disegna la declinazione del Sole contro l'equazione del\n"
               "tempo: in un anno, la figura a otto. La vista \"Confronto fra anni\" mostra come\n"
               "la curva cambia nei millenni, perché il perielio si sposta rispetto ai solstizi\n"
-              "(coincidevano intorno al 1246).\n");
+              "(coincidevano intorno al 1246).\n"
+              "\n"
+              "La curva precisa (menu \"Curva precisa\")\n"
+              "\n"
+              "La formula è una serie di cinque termini negli elementi medi del Sole: entro circa\n"
+              "5 secondi di un calcolo accurato negli anni 1000-3000, oltre 20 secondi nell'anno\n"
+              "5000. La curva verde è calcolata con le routine dell'Unione Astronomica\n"
+              "Internazionale (ERFA): posizione apparente del Sole e tempo siderale, entro un\n"
+              "secondo circa negli anni 1000-3000. Un orologio segna il tempo universale (UT),\n"
+              "la formula è scritta nel tempo terrestre (TT), uniforme: la differenza (Delta T,\n"
+              "Espenak e Meeus 2006) è di circa un minuto oggi e di ore nell'antichità, e la sua\n"
+              "incertezza arriva a minuti prima del 500 e dopo il 2500.\n");
 }
 
 TInfoDlg::TInfoDlg(QWidget* AOwner)
@@ -85,7 +96,7 @@ TInfoDlg::TInfoDlg(QWidget* AOwner)
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setPlainText(Testo() + QLatin1Char('\n') + TestoViste());
+    RichEdit1->setPlainText(Testo() + QLatin1Char('\n') + TestoAggiunte());
 
     BitBtn1 = PulsantiDialogo::Ok(this, {304, 408, 89, 33}, false);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -13,8 +13,9 @@ class TInfoDlg : public QDialog
 public:
     // In the program's language, one line of the dialog per line.
     static QString Testo();
-    // What follows it: the chart's teaching views and the parts of the formula.
-    static QString TestoViste();
+    // What follows it: the chart's teaching views, the parts of the formula,
+    // the precise curve and its time scales.
+    static QString TestoAggiunte();
 
     explicit TInfoDlg(QWidget* AOwner = nullptr);
 

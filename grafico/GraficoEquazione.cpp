@@ -40,6 +40,9 @@ QString NomeSerie(int indice)
     return QStringLiteral("Series%1").arg(indice + 1);
 }
 
+// The precise curve's colour.
+const QColor kVerdePrecisa(0, 150, 0);
+
 // What a page adds between the axis and its dates.
 constexpr int kMargineEtichettePagina = 10;
 
@@ -121,6 +124,7 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore),
         punti[i]->setVisible(false);
     }
     ImpostaObliquita(0.0);
+    ImpostaPrecisa(Equazione_Precisa_::Scala::UT);
 
     marcatori = addGraph(xAxis, yAxis);
     marcatori->setName(tr("Estremi"));
@@ -131,6 +135,16 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore),
     scelto->setName(tr("Evento"));
     scelto->setLineStyle(QCPGraph::lsNone);
     scelto->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(0, 130, 0), 2.5), Qt::NoBrush, 14));
+
+    // The precise curve, after the others so that their graphs keep their places.
+    QCPGraph* verdi[2];
+    for (QCPGraph*& grafico : verdi) {
+        grafico = addGraph(xAxis, yAxis);
+        grafico->setName(NomeSerie(3));
+        grafico->setPen(QPen(kVerdePrecisa, 2));
+        grafico->setLineStyle(QCPGraph::lsLine);
+    }
+    serie[3] = std::make_unique<SerieQcp>(verdi[0], verdi[1], [this] { DatiCambiati(); });
 }
 
 GraficoEquazione::~GraficoEquazione() = default;
@@ -155,9 +169,9 @@ std::vector<double> GraficoEquazione::Valori(int indiceSerie) const
 
 void GraficoEquazione::PuntiCorsa::Inizia(std::size_t giorni, bool conBlu)
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         grafico.serie[i]->Svuota();
-        if (i != 2 || conBlu)
+        if (i < 2 || (i == 2 && conBlu))
             grafico.serie[i]->Prepara(giorni);
     }
 }
@@ -168,6 +182,8 @@ void GraficoEquazione::PuntiCorsa::Ricevi(const BloccoGiorni& blocco)
     grafico.serie[1]->Aggiungi(blocco.primoGiorno, nullptr, blocco.quanti);
     if (blocco.blu)
         grafico.serie[2]->Aggiungi(blocco.primoGiorno, blocco.blu, blocco.quanti);
+    if (blocco.precisa)
+        grafico.serie[3]->Aggiungi(blocco.primoGiorno, blocco.precisa, blocco.quanti);
 }
 
 void GraficoEquazione::PuntiCorsa::Concludi()
@@ -176,15 +192,19 @@ void GraficoEquazione::PuntiCorsa::Concludi()
         s->Concludi();
 }
 
-void GraficoEquazione::Riversa(DestinazioneGiorni& verso, bool conBlu) const
+void GraficoEquazione::Riversa(DestinazioneGiorni& verso, bool conBlu, bool conPrecisa) const
 {
     const auto rossi = serie[0]->Grafico()->data();
     const auto blu = serie[2]->Grafico()->data();
-    const std::size_t giorni = static_cast<std::size_t>(conBlu ? std::min(rossi->size(), blu->size()) : rossi->size());
+    const auto verdi = serie[3]->Grafico()->data();
+    std::size_t giorni = static_cast<std::size_t>(conBlu ? std::min(rossi->size(), blu->size()) : rossi->size());
+    if (conPrecisa)
+        giorni = std::min(giorni, static_cast<std::size_t>(verdi->size()));
     verso.Inizia(giorni, conBlu);
     constexpr std::size_t kGiorniBlocco = 1 << 16;
     std::vector<double> bloccoRossi;
     std::vector<double> bloccoBlu;
+    std::vector<double> bloccoVerde;
     for (std::size_t primo = 0; primo < giorni; primo += kGiorniBlocco) {
         const std::size_t quanti = std::min(kGiorniBlocco, giorni - primo);
         bloccoRossi.resize(quanti);
@@ -197,7 +217,14 @@ void GraficoEquazione::Riversa(DestinazioneGiorni& verso, bool conBlu) const
             for (std::size_t i = 0; i < quanti; ++i)
                 bloccoBlu[i] = b[static_cast<int>(i)].value;
         }
-        verso.Ricevi({r->key, quanti, bloccoRossi.data(), conBlu ? bloccoBlu.data() : nullptr});
+        bloccoVerde.resize(conPrecisa ? quanti : 0);
+        if (conPrecisa) {
+            const auto v = verdi->constBegin() + static_cast<int>(primo);
+            for (std::size_t i = 0; i < quanti; ++i)
+                bloccoVerde[i] = v[static_cast<int>(i)].value;
+        }
+        verso.Ricevi({r->key, quanti, bloccoRossi.data(), conBlu ? bloccoBlu.data() : nullptr,
+                      conPrecisa ? bloccoVerde.data() : nullptr});
     }
     verso.Concludi();
 }
@@ -250,7 +277,7 @@ void GraficoEquazione::MostraEvento(const EventiEquazione::Evento& evento)
 void GraficoEquazione::AspettoPagina(bool pagina)
 {
     legend->clearItems();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         serie[i]->Grafico()->setName(NomeSerie(i));
     if (pagina) {
         NascondiPunti();
@@ -264,6 +291,11 @@ void GraficoEquazione::AspettoPagina(bool pagina)
         if (blu->dataCount() > 0) {
             blu->setName(nomeObliquita);
             blu->addToLegend();
+        }
+        QCPGraph* verde = serie[3]->Grafico();
+        if (verde->dataCount() > 0) {
+            verde->setName(nomePrecisa);
+            verde->addToLegend();
         }
     } else {
         scelto->setVisible(sceltoSulloSchermo);
@@ -362,6 +394,11 @@ bool GraficoEquazione::ZoomPrecedente()
     return true;
 }
 
+void GraficoEquazione::ImpostaPrecisa(Equazione_Precisa_::Scala scala)
+{
+    nomePrecisa = scala == Equazione_Precisa_::Scala::UT ? tr("precisa, UT") : tr("precisa, TT");
+}
+
 void GraficoEquazione::ImpostaObliquita(double gradi)
 {
     nomeObliquita = tr("Obliquità %1°").arg(QLocale().toString(gradi));
@@ -405,8 +442,8 @@ void GraficoEquazione::AdattaMinuti()
     const QCPRange giorni = xAxis->range();
     bool trovato = false;
     QCPRange minuti;
-    // The red and the blue curve; the zero line is not a curve to fit.
-    for (int i : {0, 2}) {
+    // The red, blue and green curves; the zero line is not a curve to fit.
+    for (int i : {0, 2, 3}) {
         bool trovatoQui = false;
         const QCPRange r = serie[i]->Grafico()->getValueRange(trovatoQui, QCP::sdBoth, giorni);
         if (!trovatoQui)
@@ -515,6 +552,24 @@ QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
                 righe << tr("tempo medio locale = tempo vero %1 %2")
                              .arg(secondi < 0 ? QString::fromUtf16(MinutiSecondi::kMeno) : QStringLiteral("+"),
                                   MinutiSecondi::Assoluto(minuti));
+        }
+    }
+    // The precise curve, and how far the red one is from it, in seconds.
+    const auto verdi = serie[3]->Grafico()->data();
+    const auto verde = verdi->findBegin(giorno, false);
+    double rossa = 0.0;
+    if (verde != verdi->constEnd() && verde->key == giorno) {
+        QString scarto;
+        const auto rossi = serie[0]->Grafico()->data();
+        const auto r = rossi->findBegin(giorno, false);
+        if (r != rossi->constEnd() && r->key == giorno) {
+            rossa = r->value;
+            const double secondi = std::round((verde->value - rossa) * 600.0) / 10.0;
+            scarto = locale.toString(std::fabs(secondi), 'f', 1);
+            scarto.prepend(secondi < 0.0 ? QString::fromUtf16(MinutiSecondi::kMeno) : QStringLiteral("+"));
+            righe << tr("%1: %2 (%3 s dalla curva rossa)").arg(nomePrecisa, MinutiSecondi::Testo(verde->value), scarto);
+        } else {
+            righe << tr("%1: %2").arg(nomePrecisa, MinutiSecondi::Testo(verde->value));
         }
     }
     if (righe.isEmpty())

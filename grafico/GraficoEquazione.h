@@ -30,13 +30,15 @@ public:
     SerieQcp& Serie1() { return *serie[0]; }
     SerieQcp& Serie2() { return *serie[1]; }
     SerieQcp& Serie3() { return *serie[2]; }
+    // The precise curve (Equazione_Precisa_), green.
+    SerieQcp& SeriePrecisa() { return *serie[3]; }
 
     // Where the run draws: each run replaces the points of the one before
     // with its red curve, the zero line and, when asked, the blue curve.
     DestinazioneGiorni& Destinazione() { return destinazione; }
     // The days drawn handed to a destination a block at a time, as the run
     // hands them: the red curve and, with conBlu, the blue one.
-    void Riversa(DestinazioneGiorni& verso, bool conBlu) const;
+    void Riversa(DestinazioneGiorni& verso, bool conBlu, bool conPrecisa = false) const;
 
     // The first and last day of the red curve within the days on show: the
     // dates a saved or printed chart is headed with. False without data.
@@ -86,6 +88,9 @@ public:
     void ImpostaObliquita(double gradi);
     // "Obliquità 23,44°"
     const QString& NomeObliquita() const { return nomeObliquita; }
+    // The name of the precise curve from its time scale: "precisa, UT".
+    void ImpostaPrecisa(Equazione_Precisa_::Scala scala);
+    const QString& NomePrecisa() const { return nomePrecisa; }
 
     // What the tooltip says for a point of the widget: the date and, for each
     // curve drawn at that date, its value in minutes and seconds; empty outside
@@ -133,12 +138,14 @@ private:
         GraficoEquazione& grafico;
     };
 
-    std::unique_ptr<SerieQcp> serie[3];
+    // Red, the zero line, blue, green.
+    std::unique_ptr<SerieQcp> serie[4];
     PuntiCorsa destinazione{*this};
     QVariantAnimation* animazione;
     QCPRange giorniDa, giorniA, minutiDa, minutiA;
     bool zoomato = false;
     QString nomeObliquita;
+    QString nomePrecisa;
     // The ranges before each zoom, the oldest first.
     std::vector<std::pair<QCPRange, QCPRange>> storia;
     // Wheel turns in quick succession make one zoom level.

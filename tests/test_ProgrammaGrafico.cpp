@@ -129,6 +129,11 @@ TEST(ProgrammaGrafico, BadInputIsOneLineExitTwoAndNoFile)
         {{"--vista", "anni", "--anni", "1,2,3,4,5,6,7,8,9", "--uscita", png}, "8"},
         {{"--vista", "anni", "--anni", "2003,2003", "--uscita", png}, "2003"},
         {{"--vista", "anni", "--anni", "2003"}, "--uscita"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--tempo", "TT"}, "--tempo"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--precisa", "--tempo", "X"}, "X"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--vista", "componenti", "--precisa"},
+         "--precisa"},
+        {{"--vista", "anni", "--anni", "2003", "--uscita", png, "--precisa"}, "--precisa"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.argomenti.join(' ').toStdString());
@@ -160,6 +165,8 @@ TEST(ProgrammaGrafico, TheTeachingViews)
         {{"--vista", "anni", "--anni", "1246,2026;4000 6000"},
          {"Confronto fra anni", ">1246<", ">6000<", "anni 1246, 2026, 4000, 6000", ">giu<"}},
         {{"--vista", "equazione", "--inizio", "2026-01-01", "--fine", "2026-12-31"}, {"Grafico Equazione del Tempo"}},
+        {{"--inizio", "2026-01-01", "--fine", "2026-12-31", "--precisa", "--tempo", "TT"}, {"precisa, TT"}},
+        {{"--inizio", "2026-01-01", "--fine", "2026-12-31", "--precisa"}, {"precisa, UT"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.argomenti.join(' ').toStdString());

@@ -434,6 +434,57 @@ TEST(ProgrammaTabella, ComponentsAndDeclinationColumns)
     EXPECT_EQ(valore.stato, 2);
 }
 
+// The precise column in either time scale, across the 1582 seam, against the
+// full chain of the same instant; bad combinations refused.
+TEST(ProgrammaTabella, ThePreciseColumn)
+{
+    const struct
+    {
+        QStringList opzioni;
+        Equazione_Precisa_::Scala scala;
+    } casi[] = {{{"--precisa"}, Equazione_Precisa_::Scala::UT},
+                {{"--precisa", "--tempo", "UT"}, Equazione_Precisa_::Scala::UT},
+                {{"--tempo=TT", "--precisa"}, Equazione_Precisa_::Scala::TT}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.opzioni.join(' ').toStdString());
+        const Esito e = Esegui(QStringList{"--inizio", "1582-10-13", "--fine", "1582-10-16"} + c.opzioni);
+        ASSERT_EQ(e.stato, 0) << e.errore;
+        const auto righe = Righe(e.uscita);
+        ASSERT_EQ(righe.size(), 5u);
+        EXPECT_EQ(righe[0], "data,equazione_minuti,equazione_precisa_minuti");
+        for (std::size_t r = 1; r < righe.size(); ++r) {
+            const TDateTime giorno = Calendario::DaQDate(QDate(1582, 10, 12 + static_cast<int>(r)));
+            const double completa =
+                Equazione_Precisa_::Completa(CorsaGrafico::GiornoGiulianoDelGiorno(giorno), c.scala);
+            EXPECT_NEAR(Colonna(righe[r], 2), completa, 1.0 / 60.0) << righe[r];
+        }
+    }
+    const Esito conTutto = Esegui({"--inizio", "2026-02-11", "--fine", "2026-02-11", "--precisa", "--obliquita", "23",
+                                   "--componenti", "--longitudine", "12"});
+    ASSERT_EQ(conTutto.stato, 0) << conTutto.errore;
+    EXPECT_EQ(Righe(conTutto.uscita)[0], "data,equazione_minuti,obliquita_minuti,correzione_minuti,"
+                                         "equazione_precisa_minuti,componente_eccentricita_minuti,"
+                                         "componente_obliquita_minuti");
+    const struct
+    {
+        QStringList argomenti;
+        const char* nominato;
+    } male[] = {
+        {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--tempo", "TT"}, "--tempo"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--precisa", "--tempo", "GMT"}, "GMT"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--precisa", "--tempo", "ut"}, "ut"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--precisa", "--eventi"}, "--precisa"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--precisa=si"}, "--precisa"},
+    };
+    for (const auto& c : male) {
+        SCOPED_TRACE(c.argomenti.join(' ').toStdString());
+        const Esito b = Esegui(c.argomenti);
+        EXPECT_EQ(b.stato, 2);
+        EXPECT_TRUE(b.uscita.empty());
+        EXPECT_NE(b.errore.find(c.nominato), std::string::npos) << b.errore;
+    }
+}
+
 TEST(ProgrammaTabella, TheWholeCalendarStreamsInLittleMemory)
 {
     long long righe = 0;

@@ -82,6 +82,21 @@ std::optional<QString> OpzioniRiga::Valore(const QString& opzione) const
     return *trovato;
 }
 
+std::optional<Equazione_Precisa_::Scala> OpzioniRiga::Precisa() const
+{
+    const auto tempo = Valore(QStringLiteral("--tempo"));
+    if (!Presente(QStringLiteral("--precisa"))) {
+        if (tempo)
+            throw ErroreArgomenti{tr("--tempo richiede --precisa")};
+        return std::nullopt;
+    }
+    if (!tempo || *tempo == QLatin1String("UT"))
+        return Equazione_Precisa_::Scala::UT;
+    if (*tempo == QLatin1String("TT"))
+        return Equazione_Precisa_::Scala::TT;
+    throw ErroreArgomenti{tr("scala di tempo non riconosciuta per --tempo: %1 (UT o TT)").arg(Citato(*tempo))};
+}
+
 QString OpzioniRiga::Citato(const QString& testo)
 {
     return QLatin1Char('"') + Testi::Visibile(testo) + QLatin1Char('"');

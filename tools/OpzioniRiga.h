@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astro/Equazione_Precisa_.h"
 #include "base/TDateTime.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,9 @@ public:
     std::optional<int> Rispondi(std::FILE* uscita, const char* programma, const QString& uso) const;
     bool Versione() const { return versione; }
     bool Presente(const QString& opzione) const { return valori.contains(opzione); }
+    // --precisa and --tempo UT|TT: the precise curve's time scale, or nothing
+    // without --precisa. Throws ErroreArgomenti for --tempo alone or another scale.
+    std::optional<Equazione_Precisa_::Scala> Precisa() const;
     // The value given to the option.
     std::optional<QString> Valore(const QString& opzione) const;
 

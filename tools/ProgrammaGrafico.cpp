@@ -22,7 +22,7 @@ const char* const kProgramma = "equazione-tempo-grafico";
 const char* const kUso = QT_TRANSLATE_NOOP(
     "ProgrammaGrafico",
     "Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
-    "                             [--vista equazione|componenti|analemma]\n"
+    "                             [--precisa [--tempo UT|TT]] [--vista equazione|componenti|analemma]\n"
     "                             --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]\n"
     "     equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni LxA]\n"
     "\n"
@@ -34,6 +34,9 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "  --fine AAAA-MM-GG      ultimo giorno del grafico\n"
     "  --obliquita N          aggiunge la curva blu, calcolata con l'obliquità\n"
     "                         dell'eclittica N in gradi (23.44 o 23,44)\n"
+    "  --precisa              aggiunge la curva precisa (verde), calcolata con le\n"
+    "                         routine IAU (ERFA)\n"
+    "  --tempo UT|TT          la sua scala di tempo: UT (predefinita) o TT\n"
     "  --vista V              il grafico da disegnare (predefinito equazione):\n"
     "                         equazione   l'equazione del tempo, come la finestra\n"
     "                         componenti  l'equazione con le sue due parti, dovute\n"
@@ -84,6 +87,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     TDateTime inizio = 0.0;
     TDateTime fine = 0.0;
     std::optional<double> obliquita;
+    std::optional<Equazione_Precisa_::Scala> precisa;
     QString vista = QStringLiteral("equazione");
     std::vector<int> anni;
     QString percorso;
@@ -93,8 +97,8 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         const OpzioniRiga opzioni(argomenti,
                                   {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
                                    QStringLiteral("--uscita"), QStringLiteral("--dimensioni"),
-                                   QStringLiteral("--vista"), QStringLiteral("--anni")},
-                                  {});
+                                   QStringLiteral("--vista"), QStringLiteral("--anni"), QStringLiteral("--tempo")},
+                                  {QStringLiteral("--precisa")});
         if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
             return *stato;
         const auto testoInizio = opzioni.Valore(QStringLiteral("--inizio"));
@@ -109,7 +113,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         }
         if (vista == kVistaAnni) {
             // The years view spans its own years: an interval or a typed obliquity would be ignored.
-            for (const char* opzione : {"--inizio", "--fine", "--obliquita"})
+            for (const char* opzione : {"--inizio", "--fine", "--obliquita", "--precisa", "--tempo"})
                 if (opzioni.Presente(QLatin1String(opzione)))
                     throw ErroreArgomenti{tr("%1 non si usa con --vista anni").arg(QLatin1String(opzione))};
             const auto testo = opzioni.Valore(QStringLiteral("--anni"));
@@ -124,8 +128,10 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         } else {
             if (opzioni.Presente(QStringLiteral("--anni")))
                 throw ErroreArgomenti{tr("--anni si usa solo con --vista anni")};
-            if (vista != kVistaEquazione && opzioni.Presente(QStringLiteral("--obliquita")))
-                throw ErroreArgomenti{tr("--obliquita si usa solo con --vista equazione")};
+            for (const char* opzione : {"--obliquita", "--precisa", "--tempo"})
+                if (vista != kVistaEquazione && opzioni.Presente(QLatin1String(opzione)))
+                    throw ErroreArgomenti{tr("%1 si usa solo con --vista equazione").arg(QLatin1String(opzione))};
+            precisa = opzioni.Precisa();
             if (!testoInizio)
                 throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --inizio AAAA-MM-GG")};
             if (!testoFine)
@@ -175,9 +181,11 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     EsitoCorsa esito;
     QString sottotitolo = EsportaGrafico::Sottotitolo(inizio, fine, obliquita);
     if (equazione) {
-        esito = CorsaGrafico::Esegui({inizio, fine, obliquita}, equazione->Destinazione());
+        esito = CorsaGrafico::Esegui({inizio, fine, obliquita, precisa}, equazione->Destinazione());
         if (obliquita)
             equazione->ImpostaObliquita(*obliquita);
+        if (precisa)
+            equazione->ImpostaPrecisa(*precisa);
     } else if (vista == kVistaAnni) {
         esito = didattico->MostraAnni(anni);
         sottotitolo = EsportaGrafico::SottotitoloAnni(anni);

@@ -16,43 +16,50 @@
 namespace {
 
 const char* const kUso = QT_TRANSLATE_NOOP(
-    "ProgrammaTabella", "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
-                        "                             [--longitudine L [--meridiano M] [--ora-legale]]\n"
-                        "                             [--componenti] [--declinazione] [--eventi]\n"
-                        "\n"
-                        "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
-                        "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
-                        "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
-                        "\n"
-                        "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
-                        "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
-                        "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
-                        "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
-                        "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
-                        "  --longitudine L      aggiunge la colonna correzione_minuti: quanto aggiungere all'ora\n"
-                        "                       di una meridiana alla longitudine L (gradi, est positivo) per\n"
-                        "                       avere l'ora dell'orologio: equazione del tempo al mezzogiorno\n"
-                        "                       medio locale + 4 x (M - L) minuti (+ 60 con --ora-legale)\n"
-                        "  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)\n"
-                        "  --ora-legale         aggiunge l'ora legale, con la regola europea (dall'ultima\n"
-                        "                       domenica di marzo al giorno prima dell'ultima di ottobre)\n"
-                        "  --componenti         aggiunge le colonne componente_eccentricita_minuti e\n"
-                        "                       componente_obliquita_minuti: le due parti dell'equazione,\n"
-                        "                       dovute all'eccentricità dell'orbita e all'obliquità\n"
-                        "                       dell'eclittica (la loro somma differisce dall'equazione\n"
-                        "                       per il piccolo termine misto 4ye sen M cos 2L)\n"
-                        "  --declinazione       aggiunge la colonna declinazione_gradi: la declinazione\n"
-                        "                       apparente del Sole alle 0h del giorno\n"
-                        "  --eventi             al posto della tabella dei giorni, i massimi, i minimi e\n"
-                        "                       gli zeri della curva (e di quella con --obliquita), al minuto,\n"
-                        "                       in ora di Greenwich\n"
-                        "  --help               mostra questo aiuto\n"
-                        "  --version            mostra la versione\n"
-                        "\n"
-                        "Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]\n"
-                        "  [,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]\n"
-                        "Con --eventi: data_ora,curva,evento,equazione_minuti\n"
-                        "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n");
+    "ProgrammaTabella",
+    "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
+    "                             [--longitudine L [--meridiano M] [--ora-legale]]\n"
+    "                             [--precisa [--tempo UT|TT]] [--componenti] [--declinazione]\n"
+    "                             [--eventi]\n"
+    "\n"
+    "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
+    "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
+    "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
+    "\n"
+    "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
+    "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
+    "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
+    "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
+    "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
+    "  --longitudine L      aggiunge la colonna correzione_minuti: quanto aggiungere all'ora\n"
+    "                       di una meridiana alla longitudine L (gradi, est positivo) per\n"
+    "                       avere l'ora dell'orologio: equazione del tempo al mezzogiorno\n"
+    "                       medio locale + 4 x (M - L) minuti (+ 60 con --ora-legale)\n"
+    "  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)\n"
+    "  --ora-legale         aggiunge l'ora legale, con la regola europea (dall'ultima\n"
+    "                       domenica di marzo al giorno prima dell'ultima di ottobre)\n"
+    "  --precisa            aggiunge la colonna equazione_precisa_minuti: l'equazione\n"
+    "                       del tempo calcolata con le routine IAU (ERFA), entro un\n"
+    "                       secondo circa negli anni 1000-3000\n"
+    "  --tempo UT|TT        la scala di tempo della curva precisa: UT (predefinita),\n"
+    "                       le 0h del tempo universale, o TT, le 0h del tempo terrestre\n"
+    "  --componenti         aggiunge le colonne componente_eccentricita_minuti e\n"
+    "                       componente_obliquita_minuti: le due parti dell'equazione,\n"
+    "                       dovute all'eccentricità dell'orbita e all'obliquità\n"
+    "                       dell'eclittica (la loro somma differisce dall'equazione\n"
+    "                       per il piccolo termine misto 4ye sen M cos 2L)\n"
+    "  --declinazione       aggiunge la colonna declinazione_gradi: la declinazione\n"
+    "                       apparente del Sole alle 0h del giorno\n"
+    "  --eventi             al posto della tabella dei giorni, i massimi, i minimi e\n"
+    "                       gli zeri della curva (e di quella con --obliquita), al minuto,\n"
+    "                       in ora di Greenwich\n"
+    "  --help               mostra questo aiuto\n"
+    "  --version            mostra la versione\n"
+    "\n"
+    "Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]\n"
+    "  [,equazione_precisa_minuti][,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]\n"
+    "Con --eventi: data_ora,curva,evento,equazione_minuti\n"
+    "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n");
 
 const char* const kProgramma = "equazione-tempo-tabella";
 
@@ -132,26 +139,29 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     std::optional<double> obliquita;
     bool eventi = false;
     bool componenti = false;
+    std::optional<Equazione_Precisa_::Scala> precisa;
     bool declinazione = false;
     std::optional<CorrezioneMeridiana::Luogo> luogo;
     try {
-        const OpzioniRiga opzioni(argomenti,
-                                  {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
-                                   QStringLiteral("--longitudine"), QStringLiteral("--meridiano")},
-                                  {QStringLiteral("--eventi"), QStringLiteral("--ora-legale"),
-                                   QStringLiteral("--componenti"), QStringLiteral("--declinazione")});
+        const OpzioniRiga opzioni(
+            argomenti,
+            {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
+             QStringLiteral("--longitudine"), QStringLiteral("--meridiano"), QStringLiteral("--tempo")},
+            {QStringLiteral("--eventi"), QStringLiteral("--ora-legale"), QStringLiteral("--componenti"),
+             QStringLiteral("--declinazione"), QStringLiteral("--precisa")});
         if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
             return *stato;
         eventi = opzioni.Presente(QStringLiteral("--eventi"));
         // The events are instants of the curve, not days at a sundial.
         if (eventi)
-            for (const char* opzione :
-                 {"--longitudine", "--meridiano", "--ora-legale", "--componenti", "--declinazione"})
+            for (const char* opzione : {"--longitudine", "--meridiano", "--ora-legale", "--componenti",
+                                        "--declinazione", "--precisa", "--tempo"})
                 if (opzioni.Presente(QLatin1String(opzione)))
                     throw ErroreArgomenti{
                         ProgrammaTabella::tr("%1 non si usa con --eventi").arg(QLatin1String(opzione))};
         luogo = LeggiLuogo(opzioni);
         componenti = opzioni.Presente(QStringLiteral("--componenti"));
+        precisa = opzioni.Precisa();
         declinazione = opzioni.Presente(QStringLiteral("--declinazione"));
         if (const auto testo = opzioni.Valore(QStringLiteral("--inizio")))
             inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testo);
@@ -167,7 +177,7 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         return OpzioniRiga::Segnala(errore, kProgramma, tr("%1 (--help per l'uso)").arg(e.testo), 2);
     }
 
-    const RichiestaCorsa richiesta{*inizio, *fine, obliquita};
+    const RichiestaCorsa richiesta{*inizio, *fine, obliquita, precisa};
     if (eventi)
         return ScriviEventi(richiesta, uscita, errore);
 
@@ -176,6 +186,8 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     if (luogo)
         tabella.AggiungiCorrezione(
             [l = *luogo](TDateTime giorno) { return CorrezioneMeridiana::Correzione(giorno, l); });
+    if (precisa)
+        tabella.AggiungiPrecisa();
     if (componenti)
         tabella.AggiungiComponenti();
     if (declinazione)

@@ -395,6 +395,22 @@ For the table of values without a window: equazione-tempo-tabella --help
         <source>tempo medio locale = tempo vero %1 %2</source>
         <translation>local mean time = apparent solar time %1 %2</translation>
     </message>
+    <message>
+        <source>precisa, UT</source>
+        <translation>precise, UT</translation>
+    </message>
+    <message>
+        <source>precisa, TT</source>
+        <translation>precise, TT</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 s dalla curva rossa)</source>
+        <translation>%1: %2 (%3 s from the red curve)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MinutiSecondi</name>
@@ -455,6 +471,14 @@ For the table of values without a window: equazione-tempo-tabella --help
     <message>
         <source>valore non numerico per %1: %2</source>
         <translation>not a number for %1: %2</translation>
+    </message>
+    <message>
+        <source>--tempo richiede --precisa</source>
+        <translation>--tempo requires --precisa</translation>
+    </message>
+    <message>
+        <source>scala di tempo non riconosciuta per --tempo: %1 (UT o TT)</source>
+        <translation>unknown time scale for --tempo: %1 (UT or TT)</translation>
     </message>
 </context>
 <context>
@@ -543,64 +567,6 @@ check the scale</translation>
         <translation>the start %1 comes after the end %2</translation>
     </message>
     <message>
-        <source>Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
-                             [--vista equazione|componenti|analemma]
-                             --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]
-     equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni LxA]
-
-Disegna il grafico dell&apos;equazione del tempo (tempo medio meno tempo vero, in minuti)
-dall&apos;inizio alla fine compresi, come la finestra del programma, e lo salva in un file.
-Non apre finestre: funziona anche senza schermo.
-
-  --inizio AAAA-MM-GG    primo giorno del grafico
-  --fine AAAA-MM-GG      ultimo giorno del grafico
-  --obliquita N          aggiunge la curva blu, calcolata con l&apos;obliquità
-                         dell&apos;eclittica N in gradi (23.44 o 23,44)
-  --vista V              il grafico da disegnare (predefinito equazione):
-                         equazione   l&apos;equazione del tempo, come la finestra
-                         componenti  l&apos;equazione con le sue due parti, dovute
-                                     all&apos;eccentricità e all&apos;obliquità
-                         analemma    la declinazione del Sole contro l&apos;equazione
-                         anni        la curva di più anni da gennaio a dicembre
-  --anni A,B,...         con --vista anni: da 1 a 8 anni dal 1 al 9999
-  --uscita FILE          il file da scrivere; il formato segue l&apos;estensione:
-                         .png immagine, .svg grafica vettoriale, .pdf documento
-  --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),
-                         da 200 a 4000; predefinite 1600x900, per il PDF
-                         un foglio A4 orizzontale (842x595)
-  --help                 mostra questo aiuto
-  --version              mostra la versione
-</source>
-        <translation>Usage: equazione-tempo-grafico --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
-                               [--vista equazione|componenti|analemma]
-                               --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni WIDTHxHEIGHT]
-       equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni WxH]
-
-Draws the chart of the equation of time (mean time minus apparent time, in minutes)
-from the start to the end inclusive, as the program&apos;s window does, and saves it to a file.
-Opens no window: it works without a display too.
-
-  --inizio YYYY-MM-DD    first day of the chart
-  --fine YYYY-MM-DD      last day of the chart
-  --obliquita N          adds the blue curve, computed with an obliquity
-                         of the ecliptic of N degrees (23.44 or 23,44)
-  --vista V              the chart to draw (default equazione):
-                         equazione   the equation of time, as in the window
-                         componenti  the equation with its two parts, due to
-                                     the eccentricity and to the obliquity
-                         analemma    the Sun&apos;s declination against the equation
-                         anni        the curve of several years, January to December
-  --anni A,B,...         with --vista anni: 1 to 8 years from 1 to 9999
-  --uscita FILE          the file to write; the format follows the extension:
-                         .png image, .svg vector graphics, .pdf document
-  --dimensioni WxH       width and height in pixels (in points for the PDF),
-                         from 200 to 4000; default 1600x900, for the PDF
-                         an A4 landscape sheet (842x595)
-  --help                 show this help
-  --version              show the version
-</translation>
-    </message>
-    <message>
         <source>vista non riconosciuta per --vista: %1 (equazione, componenti, analemma o anni)</source>
         <translation>unknown view for --vista: %1 (equazione, componenti, analemma or anni)</translation>
     </message>
@@ -621,8 +587,72 @@ Opens no window: it works without a display too.
         <translation>--anni is used only with --vista anni</translation>
     </message>
     <message>
-        <source>--obliquita si usa solo con --vista equazione</source>
-        <translation>--obliquita is used only with --vista equazione</translation>
+        <source>Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
+                             [--precisa [--tempo UT|TT]] [--vista equazione|componenti|analemma]
+                             --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]
+     equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni LxA]
+
+Disegna il grafico dell&apos;equazione del tempo (tempo medio meno tempo vero, in minuti)
+dall&apos;inizio alla fine compresi, come la finestra del programma, e lo salva in un file.
+Non apre finestre: funziona anche senza schermo.
+
+  --inizio AAAA-MM-GG    primo giorno del grafico
+  --fine AAAA-MM-GG      ultimo giorno del grafico
+  --obliquita N          aggiunge la curva blu, calcolata con l&apos;obliquità
+                         dell&apos;eclittica N in gradi (23.44 o 23,44)
+  --precisa              aggiunge la curva precisa (verde), calcolata con le
+                         routine IAU (ERFA)
+  --tempo UT|TT          la sua scala di tempo: UT (predefinita) o TT
+  --vista V              il grafico da disegnare (predefinito equazione):
+                         equazione   l&apos;equazione del tempo, come la finestra
+                         componenti  l&apos;equazione con le sue due parti, dovute
+                                     all&apos;eccentricità e all&apos;obliquità
+                         analemma    la declinazione del Sole contro l&apos;equazione
+                         anni        la curva di più anni da gennaio a dicembre
+  --anni A,B,...         con --vista anni: da 1 a 8 anni dal 1 al 9999
+  --uscita FILE          il file da scrivere; il formato segue l&apos;estensione:
+                         .png immagine, .svg grafica vettoriale, .pdf documento
+  --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),
+                         da 200 a 4000; predefinite 1600x900, per il PDF
+                         un foglio A4 orizzontale (842x595)
+  --help                 mostra questo aiuto
+  --version              mostra la versione
+</source>
+        <translation>Usage: equazione-tempo-grafico --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
+                               [--precisa [--tempo UT|TT]] [--vista equazione|componenti|analemma]
+                               --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni WIDTHxHEIGHT]
+       equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni WxH]
+
+Draws the chart of the equation of time (mean time minus apparent time, in minutes)
+from the start to the end inclusive, as the program&apos;s window does, and saves it to a file.
+Opens no window: it works without a display too.
+
+  --inizio YYYY-MM-DD    first day of the chart
+  --fine YYYY-MM-DD      last day of the chart
+  --obliquita N          adds the blue curve, computed with an obliquity
+                         of the ecliptic of N degrees (23.44 or 23,44)
+  --precisa              adds the precise curve (green), computed with the
+                         IAU&apos;s routines (ERFA)
+  --tempo UT|TT          its time scale: UT (default) or TT
+  --vista V              the chart to draw (default equazione):
+                         equazione   the equation of time, as in the window
+                         componenti  the equation with its two parts, due to
+                                     the eccentricity and to the obliquity
+                         analemma    the Sun&apos;s declination against the equation
+                         anni        the curve of several years, January to December
+  --anni A,B,...         with --vista anni: 1 to 8 years from 1 to 9999
+  --uscita FILE          the file to write; the format follows the extension:
+                         .png image, .svg vector graphics, .pdf document
+  --dimensioni WxH       width and height in pixels (in points for the PDF),
+                         from 200 to 4000; default 1600x900, for the PDF
+                         an A4 landscape sheet (842x595)
+  --help                 show this help
+  --version              show the version
+</translation>
+    </message>
+    <message>
+        <source>%1 si usa solo con --vista equazione</source>
+        <translation>%1 is used only with --vista equazione</translation>
     </message>
 </context>
 <context>
@@ -772,7 +802,8 @@ Columns: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti
     <message>
         <source>Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
                              [--longitudine L [--meridiano M] [--ora-legale]]
-                             [--componenti] [--declinazione] [--eventi]
+                             [--precisa [--tempo UT|TT]] [--componenti] [--declinazione]
+                             [--eventi]
 
 Scrive sullo standard output, in formato CSV, l&apos;equazione del tempo in minuti
 (tempo medio meno tempo vero) per ogni giorno dall&apos;inizio alla fine compresi.
@@ -790,6 +821,11 @@ Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.
   --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)
   --ora-legale         aggiunge l&apos;ora legale, con la regola europea (dall&apos;ultima
                        domenica di marzo al giorno prima dell&apos;ultima di ottobre)
+  --precisa            aggiunge la colonna equazione_precisa_minuti: l&apos;equazione
+                       del tempo calcolata con le routine IAU (ERFA), entro un
+                       secondo circa negli anni 1000-3000
+  --tempo UT|TT        la scala di tempo della curva precisa: UT (predefinita),
+                       le 0h del tempo universale, o TT, le 0h del tempo terrestre
   --componenti         aggiunge le colonne componente_eccentricita_minuti e
                        componente_obliquita_minuti: le due parti dell&apos;equazione,
                        dovute all&apos;eccentricità dell&apos;orbita e all&apos;obliquità
@@ -804,13 +840,14 @@ Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.
   --version            mostra la versione
 
 Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
-  [,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]
+  [,equazione_precisa_minuti][,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]
 Con --eventi: data_ora,curva,evento,equazione_minuti
   (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)
 </source>
         <translation>Usage: equazione-tempo-tabella --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
                                [--longitudine L [--meridiano M] [--ora-legale]]
-                               [--componenti] [--declinazione] [--eventi]
+                               [--precisa [--tempo UT|TT]] [--componenti] [--declinazione]
+                               [--eventi]
 
 Writes to standard output, as CSV, the equation of time in minutes
 (mean time minus apparent time) for every day from the start to the end inclusive.
@@ -828,6 +865,11 @@ Dates run from 0001-01-01 to 9999-12-31, in the Gregorian calendar.
   --meridiano M        the meridian of the time zone, in degrees (default 15)
   --ora-legale         adds summer time, by the European rule (from the last
                        Sunday of March to the day before the last one of October)
+  --precisa            adds the column equazione_precisa_minuti: the equation
+                       of time computed with the IAU&apos;s routines (ERFA), within
+                       about a second in the years 1000-3000
+  --tempo UT|TT        the precise curve&apos;s time scale: UT (default), 0h of
+                       Universal Time, or TT, 0h of Terrestrial Time
   --componenti         adds the columns componente_eccentricita_minuti and
                        componente_obliquita_minuti: the two parts of the equation,
                        due to the eccentricity of the orbit and to the obliquity
@@ -842,7 +884,7 @@ Dates run from 0001-01-01 to 9999-12-31, in the Gregorian calendar.
   --version            show the version
 
 Columns: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
-  [,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]
+  [,equazione_precisa_minuti][,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]
 With --eventi: data_ora,curva,evento,equazione_minuti
   (data_ora YYYY-MM-DDThh:mm; curva equazione or obliquita; evento massimo, minimo or zero)
 </translation>
@@ -1068,6 +1110,17 @@ La vista &quot;Analemma&quot; disegna la declinazione del Sole contro l&apos;equ
 tempo: in un anno, la figura a otto. La vista &quot;Confronto fra anni&quot; mostra come
 la curva cambia nei millenni, perché il perielio si sposta rispetto ai solstizi
 (coincidevano intorno al 1246).
+
+La curva precisa (menu &quot;Curva precisa&quot;)
+
+La formula è una serie di cinque termini negli elementi medi del Sole: entro circa
+5 secondi di un calcolo accurato negli anni 1000-3000, oltre 20 secondi nell&apos;anno
+5000. La curva verde è calcolata con le routine dell&apos;Unione Astronomica
+Internazionale (ERFA): posizione apparente del Sole e tempo siderale, entro un
+secondo circa negli anni 1000-3000. Un orologio segna il tempo universale (UT),
+la formula è scritta nel tempo terrestre (TT), uniforme: la differenza (Delta T,
+Espenak e Meeus 2006) è di circa un minuto oggi e di ore nell&apos;antichità, e la sua
+incertezza arriva a minuti prima del 500 e dopo il 2500.
 </source>
         <translation>The chart&apos;s views (&quot;View&quot; menu)
 
@@ -1080,6 +1133,17 @@ The &quot;Analemma&quot; view draws the Sun&apos;s declination against the equat
 over a year, the figure eight. The &quot;Years compared&quot; view shows how the curve
 changes over the millennia, as perihelion moves against the solstices
 (they coincided around 1246).
+
+The precise curve (&quot;Precise curve&quot; menu)
+
+The formula is a five-term series in the Sun&apos;s mean elements: within about
+5 seconds of an accurate computation in the years 1000-3000, over 20 seconds in
+the year 5000. The green curve is computed with the routines of the International
+Astronomical Union (ERFA): the Sun&apos;s apparent position and sidereal time, within
+about a second in the years 1000-3000. A clock keeps Universal Time (UT), the
+formula is written in Terrestrial Time (TT), a uniform one: the difference (Delta T,
+Espenak and Meeus 2006) is about a minute today and hours in antiquity, and its
+uncertainty reaches minutes before 500 and after 2500.
 </translation>
     </message>
 </context>
@@ -1577,6 +1641,22 @@ earlier than the start day!</translation>
         <source>Anni non validi: %1</source>
         <translation>Invalid years: %1</translation>
     </message>
+    <message>
+        <source>Curva precisa</source>
+        <translation>Precise curve</translation>
+    </message>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Tempo universale (UT)</source>
+        <translation>Universal Time (UT)</translation>
+    </message>
+    <message>
+        <source>Tempo terrestre (TT)</source>
+        <translation>Terrestrial Time (TT)</translation>
+    </message>
 </context>
 <context>
     <name>TSetDataDlg</name>
@@ -1650,6 +1730,10 @@ earlier than the start day!</translation>
     <message>
         <source>scrittura della tabella non riuscita</source>
         <translation>writing the table failed</translation>
+    </message>
+    <message>
+        <source>curva precisa mancante</source>
+        <translation>precise curve missing</translation>
     </message>
 </context>
 </TS>

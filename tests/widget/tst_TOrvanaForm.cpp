@@ -636,11 +636,11 @@ void TestOrvanaForm::menuInfo()
     finestra->Info1->trigger();
     QCOMPARE(titolo, QStringLiteral("Informazioni sul Programma Orvana"));
     // The text as it always was, then the teaching views.
-    const QStringList viste = TInfoDlg::TestoViste().split(QLatin1Char('\n'));
+    const QStringList viste = TInfoDlg::TestoAggiunte().split(QLatin1Char('\n'));
     QCOMPARE(righe.size(), 42 + viste.size());
     QCOMPARE(righe.mid(0, 42), TInfoDlg::Testo().split(QLatin1Char('\n')));
     QCOMPARE(righe.mid(42), viste);
-    QVERIFY(TInfoDlg::TestoViste().contains(QStringLiteral("4*e*y*sen(M)*cos(2*L)")));
+    QVERIFY(TInfoDlg::TestoAggiunte().contains(QStringLiteral("4*e*y*sen(M)*cos(2*L)")));
     QCOMPARE(righe[0], QStringLiteral("Programma Orvana per il calcolo dell'Equazione del Tempo"));
     QCOMPARE(righe[28], QStringLiteral("Autore del Programma : Quintaro   1/2/2003"));
     QVERIFY(righe[32].endsWith(QStringLiteral("@example.org")));

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+
+// The precise equation of time: mean solar time minus apparent solar time,
+// with mean solar time = UT1 and apparent solar time = the Greenwich hour
+// angle of the true Sun + 12 h, i.e. UT1 - (GAST - alpha + 12 h), reduced to
+// +-12 h, in minutes. Built on ERFA, the IAU's SOFA routines in C:
+// - the full chain (Completa): the Earth's barycentric and heliocentric
+//   position and velocity (eraEpv00), the Sun's light time, annual aberration
+//   (eraAb), bias-precession-nutation IAU 2006/2000A (eraPnm06a) to the Sun's
+//   apparent right ascension of date alpha, Greenwich apparent sidereal time
+//   IAU 2006 from that matrix (eraGst06);
+// - the fast chain of a run over many days (Giorni): the same on a grid of
+//   days, with the Earth-Moon barycentre from eraPlan94, the IAU 2000B
+//   nutation (eraPnm00b), interpolated to each day, and the Earth's monthly
+//   motion about that barycentre added day by day from the Moon's mean
+//   elongation (eraFad03).
+// Time scales: UT, the instant 0h UT1 of each date, TT = UT1 + Delta T; TT,
+// the instant 0h TT, Delta T = 0 (the scale the five-term series is written
+// in). Julian days as the program's: dates before 1582-10-15 Julian, after
+// Gregorian; any day of the years 1 to 9999 is accepted, ERFA's models being
+// meant for 1000-3000 (Plan94) and 1900-2100 (Epv00) and degrading outside.
+class Equazione_Precisa_
+{
+public:
+    enum class Scala { UT, TT };
+
+    // Delta T = TT - UT1 in seconds for the decimal year y (year + (month -
+    // 0.5) / 12), by the polynomial expressions of Espenak and Meeus (2006),
+    // published with the Five Millennium Canon of Solar Eclipses, over -500 to
+    // 2150, and the long-term parabola -20 + 32 u^2, u = (y - 1820) / 100,
+    // outside it.
+    static double Delta_T(double anno);
+    // Delta T at a Julian day, y from the day's calendar date (Julian before
+    // 1582-10-15, Gregorian after).
+    static double Delta_T_Giorno(double giornoGiuliano);
+
+    // Minutes, by the full chain, at the Julian day (0h or any instant) read
+    // in the given scale.
+    static double Completa(double giornoGiuliano, Scala scala);
+
+    // quanti consecutive days from the Julian day at 0h giornoGiulianoZero,
+    // read in the given scale: serie holds the five-term series of each day
+    // (the red curve, its time argument the same Julian day), precisa
+    // receives the precise value. Within 0.1 s of the full chain over
+    // 1000-3000 (the tests measure it).
+    static void Giorni(double giornoGiulianoZero, std::size_t quanti, Scala scala, const double* serie,
+                       double* precisa);
+};

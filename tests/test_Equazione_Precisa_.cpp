@@ -1,0 +1,110 @@
+#include "astro/Equazione_Precisa_.h"
+
+#include "astro/Coordinate_Solari_.h"
+#include "astro/Julian_Day_.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Scala = Equazione_Precisa_::Scala;
+
+// Julian day at 0h of a Gregorian date (Meeus, chapter 7).
+double GiornoGregoriano(int anno, int mese, int giorno)
+{
+    if (mese <= 2) {
+        anno -= 1;
+        mese += 12;
+    }
+    const int a = anno / 100;
+    const int b = 2 - a + a / 4;
+    return std::floor(365.25 * (anno + 4716)) + std::floor(30.6001 * (mese + 1)) + giorno + b - 1524.5;
+}
+
+// Values of Delta T published with the polynomials (Espenak and Meeus, the
+// table of historical values the expressions were fitted to), seconds.
+TEST(EquazionePrecisa, DeltaTAtPublishedYears)
+{
+    const struct
+    {
+        double anno, secondi, tolleranza;
+    } casi[] = {
+        {-500.0, 17190.0, 50.0}, {0.0, 10580.0, 20.0}, {500.0, 5710.0, 20.0}, {1000.0, 1570.0, 10.0},
+        {1600.0, 120.0, 1.0},    {1700.0, 9.0, 1.0},   {1800.0, 13.7, 0.5},  {1900.0, -2.7, 0.5},
+        {1950.0, 29.1, 0.2},     {2000.0, 63.8, 0.2},
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(Equazione_Precisa_::Delta_T(c.anno), c.secondi, c.tolleranza) << c.anno;
+    // The long-term parabola outside -500..2150, and no step where it takes over.
+    EXPECT_DOUBLE_EQ(Equazione_Precisa_::Delta_T(3000.0), -20.0 + 32.0 * 11.8 * 11.8);
+    EXPECT_NEAR(Equazione_Precisa_::Delta_T(2149.9999), Equazione_Precisa_::Delta_T(2150.0), 0.01);
+    // y = year + (month - 0.5) / 12: 15 July 2000 is y = 2000.54.
+    EXPECT_DOUBLE_EQ(Equazione_Precisa_::Delta_T_Giorno(GiornoGregoriano(2000, 7, 15)),
+                     Equazione_Precisa_::Delta_T(2000.0 + 6.5 / 12.0));
+    // Across the 1582 seam the calendar changes, the instant does not.
+    EXPECT_NEAR(Equazione_Precisa_::Delta_T_Giorno(2299160.5), Equazione_Precisa_::Delta_T_Giorno(2299159.5), 0.1);
+}
+
+// The run's fast chain against ERFA's full chain, three dates a century from
+// 1000 to 3000, in both scales, and across the 1582 seam: within a second.
+TEST(EquazionePrecisa, TheRunIsWithinASecondOfTheFullChain)
+{
+    std::vector<double> inizi;
+    for (int anno = 1000; anno <= 3000; anno += 100)
+        for (int mese : {2, 6, 11})
+            inizi.push_back(GiornoGregoriano(anno, mese, 1));
+    inizi.push_back(2299150.5);
+    for (Scala scala : {Scala::UT, Scala::TT}) {
+        double peggiore = 0.0;
+        for (double inizio : inizi) {
+            const std::size_t giorni = 30;
+            std::vector<double> serie(giorni);
+            std::vector<double> precisa(giorni);
+            for (std::size_t i = 0; i < giorni; ++i)
+                serie[i] = Coordinate_Solari_(Julian_Day_::Secoli_Da(inizio + static_cast<double>(i))).Equazione_Minuti();
+            Equazione_Precisa_::Giorni(inizio, giorni, scala, serie.data(), precisa.data());
+            for (std::size_t i = 0; i < giorni; i += 7) {
+                const double scarto =
+                    std::fabs(precisa[i] - Equazione_Precisa_::Completa(inizio + static_cast<double>(i), scala)) * 60.0;
+                peggiore = std::max(peggiore, scarto);
+                EXPECT_LT(scarto, 1.0) << "Julian day " << inizio + static_cast<double>(i);
+            }
+        }
+        // What the README states.
+        EXPECT_LT(peggiore, 0.6);
+    }
+}
+
+// The series itself: within 6 s of the full chain in 1000-3000 (TT, its own
+// scale), further off beyond.
+TEST(EquazionePrecisa, HowFarTheSeriesIs)
+{
+    for (int anno = 1000; anno <= 3000; anno += 250) {
+        const double giorno = GiornoGregoriano(anno, 2, 11);
+        const double serie = Coordinate_Solari_(Julian_Day_::Secoli_Da(giorno)).Equazione_Minuti();
+        EXPECT_NEAR(serie, Equazione_Precisa_::Completa(giorno, Scala::TT), 6.0 / 60.0) << anno;
+    }
+}
+
+// The same instant read in both scales: 0h UT1 is Delta T later in TT. The
+// two values then differ only by the sidereal day's excess over Delta T
+// (sidereal time runs 1.0027379 times as fast as UT1).
+TEST(EquazionePrecisa, TheTwoScalesDifferByDeltaT)
+{
+    for (const double giorno : {GiornoGregoriano(1000, 3, 1), GiornoGregoriano(2026, 2, 11), 2299160.5}) {
+        const double deltaT = Equazione_Precisa_::Delta_T_Giorno(giorno);
+        const double ut = Equazione_Precisa_::Completa(giorno, Scala::UT);
+        const double tt = Equazione_Precisa_::Completa(giorno + deltaT / 86400.0, Scala::TT);
+        EXPECT_NEAR(tt - ut, -0.0027379 * deltaT / 60.0, 1e-4) << giorno;
+        // Read at the same Julian day, the curve has moved on by Delta T: for
+        // centuries of it, by seconds.
+        if (deltaT > 1000.0) {
+            EXPECT_GT(std::fabs(ut - Equazione_Precisa_::Completa(giorno, Scala::TT)) * 60.0, 0.1) << giorno;
+        }
+    }
+}
+
+} // namespace

@@ -36,8 +36,8 @@ constexpr int kNodiPrima = kNodiInterpolazione / 2 - 1;
 // The equation of time in radians from the Sun's natural direction from the
 // Earth (unit vector, GCRS), its distance (au), the Earth's barycentric
 // velocity (au/day), the bias-precession-nutation matrix, UT1 and TT.
-double Equazione(double direzione[3], double distanza, const double velocita[3], double matrice[3][3],
-                 double ut1, double tt, double* declinazione = nullptr)
+double Equazione(double direzione[3], double distanza, const double velocita[3], double matrice[3][3], double ut1,
+                 double tt, double* declinazione = nullptr)
 {
     double v[3];
     for (int i = 0; i < 3; ++i)
@@ -142,9 +142,8 @@ double Equazione_Precisa_::Delta_T(double y)
     }
     if (y < 1600.0) {
         const double u = (y - 1000.0) / 100.0;
-        return 1574.2 +
-               u * (-556.01 +
-                    u * (71.23472 + u * (0.319781 + u * (-0.8503463 + u * (-0.005050998 + u * 0.0083572073)))));
+        return 1574.2 + u * (-556.01 + u * (71.23472 +
+                                            u * (0.319781 + u * (-0.8503463 + u * (-0.005050998 + u * 0.0083572073)))));
     }
     if (y < 1700.0) {
         const double t = y - 1600.0;
@@ -156,11 +155,10 @@ double Equazione_Precisa_::Delta_T(double y)
     }
     if (y < 1860.0) {
         const double t = y - 1800.0;
-        return 13.72 +
-               t * (-0.332447 +
-                    t * (0.0068612 +
-                         t * (0.0041116 + t * (-0.00037436 + t * (0.0000121272 + t * (-0.0000001699 +
-                                                                                       t * 0.000000000875))))));
+        return 13.72 + t * (-0.332447 +
+                            t * (0.0068612 +
+                                 t * (0.0041116 + t * (-0.00037436 + t * (0.0000121272 +
+                                                                          t * (-0.0000001699 + t * 0.000000000875))))));
     }
     if (y < 1900.0) {
         const double t = y - 1860.0;

@@ -140,6 +140,23 @@ void BM_Tabella(benchmark::State& stato)
     stato.SetItemsProcessed(stato.iterations() * giorni);
 }
 
+// The run with the precise curve (UT) beside the red one, as the window draws
+// them with "Curva precisa".
+void BM_Precisa(benchmark::State& stato)
+{
+    const long giorni = stato.range(0);
+    const TDateTime inizio = Inizio(giorni);
+    const RichiestaCorsa richiesta{inizio, inizio + static_cast<double>(giorni - 1), std::nullopt,
+                                   Equazione_Precisa_::Scala::UT};
+    for (auto _ : stato) {
+        ValoriGiorni valori;
+        if (!CorsaGrafico::Esegui(richiesta, valori) || valori.precisa.size() != static_cast<std::size_t>(giorni))
+            stato.SkipWithError("run failed");
+        benchmark::DoNotOptimize(valori.precisa.data());
+    }
+    stato.SetItemsProcessed(stato.iterations() * giorni);
+}
+
 void BM_Pavimento(benchmark::State& stato)
 {
     const long giorni = stato.range(0);
@@ -164,4 +181,10 @@ BENCHMARK(BM_CorsaSerieRiusate)->Apply(Intervalli);
 BENCHMARK(BM_Pavimento)->Apply(Intervalli);
 BENCHMARK(BM_Eventi)->Apply(Intervalli);
 BENCHMARK(BM_Tabella)->Apply(Intervalli);
+BENCHMARK(BM_Precisa)
+    ->Args({365, 0})
+    ->Args({36525, 0})
+    ->Args({3652059, 0})
+    ->ArgNames({"giorni", "obliquita"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

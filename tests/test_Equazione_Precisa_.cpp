@@ -33,7 +33,7 @@ TEST(EquazionePrecisa, DeltaTAtPublishedYears)
         double anno, secondi, tolleranza;
     } casi[] = {
         {-500.0, 17190.0, 50.0}, {0.0, 10580.0, 20.0}, {500.0, 5710.0, 20.0}, {1000.0, 1570.0, 10.0},
-        {1600.0, 120.0, 1.0},    {1700.0, 9.0, 1.0},   {1800.0, 13.7, 0.5},  {1900.0, -2.7, 0.5},
+        {1600.0, 120.0, 1.0},    {1700.0, 9.0, 1.0},   {1800.0, 13.7, 0.5},   {1900.0, -2.7, 0.5},
         {1950.0, 29.1, 0.2},     {2000.0, 63.8, 0.2},
     };
     for (const auto& c : casi)
@@ -64,7 +64,8 @@ TEST(EquazionePrecisa, TheRunIsWithinASecondOfTheFullChain)
             std::vector<double> serie(giorni);
             std::vector<double> precisa(giorni);
             for (std::size_t i = 0; i < giorni; ++i)
-                serie[i] = Coordinate_Solari_(Julian_Day_::Secoli_Da(inizio + static_cast<double>(i))).Equazione_Minuti();
+                serie[i] =
+                    Coordinate_Solari_(Julian_Day_::Secoli_Da(inizio + static_cast<double>(i))).Equazione_Minuti();
             Equazione_Precisa_::Giorni(inizio, giorni, scala, serie.data(), precisa.data());
             for (std::size_t i = 0; i < giorni; i += 7) {
                 const double scarto =

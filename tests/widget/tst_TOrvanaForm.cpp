@@ -90,6 +90,7 @@ private slots:
     void passiMinimiDelleEtichette();
     void vistePerLaLezione();
     void anniDaConfrontare();
+    void curvaPrecisa();
 
 private:
     std::unique_ptr<TOrvanaForm> Crea();
@@ -1206,4 +1207,35 @@ void TestOrvanaForm::anniDaConfrontare()
     finestra->show();
     finestra->VistaAnni1->trigger();
     QCOMPARE(finestra->Chart2->CurveDisegnate().size(), 3u);
+}
+
+// "Curva precisa": the green curve in the scale chosen, drawn again at once
+// over a drawn chart, named in the hover text with its gap from the red one.
+void TestOrvanaForm::curvaPrecisa()
+{
+    QVERIFY(Grafico2003());
+    QCOMPARE(finestra->Precisa1->title(), QStringLiteral("Curva precisa"));
+    QVERIFY(finestra->PrecisaNessuna1->isChecked());
+    SerieQcp& verde = finestra->Chart1->SeriePrecisa();
+    QCOMPARE(verde.Grafico()->dataCount(), 0);
+    const int x = qRound(finestra->Chart1->xAxis->coordToPixel(Giorno(2003, 2, 11)));
+    const QPoint punto(x, finestra->Chart1->axisRect()->center().y());
+    for (QAction* scala : {finestra->PrecisaUT1, finestra->PrecisaTT1}) {
+        scala->trigger();
+        QCOMPARE(verde.Grafico()->dataCount(), 365);
+        const QString nome =
+            scala == finestra->PrecisaUT1 ? QStringLiteral("precisa, UT") : QStringLiteral("precisa, TT");
+        QCOMPARE(finestra->Chart1->NomePrecisa(), nome);
+        const QString testo = finestra->Chart1->TestoSuggerimento(punto);
+        QVERIFY2(testo.contains(nome + QStringLiteral(": +14 min ")), qPrintable(testo));
+        QVERIFY2(testo.contains(QStringLiteral(" s dalla curva rossa)")), qPrintable(testo));
+        // Within seconds of the red curve.
+        const double scarto =
+            verde.Grafico()->data()->at(41)->value - Grafico(finestra->Series1)->data()->at(41)->value;
+        QVERIFY(std::fabs(scarto) < 10.0 / 60.0);
+    }
+    finestra->PrecisaNessuna1->trigger();
+    QCOMPARE(verde.Grafico()->dataCount(), 0);
+    QVERIFY(!finestra->Chart1->TestoSuggerimento(punto).contains(QStringLiteral("precisa")));
+    QVERIFY(modali->Viste().empty());
 }

@@ -29,8 +29,8 @@ constexpr double kSpostamentoLunare = (1.0 / (1.0 + 81.30057)) * (385000.5 / (ER
 
 // Days between the nodes of the fast chain and nodes of each interpolation,
 // half of them on each side of a day.
-constexpr int kPasso = 16;
-constexpr int kNodiInterpolazione = 10;
+constexpr int kPasso = 20;
+constexpr int kNodiInterpolazione = 12;
 constexpr int kNodiPrima = kNodiInterpolazione / 2 - 1;
 
 // The equation of time in radians from the Sun's natural direction from the

@@ -12,7 +12,7 @@
 //   apparent right ascension of date alpha, Greenwich apparent sidereal time
 //   IAU 2006 from that matrix (eraGst06);
 // - the fast chain of a run over many days (Giorni): the same on a grid of
-//   days, with the Earth-Moon barycentre from eraPlan94, the IAU 2000B
+//   days 20 apart, with the Earth-Moon barycentre from eraPlan94, the IAU 2000B
 //   nutation (eraPnm00b), interpolated to each day, and the Earth's monthly
 //   motion about that barycentre added day by day from the Moon's mean
 //   elongation (eraFad03).
@@ -43,7 +43,7 @@ public:
     // quanti consecutive days from the Julian day at 0h giornoGiulianoZero,
     // read in the given scale: serie holds the five-term series of each day
     // (the red curve, its time argument the same Julian day), precisa
-    // receives the precise value. Within 0.1 s of the full chain over
+    // receives the precise value. Within 0.6 s of the full chain over
     // 1000-3000 (the tests measure it).
     static void Giorni(double giornoGiulianoZero, std::size_t quanti, Scala scala, const double* serie,
                        double* precisa);

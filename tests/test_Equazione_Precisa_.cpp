@@ -3,9 +3,13 @@
 #include "astro/Coordinate_Solari_.h"
 #include "astro/Julian_Day_.h"
 
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
+#include <libnova/earth.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -105,6 +109,91 @@ TEST(EquazionePrecisa, TheTwoScalesDifferByDeltaT)
         if (deltaT > 1000.0) {
             EXPECT_GT(std::fabs(ut - Equazione_Precisa_::Completa(giorno, Scala::TT)) * 60.0, 0.1) << giorno;
         }
+    }
+}
+
+// A second model for the eras ERFA's are not made for: the Earth's heliocentric
+// position by VSOP87 (libnova, Meeus's series, equatorial J2000), annual
+// aberration from its velocity, ERFA's long-term precession (Vondrak et al.
+// 2011, valid for 200,000 years, eraLtpb) and sidereal time as the Earth
+// rotation angle minus the equation of origins of that matrix; no nutation
+// (its effect on the equation of time stays under 0.3 s). Minutes.
+double ModelloLungo(double ut1, double tt)
+{
+    const auto sole = [](double giorno, double p[3]) {
+        ln_rect_posn terra;
+        ln_get_earth_rect_helio(giorno, &terra);
+        p[0] = -terra.X;
+        p[1] = -terra.Y;
+        p[2] = -terra.Z;
+    };
+    double p[3], prima[3], dopo[3];
+    sole(tt, p);
+    sole(tt - 0.5, prima);
+    sole(tt + 0.5, dopo);
+    double distanza = 0.0;
+    double direzione[3];
+    eraPn(p, &distanza, direzione);
+    double v[3];
+    for (int i = 0; i < 3; ++i)
+        v[i] = -(dopo[i] - prima[i]) / ERFA_DC;
+    double apparente[3];
+    eraAb(direzione, v, distanza, std::sqrt(1.0 - eraPdp(v, v)), apparente);
+    double matrice[3][3];
+    eraLtpb(2000.0 + (tt - ERFA_DJ00) / 365.25, matrice);
+    double diData[3];
+    eraRxp(matrice, apparente, diData);
+    const double ascensioneRetta = std::atan2(diData[1], diData[0]);
+    const double siderale = eraEra00(2400000.5, ut1 - 2400000.5) - eraEors(matrice, 0.0);
+    const double orario = ERFA_D2PI * ((ut1 - 2400000.5) - std::floor(ut1 - 2400000.5));
+    return eraAnpm(orario - (siderale - ascensioneRetta + ERFA_DPI)) * 720.0 / ERFA_DPI;
+}
+
+// The error band of the README, era by era: over a year from 1 January, every
+// third day, the largest gaps in seconds between the series, the run's
+// precise curve, ERFA's full chain (in TT, and the series against it in UT)
+// and the second model. Printed, and held to
+// what the README says.
+TEST(EquazionePrecisa, TheErrorBandEraByEra)
+{
+    const struct
+    {
+        double anno;
+        double serieErfa, serieErfaUt, serieLungo, corsaErfa, erfaLungo;
+    } ere[] = {
+        // year, then the most each gap may be (the README's figures rounded up)
+        {1, 11, 29, 15, 0.6, 20},           {500, 8, 17, 7, 0.5, 9},  {1000, 4, 6, 5, 0.6, 3},
+        {2000, 4, 4, 4, 0.4, 0.3},          {3000, 5, 15, 7, 0.5, 3}, {5000, 21, 85, 86, 2.2, 67},
+        {9999, 1050, 1680, 1220, 70, 2260},
+    };
+    std::printf("year  series-ERFA  series-ERFA(UT)  series-long  run-ERFA  ERFA-long   (s)\n");
+    for (const auto& era : ere) {
+        const double inizio = std::floor(2451544.5 + (era.anno - 2000.0) * 365.25) + 0.5;
+        const std::size_t giorni = 366;
+        std::vector<double> serie(giorni);
+        std::vector<double> precisa(giorni);
+        for (std::size_t i = 0; i < giorni; ++i)
+            serie[i] = Coordinate_Solari_(Julian_Day_::Secoli_Da(inizio + static_cast<double>(i))).Equazione_Minuti();
+        Equazione_Precisa_::Giorni(inizio, giorni, Scala::TT, serie.data(), precisa.data());
+        double serieErfa = 0.0, serieErfaUt = 0.0, serieLungo = 0.0, corsaErfa = 0.0, erfaLungo = 0.0;
+        for (std::size_t i = 0; i < giorni; i += 3) {
+            const double giorno = inizio + static_cast<double>(i);
+            const double completa = Equazione_Precisa_::Completa(giorno, Scala::TT);
+            const double lungo = ModelloLungo(giorno, giorno);
+            serieErfa = std::max(serieErfa, std::fabs(serie[i] - completa) * 60.0);
+            serieErfaUt =
+                std::max(serieErfaUt, std::fabs(serie[i] - Equazione_Precisa_::Completa(giorno, Scala::UT)) * 60.0);
+            serieLungo = std::max(serieLungo, std::fabs(serie[i] - lungo) * 60.0);
+            corsaErfa = std::max(corsaErfa, std::fabs(precisa[i] - completa) * 60.0);
+            erfaLungo = std::max(erfaLungo, std::fabs(completa - lungo) * 60.0);
+        }
+        std::printf("%4.0f  %11.2f  %15.2f  %11.2f  %8.2f  %9.2f\n", era.anno, serieErfa, serieErfaUt, serieLungo,
+                    corsaErfa, erfaLungo);
+        EXPECT_LT(serieErfa, era.serieErfa) << era.anno;
+        EXPECT_LT(serieErfaUt, era.serieErfaUt) << era.anno;
+        EXPECT_LT(serieLungo, era.serieLungo) << era.anno;
+        EXPECT_LT(corsaErfa, era.corsaErfa) << era.anno;
+        EXPECT_LT(erfaLungo, era.erfaLungo) << era.anno;
     }
 }
 

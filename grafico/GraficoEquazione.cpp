@@ -40,7 +40,8 @@ QString NomeSerie(int indice)
     return QStringLiteral("Series%1").arg(indice + 1);
 }
 
-// The precise curve's colour.
+// The precise curve's colour; drawn one pixel wide, so that the red curve it
+// follows within seconds shows on both sides of it.
 const QColor kVerdePrecisa(0, 150, 0);
 
 // What a page adds between the axis and its dates.
@@ -141,7 +142,7 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore),
     for (QCPGraph*& grafico : verdi) {
         grafico = addGraph(xAxis, yAxis);
         grafico->setName(NomeSerie(3));
-        grafico->setPen(QPen(kVerdePrecisa, 2));
+        grafico->setPen(QPen(kVerdePrecisa, 1));
         grafico->setLineStyle(QCPGraph::lsLine);
     }
     serie[3] = std::make_unique<SerieQcp>(verdi[0], verdi[1], [this] { DatiCambiati(); });

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing (Debian 12), builds, then starts the program
 # ("avvia") or runs every test ("test").
 set -euo pipefail

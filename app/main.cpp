@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Avvio.h"
 #include "base/Lingua.h"
+#include "base/Versione.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -45,7 +47,7 @@ int main(int argc, char* argv[])
         if (risposta && std::strcmp(risposta, "--help") == 0)
             return Scrivi(stdout, QCoreApplication::translate("Avvio", kUso));
         if (risposta)
-            return Scrivi(stdout, QStringLiteral("equazione-tempo " EQT_VERSIONE "\n"));
+            return Scrivi(stdout, Versione::Testo(QStringLiteral("equazione-tempo")));
         Scrivi(stderr,
                Avvio::tr("equazione-tempo: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY sono vuote).\n"
                          "Il programma ha una finestra: avviarlo da una sessione grafica, oppure con xvfb-run.\n"

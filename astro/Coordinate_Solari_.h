@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Mean elements of the Sun for one instant (Newcomb's polynomials, 1900 epoch)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The pass of Equazione_Giorni_: its arrays, the elements and the equations of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sines, cosines and tangents of a pass one day at a time, with SLEEF's
 // scalar functions (the same 1-ulp bound as its vector ones), for any
 // processor; the compiler vectorises what it can of the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sines, cosines and tangents of a pass two lanes at a time (SSE2, which
 // every x86-64 has), and the pass built twice: for every x86-64 and for AVX2.
 #include "astro/Passo_Giorni.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run over 1 year, 100 years and the whole calendar, with and without the
 // typed-obliquity curve, against a floor: the trigonometric calls the series
 // needs for the same days and nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window over the whole calendar with the obliquity curve, offscreen:
 // "Calcola" to the drawn chart, one repaint of the full chart, and the peak
 // memory, beside the floor of the run measured in the same process.

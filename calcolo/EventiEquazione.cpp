@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calcolo/EventiEquazione.h"
 
 #include "astro/Coordinate_Solari_.h"

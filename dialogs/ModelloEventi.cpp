@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/ModelloEventi.h"
 
 #include "calcolo/MinutiSecondi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a corpus through a harness without a fuzzing engine: every file
 // named on the command line, or held in a folder named there, is one input.
 #include <cstddef>

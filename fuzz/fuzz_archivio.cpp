@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's sections that the save-as service and the sundial's dialogs read
 // ("Esporta", "Meridiana", "MeridianaMedia"): a store file made from the
 // input, then the folder proposed for saving and the dialogs opened on it,

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table tool end to end: arguments made from the input (split at every
 // zero byte), the output kept in memory up to a limit beyond which writing
 // fails, as on a full disk.
+#include "base/Versione.h"
 #include "fuzz/Verifica.h"
 #include "tools/ProgrammaTabella.h"
 
@@ -151,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
             VerificaEventi(Righe(uscita));
         else
             VERIFICA(uscita.rfind("Uso: equazione-tempo-tabella", 0) == 0 ||
-                     uscita == "equazione-tempo-tabella " EQT_VERSIONE "\n");
+                     uscita == Versione::Testo(QStringLiteral("equazione-tempo-tabella")).toStdString());
         break;
     case 1:
         VerificaMessaggio(errore);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table tool's reading of a date: only AAAA-MM-GG of a day that exists.
 #include "base/Calendario.h"
 #include "fuzz/Verifica.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored window geometry: a store file made from the input, restored on a
 // window, offscreen, on two screens side by side.
 #include "fuzz/Verifica.h"

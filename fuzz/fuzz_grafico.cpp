@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart tool end to end: arguments made from the input (split at every
 // zero byte). Whatever --uscita names, the file is written inside a folder of
 // the harness's own: only the name's last part is kept, so no input can write
 // elsewhere.
+#include "base/Versione.h"
 #include "fuzz/StrumentoInCartella.h"
 #include "grafico/Caratteri.h"
 #include "tools/ProgrammaGrafico.h"
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
                                                           : inizioFile.startsWith("%PDF"));
         } else {
             VERIFICA(e.uscita.rfind("Uso: equazione-tempo-grafico", 0) == 0 ||
-                     e.uscita == "equazione-tempo-grafico " EQT_VERSIONE "\n");
+                     e.uscita == Versione::Testo(QStringLiteral("equazione-tempo-grafico")).toStdString());
             VERIFICA(e.scritti.isEmpty());
         }
         break;

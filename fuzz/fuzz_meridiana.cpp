@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The noon-mark tool end to end: arguments made from the input (split at every
 // zero byte). Whatever --uscita names, the file is written inside a folder of
 // the harness's own: only the name's last part is kept, so no input can write
 // elsewhere.
+#include "base/Versione.h"
 #include "fuzz/StrumentoInCartella.h"
 #include "grafico/Caratteri.h"
 #include "tools/ProgrammaMeridiana.h"
@@ -46,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
             VERIFICA(e.scritti.isEmpty());
             VERIFICA(e.uscita.rfind("data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti\n", 0) == 0 ||
                      e.uscita.rfind("Uso: equazione-tempo-meridiana", 0) == 0 ||
-                     e.uscita == "equazione-tempo-meridiana " EQT_VERSIONE "\n");
+                     e.uscita == Versione::Testo(QStringLiteral("equazione-tempo-meridiana")).toStdString());
         }
         break;
     case 1:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal and whole-number conversions of what the user types, under
 // Italian settings and the C locale.
 #include "base/Numeri.h"

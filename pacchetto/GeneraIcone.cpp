@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon at the sizes the desktop asks for, from its one
 // SVG source: GeneraIcone SORGENTE CARTELLA LATO...
 #include <QGuiApplication>

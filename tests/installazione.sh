@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and checks what the desktop
 # expects there, then the --version and --help of every program.
 #   installazione.sh CARTELLA_BUILD VERSIONE
@@ -47,8 +48,9 @@ grep -q '^\.SH NOME' "$radice/share/man/it/man1/equazione-tempo.1"
 appstreamcli validate --no-net "$radice/share/metainfo/$id.metainfo.xml"
 
 for programma in equazione-tempo equazione-tempo-tabella equazione-tempo-grafico equazione-tempo-meridiana; do
-    versione_letta="$(env -u DISPLAY -u WAYLAND_DISPLAY "$radice/bin/$programma" --version)"
-    [[ "$versione_letta" == "$programma $versione" ]] || { echo "$programma --version: $versione_letta"; exit 1; }
+    versione_letta="$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE= LC_ALL=C "$radice/bin/$programma" --version)"
+    [[ "$versione_letta" == "$programma $versione"$'\n'"License: GPL-3.0-or-later (GNU GPL version 3 or later), without any warranty" ]] ||
+        { echo "$programma --version: $versione_letta"; exit 1; }
     # Italian for an Italian user, English for any other and for C.
     for lingua in it_IT.UTF-8:Uso en_US.UTF-8:Usage de_DE.UTF-8:Usage C:Usage; do
         env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE= LC_ALL="${lingua%%:*}" "$radice/bin/$programma" --help |

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers include downwards only: each folder may name in its includes
 # itself and the folders listed for it, never one above it.
 set -euo pipefail

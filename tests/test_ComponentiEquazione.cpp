@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calcolo/ComponentiEquazione.h"
 
 #include "astro/Coordinate_Solari_.h"

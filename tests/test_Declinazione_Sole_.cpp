@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "astro/Declinazione_Sole_.h"
 
 #include <erfa.h>

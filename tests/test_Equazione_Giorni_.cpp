@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "astro/Coordinate_Solari_.h"
 #include "astro/Equazione_Giorni_.h"
 #include "astro/Julian_Day_.h"

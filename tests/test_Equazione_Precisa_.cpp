@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "astro/Equazione_Precisa_.h"
 
 #include "astro/Coordinate_Solari_.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools as a user starts them, under Italian, English and C settings: help
 // and errors in the user's language, the CSV the same byte for byte.
 #include "base/Lingua.h"

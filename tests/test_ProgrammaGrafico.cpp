@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/ProgrammaGrafico.h"
 
 #include "tests/EsecuzioneStrumento.h"
@@ -344,7 +345,8 @@ TEST(ProgrammaGrafico, HelpAndVersion)
     EXPECT_EQ(aiuto.uscita.rfind("Uso: equazione-tempo-grafico --inizio AAAA-MM-GG", 0), 0u);
     const Esito versione = Esegui({"--version"});
     EXPECT_EQ(versione.stato, 0);
-    EXPECT_EQ(versione.uscita, "equazione-tempo-grafico " EQT_VERSIONE "\n");
+    EXPECT_EQ(versione.uscita, "equazione-tempo-grafico " EQT_VERSIONE "\n"
+                               "Licenza: GPL-3.0-or-later (GNU GPL versione 3 o successiva), senza alcuna garanzia\n");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/ProgrammaTabella.h"
 
 #include "base/Calendario.h"
@@ -224,7 +225,8 @@ TEST(ProgrammaTabella, VersionIsTheProjects)
 {
     const Esito e = Esegui({"--version"});
     EXPECT_EQ(e.stato, 0);
-    EXPECT_EQ(e.uscita, "equazione-tempo-tabella " EQT_VERSIONE "\n");
+    EXPECT_EQ(e.uscita, "equazione-tempo-tabella " EQT_VERSIONE "\n"
+                        "Licenza: GPL-3.0-or-later (GNU GPL versione 3 o successiva), senza alcuna garanzia\n");
 }
 
 // A full disk is a failure, also for the help and the version.

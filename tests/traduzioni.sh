@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The committed English translation is whole and current: lupdate run over the
 # sources changes nothing in it, leaves no text untranslated and none whose
 # source has gone.

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/OpzioniRiga.h"
 
 #include "base/Calendario.h"
 #include "base/Numeri.h"
 #include "base/Testi.h"
+#include "base/Versione.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -70,7 +72,7 @@ std::optional<int> OpzioniRiga::Rispondi(std::FILE* uscita, const char* programm
     if (aiuto)
         return Scrivi(uscita, uso) ? 0 : 1;
     if (versione)
-        return Scrivi(uscita, QStringLiteral("%1 " EQT_VERSIONE "\n").arg(QLatin1String(programma))) ? 0 : 1;
+        return Scrivi(uscita, Versione::Testo(QLatin1String(programma))) ? 0 : 1;
     return std::nullopt;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Lingua.h"
 #include "grafico/Caratteri.h"
 #include "tools/OpzioniRiga.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Lingua.h"
 #include "tools/OpzioniRiga.h"
 #include "tools/ProgrammaTabella.h"

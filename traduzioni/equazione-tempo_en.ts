@@ -1736,4 +1736,13 @@ earlier than the start day!</translation>
         <translation>precise curve missing</translation>
     </message>
 </context>
+<context>
+    <name>Versione</name>
+    <message>
+        <source>Licenza: GPL-3.0-or-later (GNU GPL versione 3 o successiva), senza alcuna garanzia
+</source>
+        <translation>License: GPL-3.0-or-later (GNU GPL version 3 or later), without any warranty
+</translation>
+    </message>
+</context>
 </TS>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and every dialog as an Italian, an English and a C user meet them:
 // the language installed as at start-up, the regional settings alike.
 #include "app/Avvio.h"

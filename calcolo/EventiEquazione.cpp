@@ -6,6 +6,7 @@
 #include "calcolo/CorsaGrafico.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <future>
 #include <iterator>
@@ -118,6 +119,167 @@ double SezioneAurea(Funzione& f, double a, double b, int segno)
     return 0.5 * (a + b);
 }
 
+// The daily values are samples of a smooth curve: the polynomial through a few
+// days around a bracket puts its zero within about a second of the curve's and
+// its turning point within seconds (the curve's harmonics are months long), so
+// that the nearest whole minutes are few to try. The coefficients of the
+// polynomial through the nodes primo .. primo + N - 1 (in days from the day of
+// the bracket) come from the inverse of their Vandermonde matrix, worked out
+// once.
+template <int N>
+class Interpolante
+{
+public:
+    explicit Interpolante(int primo) : primo(primo)
+    {
+        double v[N][2 * N];
+        for (int r = 0; r < N; ++r)
+            for (int c = 0; c < 2 * N; ++c)
+                v[r][c] = c < N ? std::pow(static_cast<double>(primo + r), c) : (c - N == r ? 1.0 : 0.0);
+        for (int c = 0; c < N; ++c) {
+            int perno = c;
+            for (int r = c + 1; r < N; ++r)
+                if (std::fabs(v[r][c]) > std::fabs(v[perno][c]))
+                    perno = r;
+            std::swap(v[c], v[perno]);
+            for (int r = 0; r < N; ++r) {
+                if (r == c)
+                    continue;
+                const double fattore = v[r][c] / v[c][c];
+                for (int k = 0; k < 2 * N; ++k)
+                    v[r][k] -= fattore * v[c][k];
+            }
+        }
+        for (int r = 0; r < N; ++r)
+            for (int c = 0; c < N; ++c)
+                inversa[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = v[r][N + c] / v[r][r];
+    }
+
+    int Primo() const { return primo; }
+
+    // The coefficients, lowest power first, of the polynomial through y[0..N).
+    std::array<double, N> Coefficienti(const double* y) const
+    {
+        std::array<double, N> c{};
+        for (std::size_t r = 0; r < N; ++r)
+            for (std::size_t k = 0; k < N; ++k)
+                c[r] += inversa[r][k] * y[k];
+        return c;
+    }
+
+private:
+    int primo;
+    std::array<std::array<double, N>, N> inversa{};
+};
+
+// The polynomial (coefficients lowest first) and its derivative at t.
+template <std::size_t N>
+void Valuta(const std::array<double, N>& c, double t, double& valore, double& derivata)
+{
+    valore = c[N - 1];
+    derivata = 0.0;
+    for (std::size_t k = N - 1; k-- > 0;) {
+        derivata = derivata * t + valore;
+        valore = valore * t + c[k];
+    }
+}
+
+// A root of g in [a, b], where g(a) and g(b) differ in sign: Newton's steps,
+// bisection where a step would leave the bracket. g gives its value and slope.
+template <typename G>
+double Radice(G g, double a, double b, double ga)
+{
+    double t = 0.5 * (a + b);
+    for (int passo = 0; passo < 40; ++passo) {
+        double valore = 0.0;
+        double pendenza = 0.0;
+        g(t, valore, pendenza);
+        if ((valore < 0.0) == (ga < 0.0))
+            a = t;
+        else
+            b = t;
+        double prossimo = pendenza != 0.0 ? t - valore / pendenza : 0.5 * (a + b);
+        if (!(prossimo > a && prossimo < b))
+            prossimo = 0.5 * (a + b);
+        if (std::fabs(prossimo - t) < 1e-9)
+            return prossimo;
+        t = prossimo;
+    }
+    return t;
+}
+
+// Whether the days primo .. ultimo of valori (positions in the array) exist
+// and follow one another without a jump.
+bool Continui(const double* valori, long n, long primo, long ultimo)
+{
+    if (primo < 0 || ultimo >= n)
+        return false;
+    for (long k = primo; k < ultimo; ++k)
+        if (std::fabs(valori[k + 1] - valori[k]) > kSalto)
+            return false;
+    return true;
+}
+
+// A zero between days i and i + 1 by the quintic through days i - 2 .. i + 3:
+// the whole minute nearest it, when the curve changes sign across the minutes
+// either side of that one; nothing when the days do not allow it or the
+// minutes do not bracket the zero.
+std::optional<double> ZeroInterpolato(Funzione& f, const double* valori, long n, long i, double origine, double& valore)
+{
+    static const Interpolante<6> quintica(-2);
+    if (!Continui(valori, n, i + quintica.Primo(), i + quintica.Primo() + 5))
+        return std::nullopt;
+    const auto c = quintica.Coefficienti(valori + i + quintica.Primo());
+    const double t = Radice([&](double x, double& v, double& d) { Valuta(c, x, v, d); }, 0.0, 1.0, valori[i]);
+    const double centro = AlMinuto(origine + static_cast<double>(i) + t);
+    const double prima = f(centro - 1.0 / kMinutiGiorno);
+    const double dopo = f(centro + 1.0 / kMinutiGiorno);
+    if ((prima < 0.0) == (dopo < 0.0) && prima != 0.0 && dopo != 0.0)
+        return std::nullopt;
+    const double qui = f(centro);
+    double migliore = centro;
+    valore = qui;
+    if (std::fabs(prima) < std::fabs(valore)) {
+        migliore = centro - 1.0 / kMinutiGiorno;
+        valore = prima;
+    }
+    if (std::fabs(dopo) < std::fabs(valore)) {
+        migliore = centro + 1.0 / kMinutiGiorno;
+        valore = dopo;
+    }
+    return migliore;
+}
+
+// An extremum at day i, above (segno 1) or below (segno -1) both its
+// neighbours, by the quartic through days i - 2 .. i + 2: the whole minute
+// nearest its turning point, when that minute is higher (lower) than both
+// minutes beside it; nothing when the days do not allow it or it is not.
+std::optional<double> EstremoInterpolato(Funzione& f, const double* valori, long n, long i, double origine, int segno,
+                                         double& valore)
+{
+    static const Interpolante<5> quartica(-2);
+    if (!Continui(valori, n, i + quartica.Primo(), i + quartica.Primo() + 4))
+        return std::nullopt;
+    const auto c = quartica.Coefficienti(valori + i + quartica.Primo());
+    // The slope and its derivative.
+    const std::array<double, 4> d = {c[1], 2.0 * c[2], 3.0 * c[3], 4.0 * c[4]};
+    double da = 0.0;
+    double daPendenza = 0.0;
+    double ba = 0.0;
+    double baPendenza = 0.0;
+    Valuta(d, -1.0, da, daPendenza);
+    Valuta(d, 1.0, ba, baPendenza);
+    if ((da < 0.0) == (ba < 0.0))
+        return std::nullopt;
+    const double t = Radice([&](double x, double& v, double& p) { Valuta(d, x, v, p); }, -1.0, 1.0, da);
+    const double centro = AlMinuto(origine + static_cast<double>(i) + t);
+    const double qui = segno * f(centro);
+    if (segno * f(centro - 1.0 / kMinutiGiorno) > qui || segno * f(centro + 1.0 / kMinutiGiorno) > qui)
+        return std::nullopt;
+    valore = segno * qui;
+    return centro;
+}
+
 } // namespace
 
 double EventiEquazione::Minuti(TDateTime istante, std::optional<double> obliquita)
@@ -167,9 +329,11 @@ void EventiDelTratto(TDateTime inizio, long giorni, long primo, const double* va
         } else if (v0 != 0.0 && v1 != 0.0 && (v0 < 0.0) != (v1 < 0.0)) {
             double valore = 0.0;
             const double x0 = origine + static_cast<double>(i);
-            const double x = MigliorMinuto(f, Bisezione(f, x0, origine + static_cast<double>(i + 1), v0), 0, valore);
+            auto x = ZeroInterpolato(f, valori, n, i, origine, valore);
+            if (!x)
+                x = MigliorMinuto(f, Bisezione(f, x0, origine + static_cast<double>(i + 1), v0), 0, valore);
             if (std::fabs(valore) < kToleranzaZero)
-                aggiungi(x, Tipo::Zero, valore);
+                aggiungi(*x, Tipo::Zero, valore);
         }
     }
 
@@ -187,11 +351,14 @@ void EventiDelTratto(TDateTime inizio, long giorni, long primo, const double* va
         const int segno = qui > prima && qui > dopo ? 1 : (qui < prima && qui < dopo ? -1 : 0);
         if (continua && segno != 0) {
             double valore = 0.0;
-            const double x = MigliorMinuto(
-                f,
-                SezioneAurea(f, origine + static_cast<double>(i - 1), origine + static_cast<double>(fine + 1), segno),
-                segno, valore);
-            aggiungi(x, segno > 0 ? Tipo::Massimo : Tipo::Minimo, valore);
+            // A run of equal days is searched as the golden section finds it.
+            auto x = fine == i ? EstremoInterpolato(f, valori, n, i, origine, segno, valore) : std::nullopt;
+            if (!x)
+                x = MigliorMinuto(f,
+                                  SezioneAurea(f, origine + static_cast<double>(i - 1),
+                                               origine + static_cast<double>(fine + 1), segno),
+                                  segno, valore);
+            aggiungi(*x, segno > 0 ? Tipo::Massimo : Tipo::Minimo, valore);
         }
         i = fine + 1;
     }

@@ -19,8 +19,10 @@
 // of the day over 36525. Instants are Greenwich time, as the daily values are
 // at 0h Greenwich. The daily values bracket the events: a sign change for a
 // zero, a day above (or below) both its neighbours for an extremum, a run of
-// equal days counting as one; bisection refines a zero, golden-section search
-// an extremum, then the nearest whole minute is taken. Events at the ends of
+// equal days counting as one. The polynomial through the days around a bracket
+// places a zero or a turning point within seconds, and the whole minutes beside
+// it are computed exactly; where that cannot settle it, bisection refines a
+// zero and golden-section search an extremum; the nearest whole minute is taken. Events at the ends of
 // the interval are edges, not turning points, and are not reported. Where the
 // curve jumps (a typed obliquity far from the true one makes whole hours drop)
 // no zero and no extremum is reported at the jump.

@@ -222,20 +222,21 @@ void TOrvanaForm::CostruisciControlli()
     PopupMenu1->addSeparator();
     Anno1 = PopupMenu1->addAction(Immagini::Calendario(), tr("Anno..."));
     Anno1->setObjectName(QStringLiteral("Anno1"));
+    // A checkable entry of a submenu, one of its group's.
+    const auto scelta = [](QMenu* menu, QActionGroup* gruppo, const char* nome, const QString& testo) {
+        QAction* azione = menu->addAction(testo);
+        azione->setObjectName(QString::fromLatin1(nome));
+        azione->setCheckable(true);
+        gruppo->addAction(azione);
+        return azione;
+    };
     Vista1 = PopupMenu1->addMenu(tr("Vista"));
     Vista1->setObjectName(QStringLiteral("Vista1"));
     auto* viste = new QActionGroup(this);
-    const auto vista = [&](const char* nome, const QString& testo) {
-        QAction* azione = Vista1->addAction(testo);
-        azione->setObjectName(QString::fromLatin1(nome));
-        azione->setCheckable(true);
-        viste->addAction(azione);
-        return azione;
-    };
-    VistaEquazione1 = vista("VistaEquazione1", tr("Equazione del tempo"));
-    VistaComponenti1 = vista("VistaComponenti1", tr("Componenti"));
-    VistaAnalemma1 = vista("VistaAnalemma1", tr("Analemma"));
-    VistaAnni1 = vista("VistaAnni1", tr("Confronto fra anni"));
+    VistaEquazione1 = scelta(Vista1, viste, "VistaEquazione1", tr("Equazione del tempo"));
+    VistaComponenti1 = scelta(Vista1, viste, "VistaComponenti1", tr("Componenti"));
+    VistaAnalemma1 = scelta(Vista1, viste, "VistaAnalemma1", tr("Analemma"));
+    VistaAnni1 = scelta(Vista1, viste, "VistaAnni1", tr("Confronto fra anni"));
     VistaEquazione1->setChecked(true);
     Vista1->addSeparator();
     SommaComponenti1 = Vista1->addAction(tr("Somma delle componenti"));
@@ -247,16 +248,9 @@ void TOrvanaForm::CostruisciControlli()
     Precisa1 = PopupMenu1->addMenu(tr("Curva precisa"));
     Precisa1->setObjectName(QStringLiteral("Precisa1"));
     auto* scale = new QActionGroup(this);
-    const auto scala = [&](const char* nome, const QString& testo) {
-        QAction* azione = Precisa1->addAction(testo);
-        azione->setObjectName(QString::fromLatin1(nome));
-        azione->setCheckable(true);
-        scale->addAction(azione);
-        return azione;
-    };
-    PrecisaNessuna1 = scala("PrecisaNessuna1", tr("Nessuna"));
-    PrecisaUT1 = scala("PrecisaUT1", tr("Tempo universale (UT)"));
-    PrecisaTT1 = scala("PrecisaTT1", tr("Tempo terrestre (TT)"));
+    PrecisaNessuna1 = scelta(Precisa1, scale, "PrecisaNessuna1", tr("Nessuna"));
+    PrecisaUT1 = scelta(Precisa1, scale, "PrecisaUT1", tr("Tempo universale (UT)"));
+    PrecisaTT1 = scelta(Precisa1, scale, "PrecisaTT1", tr("Tempo terrestre (TT)"));
     PrecisaNessuna1->setChecked(true);
     PopupMenu1->addSeparator();
     const auto voce = [this](const char* nome, const QIcon& icona, const QString& testo, const QKeySequence& tasti) {

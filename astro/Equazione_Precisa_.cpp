@@ -72,12 +72,13 @@ Istante Leggi(double giornoGiuliano, Equazione_Precisa_::Scala scala)
 }
 
 // The fast chain at a node: the equation of time seen from the Earth-Moon
-// barycentre minus the series (minutes), and the minutes of the Earth's
-// monthly offset per unit of the elongation's sine.
+// barycentre minus the series (minutes), the minutes of the Earth's monthly
+// offset per unit of the elongation's sine, and TT - UT1 (days).
 struct Nodo
 {
     double scarto;
     double lunare;
+    double ritardo;
 };
 
 Nodo CalcolaNodo(double giornoGiuliano, Equazione_Precisa_::Scala scala)
@@ -99,7 +100,8 @@ Nodo CalcolaNodo(double giornoGiuliano, Equazione_Precisa_::Scala scala)
     const double obliquita = eraObl06(kZeroMjd, istante.tt - kZeroMjd);
     const double coseno = std::cos(declinazione);
     return {equazione * kMinutiRadiante - serie,
-            kSpostamentoLunare / distanza * std::cos(obliquita) / (coseno * coseno) * kMinutiRadiante};
+            kSpostamentoLunare / distanza * std::cos(obliquita) / (coseno * coseno) * kMinutiRadiante,
+            istante.tt - istante.ut1};
 }
 
 // Lagrange's weights of the nodes -kNodiPrima .. kNodiPrima + 1 (in steps)
@@ -243,11 +245,6 @@ void Equazione_Precisa_::Giorni(double giornoGiulianoZero, std::size_t quanti, S
     for (std::size_t k = 0; k < nodi; ++k)
         valori[k] = CalcolaNodo(
             giornoGiulianoZero + (static_cast<double>(k) - kNodiPrima) * static_cast<double>(kPasso), scala);
-    std::vector<double> deltaT;
-    if (scala == Scala::UT)
-        for (std::size_t k = 0; k < nodi; ++k)
-            deltaT.push_back(Delta_T_Giorno(giornoGiulianoZero +
-                                            (static_cast<double>(k) - kNodiPrima) * static_cast<double>(kPasso)));
     const Pesi& pesi = PesiLagrange();
     for (std::size_t i = 0; i < quanti; ++i) {
         const std::size_t primo = i / kPasso;
@@ -258,10 +255,9 @@ void Equazione_Precisa_::Giorni(double giornoGiulianoZero, std::size_t quanti, S
         for (std::size_t m = 0; m < static_cast<std::size_t>(kNodiInterpolazione); ++m) {
             scarto += w[m] * valori[primo + m].scarto;
             lunare += w[m] * valori[primo + m].lunare;
-            if (!deltaT.empty())
-                ritardo += w[m] * deltaT[primo + m];
+            ritardo += w[m] * valori[primo + m].ritardo;
         }
-        const double tt = giornoGiulianoZero + static_cast<double>(i) + ritardo / kSecondiGiorno;
+        const double tt = giornoGiulianoZero + static_cast<double>(i) + ritardo;
         const double elongazione = eraFad03((tt - ERFA_DJ00) / ERFA_DJC);
         precisa[i] = serie[i] + scarto + lunare * std::sin(elongazione);
     }

@@ -62,27 +62,19 @@ std::vector<ComponentiEquazione::PrimoDelMese> ComponentiEquazione::PrimiDelMese
     std::vector<PrimoDelMese> primi;
     if (quanti == 0)
         return primi;
-    DataCivile data = Calendario::Decodifica(primo);
-    // From the first 1st on, a month at a time.
-    std::size_t indice = 0;
-    if (data.giorno != 1) {
-        const int mese = data.mese == 12 ? 1 : data.mese + 1;
-        const int anno = data.mese == 12 ? data.anno + 1 : data.anno;
-        TDateTime prossimo = 0.0;
-        if (!Calendario::Codifica(anno, mese, 1, prossimo))
-            return primi;
-        indice = static_cast<std::size_t>(prossimo - primo);
-        data = {anno, mese, 1};
-    }
-    while (indice < quanti) {
-        primi.push_back({indice, data.mese});
-        const int mese = data.mese == 12 ? 1 : data.mese + 1;
-        const int anno = data.mese == 12 ? data.anno + 1 : data.anno;
-        TDateTime prossimo = 0.0;
-        if (!Calendario::Codifica(anno, mese, 1, prossimo))
+    // From the first day's month (its 1st, if that is the first day) on, a
+    // month at a time, up to the last day or the calendar's end.
+    const DataCivile data = Calendario::Decodifica(primo);
+    int anno = data.anno;
+    int mese = data.giorno == 1 ? data.mese : data.mese + 1;
+    for (TDateTime giorno = 0.0;; ++mese) {
+        if (mese > 12) {
+            mese = 1;
+            ++anno;
+        }
+        if (!Calendario::Codifica(anno, mese, 1, giorno) || giorno - primo >= static_cast<double>(quanti))
             break;
-        indice = static_cast<std::size_t>(prossimo - primo);
-        data = {anno, mese, 1};
+        primi.push_back({static_cast<std::size_t>(giorno - primo), mese});
     }
     return primi;
 }

@@ -144,16 +144,30 @@ QString EsportaGrafico::Estensione(Formato formato)
     return QStringLiteral("pdf");
 }
 
+namespace {
+
+// "equazione-tempo_<parti joined by _>.<extension>"
+QString Nome(QStringList parti, EsportaGrafico::Formato formato)
+{
+    parti.prepend(QStringLiteral("equazione-tempo"));
+    return parti.join(QLatin1Char('_')) + QLatin1Char('.') + EsportaGrafico::Estensione(formato);
+}
+
+QString Iso(TDateTime giorno)
+{
+    return Calendario::AQDate(giorno).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
 QString EsportaGrafico::NomeProposto(TDateTime inizio, TDateTime fine, Formato formato)
 {
-    const auto iso = [](TDateTime giorno) { return Calendario::AQDate(giorno).toString(QStringLiteral("yyyy-MM-dd")); };
-    return QStringLiteral("equazione-tempo_%1_%2.%3").arg(iso(inizio), iso(fine), Estensione(formato));
+    return Nome({Iso(inizio), Iso(fine)}, formato);
 }
 
 QString EsportaGrafico::NomeProposto(const QString& vista, TDateTime inizio, TDateTime fine, Formato formato)
 {
-    return NomeProposto(inizio, fine, formato)
-        .replace(QStringLiteral("equazione-tempo_"), QStringLiteral("equazione-tempo_%1_").arg(vista));
+    return Nome({vista, Iso(inizio), Iso(fine)}, formato);
 }
 
 QString EsportaGrafico::NomePropostoAnni(const std::vector<int>& anni, Formato formato)
@@ -161,7 +175,7 @@ QString EsportaGrafico::NomePropostoAnni(const std::vector<int>& anni, Formato f
     QStringList elenco;
     for (int anno : anni)
         elenco << QString::number(anno);
-    return QStringLiteral("equazione-tempo_anni_%1.%2").arg(elenco.join(QLatin1Char('-')), Estensione(formato));
+    return Nome({QStringLiteral("anni"), elenco.join(QLatin1Char('-'))}, formato);
 }
 
 QString EsportaGrafico::SottotitoloAnni(const std::vector<int>& anni)

@@ -45,27 +45,6 @@ const QColor kColoriAnni[ConfrontoAnni::kAnniMassimi] = {QColor(Qt::red),     QC
                                                          QColor(230, 120, 0), QColor(170, 0, 170), QColor(0, 150, 170),
                                                          QColor(Qt::black),   QColor(130, 80, 30)};
 
-// "+23,44°" with the chart's minus sign.
-QString Gradi(double gradi)
-{
-    const double centesimi = std::round(gradi * 100.0) / 100.0;
-    QString testo = QLocale().toString(std::fabs(centesimi), 'f', 2) + QStringLiteral("°");
-    if (centesimi < 0.0)
-        return QString::fromUtf16(MinutiSecondi::kMeno) + testo;
-    return (centesimi > 0.0 ? QStringLiteral("+") : QString()) + testo;
-}
-
-// The value of a graph at a key, if it has a point there.
-bool ValoreIn(const QCPGraph* grafico, double chiave, double& valore)
-{
-    const auto dati = grafico->data();
-    const auto it = dati->findBegin(chiave, false);
-    if (it == dati->constEnd() || it->key != chiave)
-        return false;
-    valore = it->value;
-    return true;
-}
-
 } // namespace
 
 // The run's days into the components' series or the analemma, a block at a time.
@@ -408,16 +387,6 @@ void GraficoDidattico::ScegliDettaglio()
 // The legend shows on screen as on pages; nothing follows the pointer but the tooltip.
 void GraficoDidattico::AspettoPagina(bool) {}
 
-void GraficoDidattico::PreparaDisegno(QSize dimensioni)
-{
-    const QRect vista = viewport();
-    setViewport(QRect(QPoint(0, 0), dimensioni));
-    updateLayout();
-    ScegliDettaglio();
-    setViewport(vista);
-    updateLayout();
-}
-
 QString GraficoDidattico::TestoSuggerimento(const QPoint& punto) const
 {
     if (!axisRect()->rect().contains(punto))
@@ -469,7 +438,7 @@ QString GraficoDidattico::TestoAnalemma(const QPoint& punto) const
     const auto& d = *(dati->constBegin() + vicino);
     return QStringList{Calendario::Formatta(giorniAnalemma[static_cast<std::size_t>(vicino)]),
                        tr("Equazione del tempo: %1").arg(MinutiSecondi::Testo(d.key)),
-                       tr("Declinazione del Sole: %1").arg(Gradi(d.value))}
+                       tr("Declinazione del Sole: %1").arg(ConSegno(d.value, 2, true) + QStringLiteral("°"))}
         .join(QLatin1Char('\n'));
 }
 

@@ -54,19 +54,18 @@ public:
     QString TestoSuggerimento(const QPoint& punto) const;
 
     void AspettoPagina(bool pagina) override;
-    void PreparaDisegno(QSize dimensioni) override;
 
     // "gen", "feb", ... in the program's language; mese 1 to 12.
     static QString MeseBreve(int mese);
 
 protected:
+    void ScegliDettaglio() override;
     bool event(QEvent* evento) override;
 
 private:
     class PuntiCorsa;
 
     void Prepara(Vista nuova);
-    void ScegliDettaglio();
     void AdattaMinuti(QCPAxis* asse, const std::vector<QCPAbstractPlottable*>& curve);
     QString TestoComponenti(const QPoint& punto) const;
     QString TestoAnalemma(const QPoint& punto) const;

@@ -207,26 +207,23 @@ void GraficoEquazione::Riversa(DestinazioneGiorni& verso, bool conBlu, bool conP
     std::vector<double> bloccoRossi;
     std::vector<double> bloccoBlu;
     std::vector<double> bloccoVerde;
+    // The values of a block of one series, or nothing when it is not handed on.
+    const auto copia = [](const auto& dati, bool serve, std::size_t primo, std::size_t quanti,
+                          std::vector<double>& blocco) -> const double* {
+        if (!serve)
+            return nullptr;
+        blocco.resize(quanti);
+        const auto d = dati->constBegin() + static_cast<int>(primo);
+        for (std::size_t i = 0; i < quanti; ++i)
+            blocco[i] = d[static_cast<int>(i)].value;
+        return blocco.data();
+    };
     for (std::size_t primo = 0; primo < giorni; primo += kGiorniBlocco) {
         const std::size_t quanti = std::min(kGiorniBlocco, giorni - primo);
-        bloccoRossi.resize(quanti);
-        bloccoBlu.resize(conBlu ? quanti : 0);
-        const auto r = rossi->constBegin() + static_cast<int>(primo);
-        for (std::size_t i = 0; i < quanti; ++i)
-            bloccoRossi[i] = r[static_cast<int>(i)].value;
-        if (conBlu) {
-            const auto b = blu->constBegin() + static_cast<int>(primo);
-            for (std::size_t i = 0; i < quanti; ++i)
-                bloccoBlu[i] = b[static_cast<int>(i)].value;
-        }
-        bloccoVerde.resize(conPrecisa ? quanti : 0);
-        if (conPrecisa) {
-            const auto v = verdi->constBegin() + static_cast<int>(primo);
-            for (std::size_t i = 0; i < quanti; ++i)
-                bloccoVerde[i] = v[static_cast<int>(i)].value;
-        }
-        verso.Ricevi({r->key, quanti, bloccoRossi.data(), conBlu ? bloccoBlu.data() : nullptr,
-                      conPrecisa ? bloccoVerde.data() : nullptr});
+        const double* r = copia(rossi, true, primo, quanti, bloccoRossi);
+        const double* b = copia(blu, conBlu, primo, quanti, bloccoBlu);
+        const double* v = copia(verdi, conPrecisa, primo, quanti, bloccoVerde);
+        verso.Ricevi({(rossi->constBegin() + static_cast<int>(primo))->key, quanti, r, b, v});
     }
     verso.Concludi();
 }
@@ -307,16 +304,6 @@ void GraficoEquazione::AspettoPagina(bool pagina)
     // by another program (an SVG where the chart's fonts are missing), they
     // grow towards the axis. A page leaves them that room.
     xAxis->setTickLabelPadding(spazioEtichette + (pagina ? kMargineEtichettePagina : 0));
-}
-
-void GraficoEquazione::PreparaDisegno(QSize dimensioni)
-{
-    const QRect vista = viewport();
-    setViewport(QRect(QPoint(0, 0), dimensioni));
-    updateLayout();
-    ScegliDettaglio();
-    setViewport(vista);
-    updateLayout();
 }
 
 void GraficoEquazione::AnnullaZoom()
@@ -531,18 +518,13 @@ QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
     const QLocale locale;
     QStringList righe;
     for (int i : {0, 2}) {
-        const auto dati = serie[i]->Grafico()->data();
-        const auto it = dati->findBegin(giorno, false);
-        if (it == dati->constEnd() || it->key != giorno)
+        double minuti = 0.0;
+        if (!ValoreIn(serie[i]->Grafico(), giorno, minuti))
             continue;
-        const double minuti = it->value;
         // The decimal minutes with the same minus sign as the minutes and seconds.
-        const double centesimi = std::round(minuti * 100.0) / 100.0;
-        QString decimali = locale.toString(std::fabs(centesimi), 'f', 2);
-        if (centesimi < 0.0)
-            decimali.prepend(QString::fromUtf16(MinutiSecondi::kMeno));
         righe << tr("%1: %2 (%3 min)")
-                     .arg(i == 0 ? tr("Equazione del tempo") : nomeObliquita, MinutiSecondi::Testo(minuti), decimali);
+                     .arg(i == 0 ? tr("Equazione del tempo") : nomeObliquita, MinutiSecondi::Testo(minuti),
+                          ConSegno(minuti, 2, false));
         // What the value is: the step from apparent to local mean time. A
         // clock's correction also needs the longitude and the time zone: that
         // is the sundial dialog's.
@@ -557,22 +539,14 @@ QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
         }
     }
     // The precise curve, and how far the red one is from it, in seconds.
-    const auto verdi = serie[3]->Grafico()->data();
-    const auto verde = verdi->findBegin(giorno, false);
+    double verde = 0.0;
     double rossa = 0.0;
-    if (verde != verdi->constEnd() && verde->key == giorno) {
-        QString scarto;
-        const auto rossi = serie[0]->Grafico()->data();
-        const auto r = rossi->findBegin(giorno, false);
-        if (r != rossi->constEnd() && r->key == giorno) {
-            rossa = r->value;
-            const double secondi = std::round((verde->value - rossa) * 600.0) / 10.0;
-            scarto = locale.toString(std::fabs(secondi), 'f', 1);
-            scarto.prepend(secondi < 0.0 ? QString::fromUtf16(MinutiSecondi::kMeno) : QStringLiteral("+"));
-            righe << tr("%1: %2 (%3 s dalla curva rossa)").arg(nomePrecisa, MinutiSecondi::Testo(verde->value), scarto);
-        } else {
-            righe << tr("%1: %2").arg(nomePrecisa, MinutiSecondi::Testo(verde->value));
-        }
+    if (ValoreIn(serie[3]->Grafico(), giorno, verde)) {
+        if (ValoreIn(serie[0]->Grafico(), giorno, rossa))
+            righe << tr("%1: %2 (%3 s dalla curva rossa)")
+                         .arg(nomePrecisa, MinutiSecondi::Testo(verde), ConSegno((verde - rossa) * 60.0, 1, true));
+        else
+            righe << tr("%1: %2").arg(nomePrecisa, MinutiSecondi::Testo(verde));
     }
     if (righe.isEmpty())
         return {};

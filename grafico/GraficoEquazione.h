@@ -71,11 +71,6 @@ public:
     // nor the circle of a chosen event.
     void AspettoPagina(bool pagina) override;
 
-    // Lays the chart out at the given size and picks, for each curve, every
-    // point or the summary as the chart would show them at that size; the
-    // chart keeps its own size. For drawing it elsewhere (toPainter).
-    void PreparaDisegno(QSize dimensioni) override;
-
     // Zooms to about two months around an event and marks it.
     void MostraEvento(const EventiEquazione::Evento& evento);
     // The extrema of the red curve marked on the chart now (drawn when the
@@ -109,6 +104,7 @@ signals:
     void RichiestaZoomPrecedente();
 
 protected:
+    void ScegliDettaglio() override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
@@ -119,7 +115,6 @@ private:
     void DatiCambiati();
     void RiquadroScelto(const QRect& riquadro);
     void AdattaGiorni();
-    void ScegliDettaglio();
     void AggiornaMarcatori();
     // The days of all the data, with a day on each side of a lone one.
     bool GiorniDeiDati(QCPRange& giorni) const;

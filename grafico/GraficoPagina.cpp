@@ -1,7 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico/GraficoPagina.h"
 
+#include "calcolo/MinutiSecondi.h"
 #include "grafico/Caratteri.h"
+
+#include <cmath>
+
+void GraficoPagina::PreparaDisegno(QSize dimensioni)
+{
+    const QRect vista = viewport();
+    setViewport(QRect(QPoint(0, 0), dimensioni));
+    updateLayout();
+    ScegliDettaglio();
+    setViewport(vista);
+    updateLayout();
+}
+
+QString GraficoPagina::ConSegno(double valore, int decimali, bool conPiu)
+{
+    const double scala = std::pow(10.0, decimali);
+    const double arrotondato = std::round(valore * scala) / scala;
+    const QString cifre = QLocale().toString(std::fabs(arrotondato), 'f', decimali);
+    if (arrotondato < 0.0)
+        return QString::fromUtf16(MinutiSecondi::kMeno) + cifre;
+    return conPiu && arrotondato > 0.0 ? QStringLiteral("+") + cifre : cifre;
+}
+
+bool GraficoPagina::ValoreIn(const QCPGraph* grafico, double chiave, double& valore)
+{
+    const auto dati = grafico->data();
+    const auto it = dati->findBegin(chiave, false);
+    if (it == dati->constEnd() || it->key != chiave)
+        return false;
+    valore = it->value;
+    return true;
+}
 
 QCPTextElement* GraficoPagina::Allestisci(const QString& testo)
 {

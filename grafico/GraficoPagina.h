@@ -4,6 +4,7 @@
 #include <qcustomplot.h>
 
 #include <QSize>
+#include <QString>
 
 // A chart that can be saved, copied and printed as a page (EsportaGrafico).
 class GraficoPagina : public QCustomPlot
@@ -20,9 +21,17 @@ public:
     // Lays the chart out at the given size and picks what each curve draws at
     // that size; the chart keeps its own size. For drawing it elsewhere
     // (toPainter).
-    virtual void PreparaDisegno(QSize dimensioni) = 0;
+    void PreparaDisegno(QSize dimensioni);
 
 protected:
+    // Picks, for each long curve, every point or its summary as the axis rect
+    // shows them now (before every replot, and at a page's size).
+    virtual void ScegliDettaglio() = 0;
+    // "−1,25" with the charts' minus sign, rounded to so many decimals in the
+    // regional format; with conPiu, "+1,25" for a positive value. Zero has no sign.
+    static QString ConSegno(double valore, int decimali, bool conPiu);
+    // The value of a graph at a key, if it has a point there.
+    static bool ValoreIn(const QCPGraph* grafico, double chiave, double& valore);
     // The look every chart of the program shares: the blue title above the
     // plot, the background fading to silver, the legend's font, ground and
     // place (top right). Returns the title.

@@ -21,7 +21,7 @@ namespace {
 // beyond any curve that leaves it.
 constexpr double kMinutiMinimi = 20.0;
 constexpr double kMargineMinuti = 1.0;
-// Declination: the tropics, and room under the figure for the legend.
+// Declination: the tropics and a margin.
 constexpr double kGradiAsse = 35.0;
 // How near the pointer must be to a point of the analemma, in pixels.
 constexpr double kVicinanza = 12.0;
@@ -205,7 +205,15 @@ void GraficoDidattico::Prepara(Vista nuova)
         removeGraph(grafico);
     anni.clear();
     legend->clearItems();
-    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    // Back in the plot, top right, from under it (the analemma's place).
+    if (sottoIlGrafico) {
+        sottoIlGrafico->take(legend);
+        plotLayout()->remove(sottoIlGrafico);
+        plotLayout()->simplify();
+        sottoIlGrafico = nullptr;
+        axisRect()->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
+    }
+    legend->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
     xAxis->setTickLabelRotation(0);
     switch (nuova) {
     case Vista::Componenti:
@@ -293,7 +301,18 @@ EsitoCorsa GraficoDidattico::MostraAnalemma(TDateTime inizio, TDateTime fine)
         primi->setName(tr("Primo del mese"));
         primi->addToLegend();
     }
-    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
+    // The legend in one row under the plot: over the figure it would hide
+    // months at some size or other.
+    // Centred by two empty cells that take what width the legend leaves.
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    axisRect()->insetLayout()->take(legend);
+    sottoIlGrafico = new QCPLayoutGrid;
+    plotLayout()->addElement(plotLayout()->rowCount(), 0, sottoIlGrafico);
+    plotLayout()->setRowStretchFactor(plotLayout()->rowCount() - 1, 0.001);
+    sottoIlGrafico->addElement(0, 0, new QCPLayoutElement(this));
+    sottoIlGrafico->addElement(0, 1, legend);
+    sottoIlGrafico->addElement(0, 2, new QCPLayoutElement(this));
+    sottoIlGrafico->setColumnStretchFactor(1, 0.001);
     AdattaMinuti(xAxis, {analemma});
     yAxis->setRange(-kGradiAsse, kGradiAsse);
     replot(rpQueuedReplot);

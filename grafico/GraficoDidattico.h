@@ -79,6 +79,8 @@ private:
     QCPCurve* analemma;
     QCPCurve* primi;
     std::vector<QCPItemText*> nomiMesi;
+    // The row under the plot that holds the analemma's legend, while it is shown.
+    QCPLayoutGrid* sottoIlGrafico = nullptr;
     std::vector<TDateTime> giorniAnalemma;
     std::vector<TDateTime> giorniPrimi;
     // Anni: one graph a year.

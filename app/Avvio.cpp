@@ -3,7 +3,7 @@
 
 #include "app/TOrvanaForm.h"
 #include "base/Lingua.h"
-#include "grafico/Caratteri.h"
+#include "interfaccia/Caratteri.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,9 +5,9 @@
 #include "base/Calendario.h"
 #include "base/PagineGrandi.h"
 #include "bench/Pavimento.h"
-#include "calcolo/CorsaGrafico.h"
-#include "calcolo/EventiEquazione.h"
-#include "tools/ProgrammaTabella.h"
+#include "equazione/CorsaGrafico.h"
+#include "equazione/EventiEquazione.h"
+#include "strumenti/ProgrammaTabella.h"
 
 #include <QDate>
 

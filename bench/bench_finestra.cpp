@@ -5,12 +5,12 @@
 #include "app/TOrvanaForm.h"
 #include "base/Calendario.h"
 #include "bench/Pavimento.h"
-#include "dialogs/TMeridianaMediaDlg.h"
-#include "grafico/Caratteri.h"
+#include "dialoghi/TMeridianaMediaDlg.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
+#include "interfaccia/Caratteri.h"
+#include "strumenti/ProgrammaGrafico.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
-#include "tools/ProgrammaGrafico.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // ("Esporta", "Meridiana", "MeridianaMedia"): a store file made from the
 // input, then the folder proposed for saving and the dialogs opened on it,
 // offscreen.
-#include "dialogs/TMeridianaDlg.h"
-#include "dialogs/TMeridianaMediaDlg.h"
+#include "dialoghi/TMeridianaDlg.h"
+#include "dialoghi/TMeridianaMediaDlg.h"
 #include "fuzz/Verifica.h"
 #include "interfaccia/SalvataggioFile.h"
 

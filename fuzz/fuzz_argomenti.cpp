@@ -4,7 +4,7 @@
 // fails, as on a full disk.
 #include "base/Versione.h"
 #include "fuzz/Verifica.h"
-#include "tools/ProgrammaTabella.h"
+#include "strumenti/ProgrammaTabella.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The table tool's reading of a date: only AAAA-MM-GG of a day that exists.
 #include "base/Calendario.h"
 #include "fuzz/Verifica.h"
-#include "tools/OpzioniRiga.h"
+#include "strumenti/OpzioniRiga.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 // elsewhere.
 #include "base/Versione.h"
 #include "fuzz/StrumentoInCartella.h"
-#include "grafico/Caratteri.h"
-#include "tools/ProgrammaGrafico.h"
+#include "interfaccia/Caratteri.h"
+#include "strumenti/ProgrammaGrafico.h"
 
 #include <QApplication>
 

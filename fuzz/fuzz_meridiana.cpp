@@ -5,8 +5,8 @@
 // elsewhere.
 #include "base/Versione.h"
 #include "fuzz/StrumentoInCartella.h"
-#include "grafico/Caratteri.h"
-#include "tools/ProgrammaMeridiana.h"
+#include "interfaccia/Caratteri.h"
+#include "strumenti/ProgrammaMeridiana.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 #include "grafico/EsportaGrafico.h"
 
 #include "base/Calendario.h"
-#include "calcolo/ConfrontoAnni.h"
-#include "grafico/Caratteri.h"
+#include "equazione/ConfrontoAnni.h"
 #include "grafico/GraficoPagina.h"
+#include "interfaccia/Caratteri.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 #include "grafico/GraficoDidattico.h"
 
 #include "base/Calendario.h"
-#include "calcolo/ComponentiEquazione.h"
-#include "calcolo/ConfrontoAnni.h"
-#include "calcolo/MinutiSecondi.h"
-#include "grafico/Caratteri.h"
+#include "equazione/ComponentiEquazione.h"
+#include "equazione/ConfrontoAnni.h"
+#include "equazione/MinutiSecondi.h"
 #include "grafico/TickerDate.h"
+#include "interfaccia/Caratteri.h"
 
 #include <QDate>
 #include <QHelpEvent>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/TDateTime.h"
-#include "calcolo/CorsaGrafico.h"
+#include "equazione/CorsaGrafico.h"
 #include "grafico/GraficoPagina.h"
 #include "grafico/SerieQcp.h"
 

@@ -2,9 +2,9 @@
 #include "grafico/GraficoEquazione.h"
 
 #include "base/Calendario.h"
-#include "calcolo/MinutiSecondi.h"
-#include "grafico/Caratteri.h"
+#include "equazione/MinutiSecondi.h"
 #include "grafico/TickerDate.h"
+#include "interfaccia/Caratteri.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

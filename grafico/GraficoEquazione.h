@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calcolo/CorsaGrafico.h"
-#include "calcolo/EventiEquazione.h"
+#include "equazione/CorsaGrafico.h"
+#include "equazione/EventiEquazione.h"
 #include "grafico/GraficoPagina.h"
 #include "grafico/SerieQcp.h"
 

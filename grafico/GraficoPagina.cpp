@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico/GraficoPagina.h"
 
-#include "calcolo/MinutiSecondi.h"
-#include "grafico/Caratteri.h"
+#include "equazione/MinutiSecondi.h"
+#include "interfaccia/Caratteri.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interfaccia/PulsantiDialogo.h"
 
-#include "grafico/Caratteri.h"
+#include "interfaccia/Caratteri.h"
 #include "interfaccia/Immagini.h"
 
 #include <QPushButton>

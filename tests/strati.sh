@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The layers include downwards only: each folder may name in its includes
-# itself and the folders listed for it, never one above it.
+# The layers include downwards only: each folder may name in its includes the
+# folders given for it (itself and those below it), never one above it.
+#   strati.sh "cartella:ammesse ..." ...   (from the top CMakeLists.txt)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A ammessi=(
-    [astro]="astro"
-    [base]="base"
-    [calcolo]="astro base calcolo"
-    [grafico]="astro base calcolo grafico"
-    [interfaccia]="astro base calcolo grafico interfaccia"
-    [dialogs]="astro base calcolo grafico interfaccia dialogs"
-    [app]="astro base calcolo grafico interfaccia dialogs app"
-    [tools]="astro base calcolo grafico tools"
-)
+declare -A ammessi=()
+for strato in "$@"; do
+    ammessi[${strato%%:*}]="${strato#*:}"
+done
 errori=0
+if ((${#ammessi[@]} == 0)); then
+    echo "no layers given" >&2
+    exit 1
+fi
+# Every folder with sources is a layer, or one of the folders that use them all.
+for sorgente in */*.cpp */*.h; do
+    cartella="${sorgente%%/*}"
+    case "$cartella" in tests | bench | fuzz | pacchetto | build*) continue ;; esac
+    if [[ -z "${ammessi[$cartella]+x}" ]]; then
+        echo "$cartella/ is in no layer" >&2
+        ammessi[$cartella]=""
+        errori=$((errori + 1))
+    fi
+done
 for cartella in "${!ammessi[@]}"; do
     while IFS=: read -r file riga testo; do
         incluso=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$testo")
@@ -30,7 +39,11 @@ if grep -Hn '^#include <Q' astro/*.cpp astro/*.h; then
     errori=$((errori + 1))
 fi
 # The computations take no locale and no widget.
-if grep -Hn '^#include <\(QLocale\|QWidget\|QtWidgets\)' calcolo/*.cpp calcolo/*.h; then
+if grep -Hn '^#include <\(QLocale\|QWidget\|QtWidgets\|QPainter\)' equazione/*.cpp equazione/*.h; then
+    errori=$((errori + 1))
+fi
+# The widgets' layer draws no chart.
+if grep -Hn '^#include <qcustomplot' interfaccia/*.cpp interfaccia/*.h; then
     errori=$((errori + 1))
 fi
 ((errori == 0)) && echo "every include goes down the layers"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calcolo/ComponentiEquazione.h"
+#include "equazione/ComponentiEquazione.h"
 
 #include "astro/Coordinate_Solari_.h"
 #include "base/Calendario.h"
-#include "calcolo/ConfrontoAnni.h"
-#include "calcolo/CorsaGrafico.h"
+#include "equazione/ConfrontoAnni.h"
+#include "equazione/CorsaGrafico.h"
 
 #include <gtest/gtest.h>
 

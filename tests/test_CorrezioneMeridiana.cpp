@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calcolo/CorrezioneMeridiana.h"
+#include "meridiana/CorrezioneMeridiana.h"
 
 #include "base/Numeri.h"
 

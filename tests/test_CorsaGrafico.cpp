@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calcolo/CorsaGrafico.h"
+#include "equazione/CorsaGrafico.h"
 
 #include "astro/Coordinate_Solari_.h"
 #include "astro/Julian_Day_.h"
 #include "base/Calendario.h"
-#include "calcolo/DueThread.h"
+#include "equazione/DueThread.h"
 
 #include <QCalendar>
 #include <QDate>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calcolo/EventiEquazione.h"
+#include "equazione/EventiEquazione.h"
 
 #include "astro/Coordinate_Solari_.h"
 #include "base/Calendario.h"
-#include "calcolo/CorsaGrafico.h"
+#include "equazione/CorsaGrafico.h"
 
 #include <QDate>
 

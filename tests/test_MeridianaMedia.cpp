@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calcolo/MeridianaMedia.h"
+#include "meridiana/MeridianaMedia.h"
 
 #include "base/Calendario.h"
 

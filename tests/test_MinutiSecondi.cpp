@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calcolo/MinutiSecondi.h"
+#include "equazione/MinutiSecondi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/ProgrammaGrafico.h"
+#include "strumenti/ProgrammaGrafico.h"
 
 #include "tests/EsecuzioneStrumento.h"
 #include "tests/LimiteFile.h"
 
-#include "grafico/Caratteri.h"
+#include "interfaccia/Caratteri.h"
 
 #include <QApplication>
 #include <QDir>

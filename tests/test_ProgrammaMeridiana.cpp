@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/ProgrammaMeridiana.h"
+#include "strumenti/ProgrammaMeridiana.h"
 
-#include "calcolo/DisegnoMeridiana.h"
-#include "calcolo/FiguraMeridiana.h"
-#include "calcolo/MeridianaMedia.h"
-#include "grafico/Caratteri.h"
-#include "grafico/PagineMeridiana.h"
+#include "interfaccia/Caratteri.h"
+#include "meridiana/DisegnoMeridiana.h"
+#include "meridiana/FiguraMeridiana.h"
+#include "meridiana/MeridianaMedia.h"
+#include "meridiana/PagineMeridiana.h"
 #include "tests/EsecuzioneStrumento.h"
 #include "tests/LimiteFile.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/ProgrammaTabella.h"
+#include "strumenti/ProgrammaTabella.h"
 
 #include "base/Calendario.h"
 #include "base/Numeri.h"
-#include "calcolo/ComponentiEquazione.h"
-#include "calcolo/CorsaGrafico.h"
+#include "equazione/ComponentiEquazione.h"
+#include "equazione/CorsaGrafico.h"
 #include "tests/EsecuzioneStrumento.h"
 
 #include <QDate>

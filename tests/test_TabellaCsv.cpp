@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calcolo/TabellaCsv.h"
+#include "equazione/TabellaCsv.h"
 
 #include "base/Calendario.h"
 #include "base/ScritturaAtomica.h"

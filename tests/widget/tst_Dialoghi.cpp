@@ -3,10 +3,10 @@
 
 #include "app/TOrvanaForm.h"
 #include "base/Calendario.h"
-#include "dialogs/TDataDlg.h"
-#include "dialogs/TSetDataDlg.h"
-#include "grafico/Caratteri.h"
+#include "dialoghi/TDataDlg.h"
+#include "dialoghi/TSetDataDlg.h"
 #include "grafico/GraficoEquazione.h"
+#include "interfaccia/Caratteri.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

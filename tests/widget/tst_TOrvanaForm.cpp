@@ -5,12 +5,12 @@
 #include "app/TOrvanaForm.h"
 #include "astro/Coordinate_Solari_.h"
 #include "base/Calendario.h"
-#include "calcolo/CorsaGrafico.h"
-#include "dialogs/TInfoDlg.h"
-#include "grafico/Caratteri.h"
+#include "dialoghi/TInfoDlg.h"
+#include "equazione/CorsaGrafico.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoDidattico.h"
 #include "grafico/GraficoEquazione.h"
+#include "interfaccia/Caratteri.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
 
 #include <QAction>

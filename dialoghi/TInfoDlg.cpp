@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialoghi/TInfoDlg.h"
+
+#include "interfaccia/Caratteri.h"
+#include "interfaccia/PulsantiDialogo.h"
+#include "interfaccia/Schermo.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+// The lines are as they were laid out for the dialog's fixed width; the text
+// ends with empty lines.
+QString TInfoDlg::Testo()
+{
+    return tr("Programma Orvana per il calcolo dell'Equazione del Tempo\n"
+              "\n"
+              "Questo programma è stato realizzato per calcolare l'Equazione del Tempo utilizzando\n"
+              "la seguente formula :\n"
+              "\n"
+              "ET=-(y*sen(2*L)-2*e*sen(M)+4*e*y*sen(M)*cos(2*L)-.5*y*y*sen(4*L)-(5/4)*e*e*sen(2*M)\n"
+              "\n"
+              "dove\n"
+              "\n"
+              "y=tan(obliquitaEclittica/2)*tan(obliquitaEclittica/2)\n"
+              "e=eccentricità Terra\n"
+              "L=longitudine media del Sole\n"
+              "M=anomalia media del Sole\n"
+              "\n"
+              "Il programma ha come obbiettivo il disegno del grafico dell'equazione del tempo\n"
+              "calcolata per l'intervallo di tempo scelto dall'utente.\n"
+              "Nel pulsante intitolato \"Data Inizio\", l'utilizzatore del programma accede ad\n"
+              "un dialogo dove è possibile scegliere la data di inizio da dove partire nel calcolo\n"
+              "dell'equazione del tempo.\n"
+              "Nel pulsante intitolato \"Data Fine\" si accede al medesimo dialogo per la scelta\n"
+              "della data di fine calcolo dell'equazione del tempo. Dopo aver scelto le date di\n"
+              "inizio e di fine, premendo il pulsante intitolato \"Calcola\", il programma effettua\n"
+              "il calcolo e il disegno del grafico . Nel grafico è possibile effettuare delle\n"
+              "operazioni di zoom, tenedo premuto il pulsante sinistro del mouse e selezionando\n"
+              "l'area del grafico interessata. Al rilascio del pulsante sinistro del mouse,\n"
+              "l'area del grafico viene ingrandita .Con il pulsante intitolato \"Zoom Restore\"\n"
+              "le dimensioni del grafico vengono ripristinate alle sue dimensioni originali.\n"
+              "\n"
+              "Autore del Programma : Quintaro   1/2/2003\n"
+              "\n"
+              "Se avete consigli o suggerimenti potete scrivermi al seguente indirizzo :\n"
+              "\n"
+              "autore@example.org\n"
+              "\n"
+              "oppure potete visitare la mia pagina web se desiderate conoscere alcuni interessanti\n"
+              "aspetti sulla radioastronomia .\n"
+              "\n"
+              "https://www.example.org/radioastronomia/\n"
+              "\n"
+              "\n"
+              "\n");
+}
+
+QString TInfoDlg::TestoAggiunte()
+{
+    return tr("Le viste del grafico (menu \"Vista\")\n"
+              "\n"
+              "L'equazione del tempo è la somma di due onde: quella dovuta all'eccentricità\n"
+              "dell'orbita terrestre, annuale (la formula con y=0), e quella dovuta all'obliquità\n"
+              "dell'eclittica, semestrale (la formula con e=0). La vista \"Componenti\" le disegna\n"
+              "accanto all'equazione: la loro somma differisce dall'equazione per il piccolo\n"
+              "termine misto 4*e*y*sen(M)*cos(2*L), al più di circa 0,65 minuti (39 secondi).\n"
+              "La vista \"Analemma\" disegna la declinazione del Sole contro l'equazione del\n"
+              "tempo: in un anno, la figura a otto. La vista \"Confronto fra anni\" mostra come\n"
+              "la curva cambia nei millenni, perché il perielio si sposta rispetto ai solstizi\n"
+              "(coincidevano intorno al 1246).\n"
+              "\n"
+              "La curva precisa (menu \"Curva precisa\")\n"
+              "\n"
+              "La formula è una serie di cinque termini negli elementi medi del Sole: entro circa\n"
+              "5 secondi di un calcolo accurato negli anni 1000-3000, oltre 20 secondi nell'anno\n"
+              "5000. La curva verde è calcolata con le routine dell'Unione Astronomica\n"
+              "Internazionale (ERFA): posizione apparente del Sole e tempo siderale, entro un\n"
+              "secondo circa negli anni 1000-3000. Un orologio segna il tempo universale (UT),\n"
+              "la formula è scritta nel tempo terrestre (TT), uniforme: la differenza (Delta T,\n"
+              "Espenak e Meeus 2006) è di circa un minuto oggi e di ore nell'antichità, e la sua\n"
+              "incertezza arriva a minuti prima del 500 e dopo il 2500.\n");
+}
+
+TInfoDlg::TInfoDlg(QWidget* AOwner)
+    : QDialog(AOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("InfoDlg"));
+    setWindowTitle(tr("Informazioni sul Programma Orvana"));
+    setFixedSize(684, 460);
+
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(0, 0, 684, 460);
+    RichEdit1->setFont(Caratteri::Titolo(12, false));
+    RichEdit1->setAcceptRichText(false);
+    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setPlainText(Testo() + QLatin1Char('\n') + TestoAggiunte());
+
+    BitBtn1 = PulsantiDialogo::Ok(this, {304, 408, 89, 33}, false);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(RichEdit1, BitBtn1);
+}
+
+void TInfoDlg::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    Schermo::Centra(this);
+    RichEdit1->setFocus();
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "equazione/MinutiSecondi.h"
+
+#include <cmath>
+#include <cstdlib>
+
+long long MinutiSecondi::Secondi(double minuti)
+{
+    return std::llround(minuti * 60.0);
+}
+
+QString MinutiSecondi::Assoluto(double minuti)
+{
+    const long long secondi = std::llabs(Secondi(minuti));
+    return MinutiSecondi::tr("%1 min %2 s").arg(secondi / 60).arg(secondi % 60);
+}
+
+QString MinutiSecondi::Testo(double minuti)
+{
+    const long long secondi = Secondi(minuti);
+    if (secondi == 0)
+        return Assoluto(minuti);
+    return (secondi > 0 ? QStringLiteral("+") : QString::fromUtf16(kMeno)) + Assoluto(minuti);
+}

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "meridiana/MeridianaMedia.h"
+
+#include "astro/Coordinate_Solari_.h"
+#include "astro/Declinazione_Sole_.h"
+#include "base/Calendario.h"
+#include "equazione/CorsaGrafico.h"
+#include "meridiana/CorrezioneMeridiana.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kRadiantiGrado = 3.14159265358979323846 / 180.0;
+constexpr double kGradiOra = 15.0;
+constexpr double kOreGiorno = 24.0;
+constexpr double kMezzogiorno = 12.0;
+constexpr double kGiorniSecolo = 36525.0;
+constexpr double kMinutiGrado = 4.0;
+
+double Sen(double gradi)
+{
+    return std::sin(gradi * kRadiantiGrado);
+}
+
+double Cos(double gradi)
+{
+    return std::cos(gradi * kRadiantiGrado);
+}
+
+} // namespace
+
+std::optional<std::vector<int>> MeridianaMedia::LeggiOre(const QString& testo, QString* sbagliata)
+{
+    static const QRegularExpression schema(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2}):([0-9]{2})")));
+    std::vector<int> ore;
+    for (const QString& parte : testo.split(QLatin1Char(','))) {
+        const auto esito = schema.match(parte.trimmed());
+        const int h = esito.hasMatch() ? esito.captured(1).toInt() : -1;
+        const int m = esito.hasMatch() ? esito.captured(2).toInt() : -1;
+        if (h < 0 || h > 23 || m < 0 || m > 59) {
+            if (sbagliata)
+                *sbagliata = parte;
+            return std::nullopt;
+        }
+        ore.push_back(h * 60 + m);
+    }
+    if (static_cast<int>(ore.size()) > kOreMassime) {
+        if (sbagliata)
+            *sbagliata = testo;
+        return std::nullopt;
+    }
+    return ore;
+}
+
+double MeridianaMedia::OraStandard(TDateTime giorno, int minutiOrologio, bool oraLegale)
+{
+    const double ora = minutiOrologio / 60.0;
+    return oraLegale && CorrezioneMeridiana::OraLegale(giorno) ? ora - 1.0 : ora;
+}
+
+MeridianaMedia::Sole MeridianaMedia::SoleAllOra(TDateTime giorno, double oraStandard, double meridiano)
+{
+    const double greenwich = oraStandard - meridiano / kGradiOra;
+    const double secoli = CorsaGrafico::SecoliDelGiorno(giorno) + greenwich / kOreGiorno / kGiorniSecolo;
+    return {Declinazione_Sole_::Gradi(secoli), Coordinate_Solari_(secoli).Equazione_Minuti()};
+}
+
+double MeridianaMedia::AngoloOrario(const Luogo& luogo, double oraStandard, double equazione)
+{
+    return kGradiOra * (oraStandard - kMezzogiorno) + (luogo.longitudine - luogo.meridiano) - equazione / kMinutiGrado;
+}
+
+std::optional<MeridianaMedia::Punto> MeridianaMedia::Ombra(const Luogo& luogo, double angoloOrario, double declinazione)
+{
+    const double p = luogo.latitudine;
+    const double d = declinazione;
+    const double h = angoloOrario;
+    const double sx = -Cos(d) * Sen(h);
+    const double sy = Cos(p) * Sen(d) - Sen(p) * Cos(d) * Cos(h);
+    const double sz = Sen(p) * Sen(d) + Cos(p) * Cos(d) * Cos(h);
+    if (!(sz > 0.0))
+        return std::nullopt;
+    if (!luogo.parete)
+        return Punto{-luogo.altezza * sx / sz, -luogo.altezza * sy / sz};
+    const double nx = -Sen(*luogo.parete);
+    const double ny = -Cos(*luogo.parete);
+    const double fronte = sx * nx + sy * ny;
+    if (!(fronte > 0.0))
+        return std::nullopt;
+    const double k = luogo.altezza / fronte;
+    // P = h n - k s; x along r = (-n_y, n_x, 0), y up.
+    const double px = luogo.altezza * nx - k * sx;
+    const double py = luogo.altezza * ny - k * sy;
+    return Punto{-ny * px + nx * py, -k * sz};
+}
+
+double MeridianaMedia::XMeridiana(const Luogo& luogo)
+{
+    if (!luogo.parete)
+        return 0.0;
+    return -luogo.altezza * std::tan(*luogo.parete * kRadiantiGrado);
+}
+
+int MeridianaMedia::InizioCiclo(int anno)
+{
+    for (int a = anno; a >= 1; --a)
+        if (QDate::isLeapYear(a))
+            return a;
+    return kAnniCiclo;
+}
+
+std::vector<MeridianaMedia::Giorno> MeridianaMedia::Curva(const Luogo& luogo, int anno, bool annoMedio,
+                                                          int minutiOrologio)
+{
+    std::vector<Giorno> giorni;
+    const QDate primo(anno, 1, 1);
+    const int inizioCiclo = InizioCiclo(anno);
+    for (QDate data = primo; data.year() == anno; data = data.addDays(1)) {
+        if (annoMedio && data.month() == 2 && data.day() == 29)
+            continue;
+        const TDateTime giorno = Calendario::DaQDate(data);
+        const double ora = OraStandard(giorno, minutiOrologio, luogo.oraLegale);
+        Sole sole{0.0, 0.0};
+        if (!annoMedio) {
+            sole = SoleAllOra(giorno, ora, luogo.meridiano);
+        } else {
+            for (int a = inizioCiclo; a < inizioCiclo + kAnniCiclo; ++a) {
+                const Sole s =
+                    SoleAllOra(Calendario::DaQDate(QDate(a, data.month(), data.day())), ora, luogo.meridiano);
+                sole.declinazione += s.declinazione / kAnniCiclo;
+                sole.equazione += s.equazione / kAnniCiclo;
+            }
+        }
+        giorni.push_back({giorno, data.month(), data.day(), ora, sole,
+                          Ombra(luogo, AngoloOrario(luogo, ora, sole.equazione), sole.declinazione)});
+    }
+    return giorni;
+}

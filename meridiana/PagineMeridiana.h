@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "meridiana/FiguraMeridiana.h"
+
+#include <QCoreApplication>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+class QIODevice;
+class QPainter;
+class QPagedPaintDevice;
+
+// The noon mark on paper at 1:1: A4 portrait pages, each a tile of the figure
+// with an overlap and crop marks, numbered by row and column; before them a
+// page with the whole figure reduced, the place, the year and the map of the
+// tiles; a 100 mm check square on every page, so that a printer that scales
+// the page shows it before the wall is marked.
+class PagineMeridiana
+{
+    Q_DECLARE_TR_FUNCTIONS(PagineMeridiana)
+
+public:
+    // Paper and printable area, millimetres.
+    static constexpr double kLarghezzaFoglio = 210.0;
+    static constexpr double kAltezzaFoglio = 297.0;
+    static constexpr double kMargine = 10.0;
+    // Each tile repeats this much of its neighbours.
+    static constexpr double kSovrapposizione = 10.0;
+    // Beyond this many sheets (about 25 square metres of paper) a mark is not
+    // one to print on A4: its pages are refused, its SVG and DXF are not.
+    static constexpr int kFogliMassimi = 400;
+
+    // Columns and rows of tiles the figure needs.
+    static int Colonne(const FiguraMeridiana& figura);
+    static int Righe(const FiguraMeridiana& figura);
+
+    // Writes the PDF. Throws ErroreScrittura when a page cannot be drawn or the
+    // figure needs more than kFogliMassimi sheets.
+    static void Pdf(const FiguraMeridiana& figura, const QString& intestazione, QIODevice& file);
+    // The same pages on any paged device (a printer).
+    static void Stampa(const FiguraMeridiana& figura, const QString& intestazione, QPagedPaintDevice& dispositivo);
+
+    // The figure drawn into an area of a painter, scaled to fit, with a scale
+    // bar: the dialog's view and the first page's. Gives the transformation
+    // from the figure's millimetres to the painter's coordinates.
+    static QTransform Disegna(QPainter& pittore, const FiguraMeridiana& figura, const QRectF& area);
+};

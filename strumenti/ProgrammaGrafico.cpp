@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "strumenti/ProgrammaGrafico.h"
+
+#include "equazione/ConfrontoAnni.h"
+#include "equazione/CorsaGrafico.h"
+#include "grafico/EsportaGrafico.h"
+#include "grafico/GraficoDidattico.h"
+#include "grafico/GraficoEquazione.h"
+#include "strumenti/OpzioniRiga.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const char* const kProgramma = "equazione-tempo-grafico";
+
+const char* const kUso = QT_TRANSLATE_NOOP(
+    "ProgrammaGrafico",
+    "Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
+    "                             [--precisa [--tempo UT|TT]] [--vista equazione|componenti|analemma]\n"
+    "                             --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]\n"
+    "     equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni LxA]\n"
+    "\n"
+    "Disegna il grafico dell'equazione del tempo (tempo medio meno tempo vero, in minuti)\n"
+    "dall'inizio alla fine compresi, come la finestra del programma, e lo salva in un file.\n"
+    "Non apre finestre: funziona anche senza schermo.\n"
+    "\n"
+    "  --inizio AAAA-MM-GG    primo giorno del grafico\n"
+    "  --fine AAAA-MM-GG      ultimo giorno del grafico\n"
+    "  --obliquita N          aggiunge la curva blu, calcolata con l'obliquità\n"
+    "                         dell'eclittica N in gradi (23.44 o 23,44)\n"
+    "  --precisa              aggiunge la curva precisa (verde), calcolata con le\n"
+    "                         routine IAU (ERFA)\n"
+    "  --tempo UT|TT          la sua scala di tempo: UT (predefinita) o TT\n"
+    "  --vista V              il grafico da disegnare (predefinito equazione):\n"
+    "                         equazione   l'equazione del tempo, come la finestra\n"
+    "                         componenti  l'equazione con le sue due parti, dovute\n"
+    "                                     all'eccentricità e all'obliquità\n"
+    "                         analemma    la declinazione del Sole contro l'equazione\n"
+    "                         anni        la curva di più anni da gennaio a dicembre\n"
+    "  --anni A,B,...         con --vista anni: da 1 a 8 anni dal 1 al 9999\n"
+    "  --uscita FILE          il file da scrivere; il formato segue l'estensione:\n"
+    "                         .png immagine, .svg grafica vettoriale, .pdf documento\n"
+    "  --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),\n"
+    "                         da 200 a 4000; predefinite 1600x900, per il PDF\n"
+    "                         un foglio A4 orizzontale (842x595)\n"
+    "  --help                 mostra questo aiuto\n"
+    "  --version              mostra la versione\n");
+
+const QString kVistaEquazione = QStringLiteral("equazione");
+const QString kVistaAnni = QStringLiteral("anni");
+const QStringList kViste = {kVistaEquazione, QStringLiteral("componenti"), QStringLiteral("analemma"), kVistaAnni};
+
+constexpr int kLatoMinimo = 200;
+// At 4000x4000 a PNG of the whole calendar peaks at about 460 MB and takes about
+// 4 s; every pixel more costs memory and time no screen or page needs.
+constexpr int kLatoMassimo = 4000;
+const QSize kDimensioniPredefinite(1600, 900);
+// A PDF is a page to print: A4 landscape, in points.
+const QSize kFoglioA4Orizzontale(842, 595);
+
+QSize LeggiDimensioni(const QString& testo)
+{
+    static const QRegularExpression schema(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,5})[xX]([0-9]{1,5})")));
+    const QRegularExpressionMatch esito = schema.match(testo);
+    const QSize dimensioni = esito.hasMatch() ? QSize(esito.captured(1).toInt(), esito.captured(2).toInt()) : QSize();
+    if (!esito.hasMatch() || dimensioni.width() < kLatoMinimo || dimensioni.height() < kLatoMinimo ||
+        dimensioni.width() > kLatoMassimo || dimensioni.height() > kLatoMassimo)
+        throw ErroreArgomenti{
+            ProgrammaGrafico::tr("dimensioni non valide per --dimensioni: %1 (LARGHEZZAxALTEZZA, da %2 a %3)")
+                .arg(OpzioniRiga::Citato(testo))
+                .arg(kLatoMinimo)
+                .arg(kLatoMassimo)};
+    return dimensioni;
+}
+
+} // namespace
+
+int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, std::FILE* errore)
+{
+    TDateTime inizio = 0.0;
+    TDateTime fine = 0.0;
+    std::optional<double> obliquita;
+    std::optional<Equazione_Precisa_::Scala> precisa;
+    QString vista = QStringLiteral("equazione");
+    std::vector<int> anni;
+    QString percorso;
+    EsportaGrafico::Formato formato = EsportaGrafico::Formato::Png;
+    QSize dimensioni = kDimensioniPredefinite;
+    try {
+        const OpzioniRiga opzioni(argomenti,
+                                  {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
+                                   QStringLiteral("--uscita"), QStringLiteral("--dimensioni"),
+                                   QStringLiteral("--vista"), QStringLiteral("--anni"), QStringLiteral("--tempo")},
+                                  {QStringLiteral("--precisa")});
+        if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
+            return *stato;
+        const auto testoInizio = opzioni.Valore(QStringLiteral("--inizio"));
+        const auto testoFine = opzioni.Valore(QStringLiteral("--fine"));
+        const auto testoUscita = opzioni.Valore(QStringLiteral("--uscita"));
+        if (const auto testo = opzioni.Valore(QStringLiteral("--vista"))) {
+            if (!kViste.contains(*testo))
+                throw ErroreArgomenti{
+                    tr("vista non riconosciuta per --vista: %1 (equazione, componenti, analemma o anni)")
+                        .arg(OpzioniRiga::Citato(*testo))};
+            vista = *testo;
+        }
+        if (vista == kVistaAnni) {
+            // The years view spans its own years: an interval or a typed obliquity would be ignored.
+            for (const char* opzione : {"--inizio", "--fine", "--obliquita", "--precisa", "--tempo"})
+                if (opzioni.Presente(QLatin1String(opzione)))
+                    throw ErroreArgomenti{tr("%1 non si usa con --vista anni").arg(QLatin1String(opzione))};
+            const auto testo = opzioni.Valore(QStringLiteral("--anni"));
+            if (!testo)
+                throw ErroreArgomenti{tr("manca l'opzione --anni A,B,... con --vista anni")};
+            QString motivo;
+            const auto letti = ConfrontoAnni::LeggiAnni(*testo, &motivo);
+            if (!letti)
+                throw ErroreArgomenti{
+                    tr("anni non validi per --anni: %1 (%2)").arg(OpzioniRiga::Citato(*testo), motivo)};
+            anni = *letti;
+        } else {
+            if (opzioni.Presente(QStringLiteral("--anni")))
+                throw ErroreArgomenti{tr("--anni si usa solo con --vista anni")};
+            for (const char* opzione : {"--obliquita", "--precisa", "--tempo"})
+                if (vista != kVistaEquazione && opzioni.Presente(QLatin1String(opzione)))
+                    throw ErroreArgomenti{tr("%1 si usa solo con --vista equazione").arg(QLatin1String(opzione))};
+            precisa = opzioni.Precisa();
+            if (!testoInizio)
+                throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --inizio AAAA-MM-GG")};
+            if (!testoFine)
+                throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --fine AAAA-MM-GG")};
+            inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testoInizio);
+            fine = OpzioniRiga::Data(QStringLiteral("--fine"), *testoFine);
+            if (inizio > fine)
+                throw ErroreArgomenti{tr("l'inizio %1 viene dopo la fine %2").arg(*testoInizio, *testoFine)};
+            if (const auto testo = opzioni.Valore(QStringLiteral("--obliquita")))
+                obliquita = OpzioniRiga::Decimale(QStringLiteral("--obliquita"), *testo);
+        }
+        if (!testoUscita)
+            throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --uscita FILE.png|svg|pdf")};
+        if (const auto testo = opzioni.Valore(QStringLiteral("--dimensioni")))
+            dimensioni = LeggiDimensioni(*testo);
+        percorso = *testoUscita;
+        const auto scelto = EsportaGrafico::FormatoDa(percorso);
+        if (!scelto)
+            throw ErroreArgomenti{
+                ProgrammaGrafico::tr("formato non riconosciuto per --uscita: %1 (estensione .png, .svg o .pdf)")
+                    .arg(OpzioniRiga::Citato(percorso))};
+        formato = *scelto;
+        if (formato == EsportaGrafico::Formato::Pdf && !opzioni.Presente(QStringLiteral("--dimensioni")))
+            dimensioni = kFoglioA4Orizzontale;
+        const QFileInfo file(percorso);
+        if (!file.absoluteDir().exists())
+            throw ErroreArgomenti{ProgrammaGrafico::tr("cartella inesistente per --uscita: %1")
+                                      .arg(OpzioniRiga::Citato(QDir::toNativeSeparators(file.absolutePath())))};
+        if (file.isDir())
+            throw ErroreArgomenti{
+                ProgrammaGrafico::tr("--uscita nomina una cartella: %1").arg(OpzioniRiga::Citato(percorso))};
+    } catch (const ErroreArgomenti& e) {
+        return OpzioniRiga::Segnala(errore, kProgramma, tr("%1 (--help per l'uso)").arg(e.testo), 2);
+    }
+
+    // Shown nowhere, but laid out and painted as a window would be.
+    GraficoEquazione* equazione = nullptr;
+    GraficoDidattico* didattico = nullptr;
+    std::unique_ptr<GraficoPagina> grafico;
+    if (vista == kVistaEquazione)
+        grafico.reset(equazione = new GraficoEquazione);
+    else
+        grafico.reset(didattico = new GraficoDidattico);
+    grafico->setAttribute(Qt::WA_DontShowOnScreen);
+    grafico->resize(dimensioni);
+    grafico->show();
+    EsitoCorsa esito;
+    QString sottotitolo = EsportaGrafico::Sottotitolo(inizio, fine, obliquita);
+    if (equazione) {
+        esito = CorsaGrafico::Esegui({inizio, fine, obliquita, precisa}, equazione->Destinazione());
+        if (obliquita)
+            equazione->ImpostaObliquita(*obliquita);
+        if (precisa)
+            equazione->ImpostaPrecisa(*precisa);
+    } else if (vista == kVistaAnni) {
+        esito = didattico->MostraAnni(anni);
+        sottotitolo = EsportaGrafico::SottotitoloAnni(anni);
+    } else if (vista == QLatin1String("componenti")) {
+        esito = didattico->MostraComponenti(inizio, fine, true);
+    } else {
+        esito = didattico->MostraAnalemma(inizio, fine);
+    }
+    if (!esito)
+        return OpzioniRiga::Segnala(errore, kProgramma,
+                                    ProgrammaGrafico::tr("calcolo interrotto (%1)").arg(esito.motivo), 1);
+    try {
+        EsportaGrafico::Salva(*grafico, sottotitolo, percorso, formato, dimensioni);
+    } catch (const ErroreScrittura& e) {
+        return OpzioniRiga::Segnala(errore, kProgramma,
+                                    ProgrammaGrafico::tr("impossibile scrivere %1: %2")
+                                        .arg(OpzioniRiga::Citato(percorso), QString::fromStdString(e.what())),
+                                    1);
+    }
+    return 0;
+}

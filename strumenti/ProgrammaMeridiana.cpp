@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "strumenti/ProgrammaMeridiana.h"
+
+#include "base/ScritturaAtomica.h"
+#include "meridiana/DisegnoMeridiana.h"
+#include "meridiana/FiguraMeridiana.h"
+#include "meridiana/PagineMeridiana.h"
+#include "strumenti/OpzioniRiga.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRegularExpression>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kProgramma = "equazione-tempo-meridiana";
+
+const char* const kUso =
+    QT_TRANSLATE_NOOP("ProgrammaMeridiana",
+                      "Uso: equazione-tempo-meridiana --latitudine G --longitudine G [--meridiano G] [--altezza MM]\n"
+                      "                               [--parete D] [--anno AAAA | --anno-medio AAAA]\n"
+                      "                               [--ore HH:MM[,HH:MM...]] [--ora-legale] [--uscita FILE]\n"
+                      "\n"
+                      "La meridiana a tempo medio: dove cade, giorno per giorno, l'ombra di uno gnomone all'ora\n"
+                      "indicata dall'orologio; in un anno disegna un otto, largo quanto l'equazione del tempo e\n"
+                      "lungo quanto la declinazione del Sole. Misure in millimetri, in scala 1:1.\n"
+                      "\n"
+                      "  --latitudine G       latitudine del luogo in gradi, nord positiva (da -89.9 a 89.9)\n"
+                      "  --longitudine G      longitudine del luogo in gradi, est positiva (da -180 a 180)\n"
+                      "  --meridiano G        meridiano del fuso orario in gradi (predefinito 15)\n"
+                      "  --altezza MM         altezza dello gnomone sul pavimento, o sua lunghezza dalla\n"
+                      "                       parete, in millimetri (oltre 0, fino a 100000; predefinita 1000)\n"
+                      "  --parete D           su una parete verticale di declinazione D in gradi (0 a sud,\n"
+                      "                       90 a ovest, -90 a est, 180 a nord); senza: sul pavimento\n"
+                      "  --anno AAAA          l'anno (predefinito l'anno in corso)\n"
+                      "  --anno-medio AAAA    la media dei quattro anni del ciclo bisestile di AAAA\n"
+                      "  --ore HH:MM,...      le ore dell'orologio (predefinita 12:00)\n"
+                      "  --ora-legale         l'orologio segue l'ora legale (regola europea)\n"
+                      "  --uscita FILE        .csv tabella, .svg disegno, .dxf disegno CAD, .pdf fogli A4 in\n"
+                      "                       scala 1:1; senza: la tabella sullo standard output\n"
+                      "  --help               mostra questo aiuto\n"
+                      "  --version            mostra la versione\n"
+                      "\n"
+                      "Colonne: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti\n"
+                      "  (pavimento: origine al piede dello gnomone, x verso est, y verso nord; parete: origine\n"
+                      "  al piede dello gnomone, x verso destra guardando la parete, y verso l'alto)\n");
+
+constexpr double kAltezzaMassima = MeridianaMedia::kAltezzaMassima;
+constexpr double kLatitudineMassima = MeridianaMedia::kLatitudineMassima;
+constexpr double kGradiMassimi = MeridianaMedia::kGradiMassimi;
+
+double Gradi(const OpzioniRiga& opzioni, const char* nome, double limite, std::optional<double> predefinito)
+{
+    const QString opzione = QLatin1String(nome);
+    const auto testo = opzioni.Valore(opzione);
+    if (!testo) {
+        if (!predefinito)
+            throw ErroreArgomenti{ProgrammaMeridiana::tr("manca l'opzione %1").arg(opzione)};
+        return *predefinito;
+    }
+    const double valore = OpzioniRiga::Decimale(opzione, *testo);
+    if (!(valore >= -limite && valore <= limite))
+        throw ErroreArgomenti{ProgrammaMeridiana::tr("valore fuori dall'intervallo da -%1 a %1 per %2: %3")
+                                  .arg(limite)
+                                  .arg(opzione, OpzioniRiga::Citato(*testo))};
+    return valore;
+}
+
+int Anno(const QString& opzione, const QString& testo)
+{
+    static const QRegularExpression schema(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,4}")));
+    const int anno = schema.match(testo).hasMatch() ? testo.toInt() : 0;
+    if (anno < 1)
+        throw ErroreArgomenti{ProgrammaMeridiana::tr("anno non valido per %1: %2 (da 1 a 9999)")
+                                  .arg(opzione, OpzioniRiga::Citato(testo))};
+    return anno;
+}
+
+std::vector<int> Ore(const QString& testo)
+{
+    QString sbagliata;
+    const auto ore = MeridianaMedia::LeggiOre(testo, &sbagliata);
+    if (!ore)
+        throw ErroreArgomenti{
+            ProgrammaMeridiana::tr("ora non valida per --ore: %1 (HH:MM, da 00:00 a 23:59, al più %2 ore)")
+                .arg(OpzioniRiga::Citato(sbagliata))
+                .arg(MeridianaMedia::kOreMassime)};
+    return *ore;
+}
+
+} // namespace
+
+int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, std::FILE* errore)
+{
+    MeridianaMedia::Luogo luogo;
+    int anno = QDate::currentDate().year();
+    bool annoMedio = false;
+    std::vector<int> ore{12 * 60};
+    std::optional<QString> percorso;
+    QString formato;
+    try {
+        const OpzioniRiga opzioni(argomenti,
+                                  {QStringLiteral("--latitudine"), QStringLiteral("--longitudine"),
+                                   QStringLiteral("--meridiano"), QStringLiteral("--altezza"),
+                                   QStringLiteral("--parete"), QStringLiteral("--anno"), QStringLiteral("--anno-medio"),
+                                   QStringLiteral("--ore"), QStringLiteral("--uscita")},
+                                  {QStringLiteral("--ora-legale")});
+        if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
+            return *stato;
+        luogo.latitudine = Gradi(opzioni, "--latitudine", kLatitudineMassima, std::nullopt);
+        luogo.longitudine = Gradi(opzioni, "--longitudine", kGradiMassimi, std::nullopt);
+        luogo.meridiano = Gradi(opzioni, "--meridiano", kGradiMassimi, 15.0);
+        if (const auto testo = opzioni.Valore(QStringLiteral("--altezza"))) {
+            luogo.altezza = OpzioniRiga::Decimale(QStringLiteral("--altezza"), *testo);
+            if (!(luogo.altezza > 0.0 && luogo.altezza <= kAltezzaMassima))
+                throw ErroreArgomenti{
+                    ProgrammaMeridiana::tr("altezza fuori dall'intervallo da 0 a 100000 mm per --altezza: %1")
+                        .arg(OpzioniRiga::Citato(*testo))};
+        }
+        if (opzioni.Presente(QStringLiteral("--parete")))
+            luogo.parete = Gradi(opzioni, "--parete", kGradiMassimi, std::nullopt);
+        luogo.oraLegale = opzioni.Presente(QStringLiteral("--ora-legale"));
+        const auto testoAnno = opzioni.Valore(QStringLiteral("--anno"));
+        const auto testoMedio = opzioni.Valore(QStringLiteral("--anno-medio"));
+        if (testoAnno && testoMedio)
+            throw ErroreArgomenti{ProgrammaMeridiana::tr("--anno e --anno-medio si escludono")};
+        if (testoAnno)
+            anno = Anno(QStringLiteral("--anno"), *testoAnno);
+        if (testoMedio) {
+            anno = Anno(QStringLiteral("--anno-medio"), *testoMedio);
+            annoMedio = true;
+        }
+        if (const auto testo = opzioni.Valore(QStringLiteral("--ore")))
+            ore = Ore(*testo);
+        percorso = opzioni.Valore(QStringLiteral("--uscita"));
+        if (percorso) {
+            formato = QFileInfo(*percorso).suffix().toLower();
+            if (formato != QLatin1String("csv") && formato != QLatin1String("svg") && formato != QLatin1String("dxf") &&
+                formato != QLatin1String("pdf"))
+                throw ErroreArgomenti{
+                    ProgrammaMeridiana::tr(
+                        "formato non riconosciuto per --uscita: %1 (estensione .csv, .svg, .dxf o .pdf)")
+                        .arg(OpzioniRiga::Citato(*percorso))};
+            if (!QFileInfo(*percorso).absoluteDir().exists())
+                throw ErroreArgomenti{ProgrammaMeridiana::tr("cartella inesistente per --uscita: %1")
+                                          .arg(OpzioniRiga::Citato(*percorso))};
+        }
+    } catch (const ErroreArgomenti& e) {
+        return OpzioniRiga::Segnala(errore, kProgramma, tr("%1 (--help per l'uso)").arg(e.testo), 2);
+    }
+
+    const FiguraMeridiana figura = FiguraMeridiana::Calcola(luogo, anno, annoMedio, ore);
+    if (!percorso) {
+        const std::string csv = DisegnoMeridiana::Csv(figura);
+        if (std::fwrite(csv.data(), 1, csv.size(), uscita) != csv.size() || std::fflush(uscita) != 0)
+            return OpzioniRiga::Segnala(errore, kProgramma, ProgrammaMeridiana::tr("impossibile scrivere la tabella"),
+                                        1);
+        return 0;
+    }
+    try {
+        ScritturaAtomica::Scrivi(*percorso, [&](QIODevice& file) {
+            if (formato == QLatin1String("pdf")) {
+                PagineMeridiana::Pdf(figura, DisegnoMeridiana::Intestazione(figura), file);
+                return;
+            }
+            const std::string testo = formato == QLatin1String("csv")   ? DisegnoMeridiana::Csv(figura)
+                                      : formato == QLatin1String("svg") ? DisegnoMeridiana::Svg(figura)
+                                                                        : DisegnoMeridiana::Dxf(figura);
+            file.write(testo.data(), static_cast<qint64>(testo.size()));
+        });
+    } catch (const ErroreScrittura& e) {
+        return OpzioniRiga::Segnala(
+            errore, kProgramma,
+            ProgrammaMeridiana::tr("impossibile scrivere %1: %2").arg(OpzioniRiga::Citato(*percorso), e.Motivo()), 1);
+    }
+    return 0;
+}

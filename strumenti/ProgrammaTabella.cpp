@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "strumenti/ProgrammaTabella.h"
+
+#include "base/Calendario.h"
+#include "base/Numeri.h"
+#include "equazione/CorsaGrafico.h"
+#include "equazione/EventiEquazione.h"
+#include "equazione/TabellaCsv.h"
+#include "meridiana/CorrezioneMeridiana.h"
+#include "strumenti/OpzioniRiga.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUso = QT_TRANSLATE_NOOP(
+    "ProgrammaTabella",
+    "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
+    "                             [--longitudine L [--meridiano M] [--ora-legale]]\n"
+    "                             [--precisa [--tempo UT|TT]] [--componenti] [--declinazione]\n"
+    "                             [--eventi]\n"
+    "\n"
+    "Scrive sullo standard output, in formato CSV, l'equazione del tempo in minuti\n"
+    "(tempo medio meno tempo vero) per ogni giorno dall'inizio alla fine compresi.\n"
+    "Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.\n"
+    "\n"
+    "  --inizio AAAA-MM-GG  primo giorno della tabella\n"
+    "  --fine AAAA-MM-GG    ultimo giorno della tabella\n"
+    "  --obliquita N        aggiunge la colonna obliquita_minuti, calcolata con\n"
+    "                       l'obliquità dell'eclittica N in gradi (decimali con il\n"
+    "                       punto o con la virgola, ad esempio 23.44 o 23,44)\n"
+    "  --longitudine L      aggiunge la colonna correzione_minuti: quanto aggiungere all'ora\n"
+    "                       di una meridiana alla longitudine L (gradi, est positivo) per\n"
+    "                       avere l'ora dell'orologio: equazione del tempo al mezzogiorno\n"
+    "                       medio locale + 4 x (M - L) minuti (+ 60 con --ora-legale)\n"
+    "  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)\n"
+    "  --ora-legale         aggiunge l'ora legale, con la regola europea (dall'ultima\n"
+    "                       domenica di marzo al giorno prima dell'ultima di ottobre)\n"
+    "  --precisa            aggiunge la colonna equazione_precisa_minuti: l'equazione\n"
+    "                       del tempo calcolata con le routine IAU (ERFA), entro un\n"
+    "                       secondo circa negli anni 1000-3000\n"
+    "  --tempo UT|TT        la scala di tempo della curva precisa: UT (predefinita),\n"
+    "                       le 0h del tempo universale, o TT, le 0h del tempo terrestre\n"
+    "  --componenti         aggiunge le colonne componente_eccentricita_minuti e\n"
+    "                       componente_obliquita_minuti: le due parti dell'equazione,\n"
+    "                       dovute all'eccentricità dell'orbita e all'obliquità\n"
+    "                       dell'eclittica (la loro somma differisce dall'equazione\n"
+    "                       per il piccolo termine misto 4ye sen M cos 2L)\n"
+    "  --declinazione       aggiunge la colonna declinazione_gradi: la declinazione\n"
+    "                       apparente del Sole alle 0h del giorno\n"
+    "  --eventi             al posto della tabella dei giorni, i massimi, i minimi e\n"
+    "                       gli zeri della curva (e di quella con --obliquita), al minuto,\n"
+    "                       in ora di Greenwich\n"
+    "  --help               mostra questo aiuto\n"
+    "  --version            mostra la versione\n"
+    "\n"
+    "Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]\n"
+    "  [,equazione_precisa_minuti][,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]\n"
+    "Con --eventi: data_ora,curva,evento,equazione_minuti\n"
+    "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n");
+
+const char* const kProgramma = "equazione-tempo-tabella";
+
+// --longitudine, --meridiano (15 by default) and --ora-legale: the sundial's place.
+std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
+{
+    const auto longitudine = opzioni.Valore(QStringLiteral("--longitudine"));
+    const auto meridiano = opzioni.Valore(QStringLiteral("--meridiano"));
+    if (!longitudine) {
+        if (meridiano)
+            throw ErroreArgomenti{ProgrammaTabella::tr("--meridiano richiede --longitudine")};
+        if (opzioni.Presente(QStringLiteral("--ora-legale")))
+            throw ErroreArgomenti{ProgrammaTabella::tr("--ora-legale richiede --longitudine")};
+        return std::nullopt;
+    }
+    const auto gradi = [](const QString& opzione, const QString& testo) {
+        const double valore = OpzioniRiga::Decimale(opzione, testo);
+        if (!CorrezioneMeridiana::GradiValidi(valore))
+            throw ErroreArgomenti{ProgrammaTabella::tr("valore fuori dall'intervallo da -180 a 180 per %1: %2")
+                                      .arg(opzione, OpzioniRiga::Citato(testo))};
+        return valore;
+    };
+    CorrezioneMeridiana::Luogo luogo;
+    luogo.longitudine = gradi(QStringLiteral("--longitudine"), *longitudine);
+    if (meridiano)
+        luogo.meridiano = gradi(QStringLiteral("--meridiano"), *meridiano);
+    luogo.oraLegale = opzioni.Presente(QStringLiteral("--ora-legale"));
+    return luogo;
+}
+
+// The maxima, minima and zeros instead of the days, in order of time, each
+// stretch written as soon as it is refined.
+int ScriviEventi(const RichiestaCorsa& richiesta, std::FILE* uscita, std::FILE* errore)
+{
+    std::string testo = "data_ora,curva,evento,equazione_minuti\n";
+    bool scritto = true;
+    const auto scrivi = [&] {
+        scritto = scritto && std::fwrite(testo.data(), 1, testo.size(), uscita) == testo.size();
+        testo.clear();
+    };
+    try {
+        EventiEquazione::InFlusso(richiesta.inizio, richiesta.fine, richiesta.obliquita,
+                                  [&](const std::vector<EventiEquazione::Evento>& eventi) {
+                                      for (const EventiEquazione::Evento& e : eventi) {
+                                          testo += EventiEquazione::DataOraIso(e.istante).toStdString();
+                                          testo += ',';
+                                          testo += EventiEquazione::ChiaveCurva(e.curva).toStdString();
+                                          testo += ',';
+                                          testo += EventiEquazione::ChiaveTipo(e.tipo).toStdString();
+                                          testo += ',';
+                                          testo += Numeri::Breve(e.minuti);
+                                          testo += '\n';
+                                      }
+                                      scrivi();
+                                      // A table that cannot be written is not worth refining to its end.
+                                      if (!scritto)
+                                          throw std::runtime_error("scrittura");
+                                  });
+    } catch (const std::exception& e) {
+        if (scritto)
+            return OpzioniRiga::Segnala(
+                errore, kProgramma,
+                ProgrammaTabella::tr("calcolo interrotto (%1)").arg(QString::fromStdString(e.what())), 1);
+    }
+    scrivi();
+    if (!scritto || std::fflush(uscita) != 0)
+        return OpzioniRiga::Segnala(errore, kProgramma, ProgrammaTabella::tr("impossibile scrivere la tabella"), 1);
+    return 0;
+}
+
+} // namespace
+
+int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, std::FILE* errore)
+{
+    std::optional<TDateTime> inizio;
+    std::optional<TDateTime> fine;
+    std::optional<double> obliquita;
+    bool eventi = false;
+    bool componenti = false;
+    std::optional<Equazione_Precisa_::Scala> precisa;
+    bool declinazione = false;
+    std::optional<CorrezioneMeridiana::Luogo> luogo;
+    try {
+        const OpzioniRiga opzioni(
+            argomenti,
+            {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
+             QStringLiteral("--longitudine"), QStringLiteral("--meridiano"), QStringLiteral("--tempo")},
+            {QStringLiteral("--eventi"), QStringLiteral("--ora-legale"), QStringLiteral("--componenti"),
+             QStringLiteral("--declinazione"), QStringLiteral("--precisa")});
+        if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
+            return *stato;
+        eventi = opzioni.Presente(QStringLiteral("--eventi"));
+        // The events are instants of the curve, not days at a sundial.
+        if (eventi)
+            for (const char* opzione : {"--longitudine", "--meridiano", "--ora-legale", "--componenti",
+                                        "--declinazione", "--precisa", "--tempo"})
+                if (opzioni.Presente(QLatin1String(opzione)))
+                    throw ErroreArgomenti{
+                        ProgrammaTabella::tr("%1 non si usa con --eventi").arg(QLatin1String(opzione))};
+        luogo = LeggiLuogo(opzioni);
+        componenti = opzioni.Presente(QStringLiteral("--componenti"));
+        precisa = opzioni.Precisa();
+        declinazione = opzioni.Presente(QStringLiteral("--declinazione"));
+        if (const auto testo = opzioni.Valore(QStringLiteral("--inizio")))
+            inizio = OpzioniRiga::Data(QStringLiteral("--inizio"), *testo);
+        if (const auto testo = opzioni.Valore(QStringLiteral("--fine")))
+            fine = OpzioniRiga::Data(QStringLiteral("--fine"), *testo);
+        if (const auto testo = opzioni.Valore(QStringLiteral("--obliquita")))
+            obliquita = OpzioniRiga::Decimale(QStringLiteral("--obliquita"), *testo);
+        if (!inizio)
+            throw ErroreArgomenti{ProgrammaTabella::tr("manca l'opzione --inizio AAAA-MM-GG")};
+        if (!fine)
+            throw ErroreArgomenti{ProgrammaTabella::tr("manca l'opzione --fine AAAA-MM-GG")};
+    } catch (const ErroreArgomenti& e) {
+        return OpzioniRiga::Segnala(errore, kProgramma, tr("%1 (--help per l'uso)").arg(e.testo), 2);
+    }
+
+    const RichiestaCorsa richiesta{*inizio, *fine, obliquita, precisa};
+    if (eventi)
+        return ScriviEventi(richiesta, uscita, errore);
+
+    TabellaCsv tabella(
+        [uscita](const char* dati, std::size_t quanti) { return std::fwrite(dati, 1, quanti, uscita) == quanti; });
+    if (luogo)
+        tabella.AggiungiCorrezione(
+            [l = *luogo](TDateTime giorno) { return CorrezioneMeridiana::Correzione(giorno, l); });
+    if (precisa)
+        tabella.AggiungiPrecisa();
+    if (componenti)
+        tabella.AggiungiComponenti();
+    if (declinazione)
+        tabella.AggiungiDeclinazione();
+    const EsitoCorsa esito = CorsaGrafico::Esegui(richiesta, tabella);
+    // A table that cannot be written stops the run: that is the failure to tell.
+    if (!tabella.Scarica() || std::fflush(uscita) != 0) {
+        return OpzioniRiga::Segnala(errore, kProgramma, ProgrammaTabella::tr("impossibile scrivere la tabella"), 1);
+    }
+    if (!esito)
+        return OpzioniRiga::Segnala(errore, kProgramma,
+                                    ProgrammaTabella::tr("calcolo interrotto (%1)").arg(esito.motivo), 1);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/Lingua.h"
+#include "interfaccia/Caratteri.h"
+#include "strumenti/OpzioniRiga.h"
+#include "strumenti/ProgrammaGrafico.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    OpzioniRiga::TaciMessaggiQt();
+    // The chart is drawn off any screen, alike with or without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication applicazione(argc, argv);
+    Caratteri::Installa();
+    Lingua::Installa(QLocale::system().uiLanguages());
+    QStringList argomenti = QApplication::arguments();
+    argomenti.removeFirst();
+    return ProgrammaGrafico::Esegui(argomenti, stdout, stderr);
+}

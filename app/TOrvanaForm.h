@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/MenuFinestra.h"
 #include "base/TDateTime.h"
+#include "grafico/AzioniPagina.h"
+#include "grafico/ScenaGrafico.h"
 #include "interfaccia/GeometriaFinestra.h"
 
 #include <QIcon>
@@ -9,12 +12,11 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
-class GraficoDidattico;
 class GraficoEquazione;
-class GraficoPagina;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -26,7 +28,8 @@ class QPushButton;
 class SerieQcp;
 
 // The main window: the chart on the left; on the right the interval, the
-// obliquity controls and the buttons.
+// obliquity controls and the buttons. Its handlers read the controls, call
+// the scene, the page actions and the dialogs, and write the controls.
 class TOrvanaForm : public QWidget
 {
     Q_OBJECT
@@ -56,9 +59,9 @@ public:
     QPushButton* BitBtn4;
     QLabel* Label3;
     QFrame* Bevel1;
+    // The chart area: Chart1 and the teaching views over it.
+    std::unique_ptr<ScenaGrafico> Scena;
     GraficoEquazione* Chart1;
-    // The teaching views, over Chart1 while one is chosen.
-    GraficoDidattico* Chart2;
     SerieQcp* Series1;
     SerieQcp* Series2;
     SerieQcp* Series3;
@@ -66,31 +69,10 @@ public:
     QLabel* Label4;
     QLineEdit* Edit1;
     QPushButton* BitBtn5;
+    // The popup menu and its entries.
+    std::unique_ptr<MenuFinestra> Menu;
     QMenu* PopupMenu1;
     QAction* Info1;
-    QAction* ZoomPrecedente1;
-    QAction* AdattaAsse1;
-    QAction* Anno1;
-    QMenu* Vista1;
-    QAction* VistaEquazione1;
-    QAction* VistaComponenti1;
-    QAction* VistaAnalemma1;
-    QAction* VistaAnni1;
-    QAction* SommaComponenti1;
-    QAction* AnniConfronto1;
-    QMenu* Precisa1;
-    QAction* PrecisaNessuna1;
-    QAction* PrecisaUT1;
-    QAction* PrecisaTT1;
-    QAction* Eventi1;
-    QAction* Meridiana1;
-    QAction* MeridianaMedia1;
-    QAction* SalvaGrafico1;
-    QAction* EsportaTabella1;
-    QAction* CopiaGrafico1;
-    QAction* Stampa1;
-    QAction* AnteprimaStampa1;
-    QVector<QIcon> ImageList1;
 
     void BitBtn1Click();
     void BitBtn2Click(QObject* Sender);
@@ -105,18 +87,13 @@ public:
     void ZoomPrecedente1Click();
     void AdattaAsse1Click();
     void Anno1Click();
-    void VistaClick(QAction* Sender);
+    void VistaClick();
     void SommaComponenti1Click();
     void AnniConfronto1Click();
     void PrecisaClick();
     void Eventi1Click();
     void Meridiana1Click();
     void MeridianaMedia1Click();
-    void SalvaGrafico1Click();
-    void EsportaTabella1Click();
-    void CopiaGrafico1Click();
-    void Stampa1Click();
-    void AnteprimaStampa1Click();
     // The chart as printed, on any printer (a PDF file included).
     void StampaSu(QPrinter& stampante);
 
@@ -130,12 +107,10 @@ private:
 
     bool CalcolaGrafico();
 
-    void CostruisciControlli();
-    void DisponiControlli();
-    void ApriMenu(QWidget* sorgente, const QPoint& punto);
+    void Collega();
     void SvuotaGrafico();
-    // The interval of the last session (store section "Intervallo"), or
-    // nothing; and the interval kept for the next one.
+    // The interval of the last session, or nothing; and the interval kept for
+    // the next one.
     void LeggiIntervallo();
     void RicordaIntervallo() const;
     void AggiornaVoci();
@@ -143,28 +118,22 @@ private:
     // 0 while no number is typed yet (empty, or a lone sign); nothing when the
     // text is no number.
     std::optional<double> ObliquitaDigitata() const;
-    // The obliquity of the blue curve when it is drawn.
-    std::optional<double> ObliquitaDisegnata() const;
-    QString Sottotitolo() const;
     void MostraData(QLabel* etichetta, TDateTime data);
     // Draws the chosen teaching view over Chart1, or hides it for the
     // equation's own chart; false when its run failed (and was told).
     bool MostraVista();
-    // The chart the user sees: Chart1 or Chart2.
-    GraficoPagina& GraficoMostrato() const;
-    bool VistaDidattica() const;
-    QString NomeProposto(int formato) const;
+    // What the views and the pages are of: the interval, the years compared.
+    RichiestaVista Richiesta() const;
     void LeggiAnni();
 
     TDateTime DataInizio = 0.0;
     TDateTime DataFine = 0.0;
-    // The obliquity the last successful run drew the blue curve with.
-    std::optional<double> obliquitaCorsa;
-    // The years the years view compares (store section "Vista", key "Anni").
+    // The years the years view compares.
     std::vector<int> anniConfronto;
     // While a teaching view covers Chart1: whether "End Zoom" showed.
     std::optional<bool> fineZoomSotto;
     GeometriaFinestra geometria;
+    std::unique_ptr<AzioniPagina> pagina;
 };
 
 extern TOrvanaForm* OrvanaForm;

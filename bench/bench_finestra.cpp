@@ -117,7 +117,7 @@ void BM_DialogoEventi(benchmark::State& stato)
             if (QWidget* modale = QApplication::activeModalWidget())
                 static_cast<QDialog*>(modale)->accept();
         });
-        finestra->Eventi1->trigger();
+        finestra->Menu->Eventi1->trigger();
     }
 }
 

@@ -4,10 +4,10 @@
 #include "base/Numeri.h"
 #include "dialoghi/TSetDataDlg.h"
 #include "equazione/MinutiSecondi.h"
-#include "interfaccia/ArchivioUtente.h"
 #include "interfaccia/CampoSegnato.h"
 #include "interfaccia/Caratteri.h"
 #include "interfaccia/Immagini.h"
+#include "interfaccia/Preferenze.h"
 #include "interfaccia/PulsantiDialogo.h"
 #include "interfaccia/SalvataggioFile.h"
 
@@ -31,7 +31,6 @@
 
 namespace {
 
-const QString kOraLegale = QStringLiteral("OraLegale");
 const char* const kIstruzione =
     QT_TRANSLATE_NOOP("TMeridianaDlg", "Ora dell'orologio = ora della meridiana + correzione");
 // A box whose text is refused.
@@ -42,12 +41,6 @@ QString Gradi(double gradi)
 }
 
 } // namespace
-
-const QString TMeridianaDlg::kSezione = QStringLiteral("Meridiana");
-const QString TMeridianaDlg::kLongitudine = QStringLiteral("Longitudine");
-const QString TMeridianaDlg::kMeridiano = QStringLiteral("Meridiano");
-const QString TMeridianaDlg::kLocalita = QStringLiteral("Localita");
-const QString TMeridianaDlg::kAnnoMedio = QStringLiteral("AnnoMedio");
 
 TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
 {
@@ -124,12 +117,13 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
 
     // The last place used; a store that cannot be read leaves the start values.
     try {
-        ArchivioUtente archivio(ArchivioUtente::kNome);
-        Edit1->setText(archivio.LeggiTesto(kSezione, kLongitudine, QString()));
-        Edit2->setText(archivio.LeggiTesto(kSezione, kMeridiano, QStringLiteral("15")));
-        CheckBox1->setChecked(archivio.LeggiIntero(kSezione, kOraLegale, 0) != 0);
-        Edit3->setText(archivio.LeggiTesto(kSezione, kLocalita, QString()));
-        CheckBox2->setChecked(archivio.LeggiIntero(kSezione, kAnnoMedio, 0) != 0);
+        using Voce = Preferenze::Voce;
+        Preferenze preferenze;
+        Edit1->setText(preferenze.Testo(Voce::CorrezioneLongitudine));
+        Edit2->setText(preferenze.Testo(Voce::CorrezioneMeridiano, QStringLiteral("15")));
+        CheckBox1->setChecked(preferenze.Scelta(Voce::CorrezioneOraLegale));
+        Edit3->setText(preferenze.Testo(Voce::CorrezioneLocalita));
+        CheckBox2->setChecked(preferenze.Scelta(Voce::CorrezioneAnnoMedio));
     } catch (const ErroreArchivio&) {
     }
 
@@ -191,12 +185,13 @@ void TMeridianaDlg::Aggiorna()
 void TMeridianaDlg::Ricorda()
 {
     try {
-        ArchivioUtente archivio(ArchivioUtente::kNome);
-        archivio.ScriviTesto(kSezione, kLongitudine, Edit1->text().trimmed());
-        archivio.ScriviTesto(kSezione, kMeridiano, Edit2->text().trimmed());
-        archivio.ScriviIntero(kSezione, kOraLegale, CheckBox1->isChecked() ? 1 : 0);
-        archivio.ScriviTesto(kSezione, kLocalita, Edit3->text().trimmed());
-        archivio.ScriviIntero(kSezione, kAnnoMedio, CheckBox2->isChecked() ? 1 : 0);
+        using Voce = Preferenze::Voce;
+        Preferenze preferenze;
+        preferenze.Scrivi(Voce::CorrezioneLongitudine, Edit1->text().trimmed());
+        preferenze.Scrivi(Voce::CorrezioneMeridiano, Edit2->text().trimmed());
+        preferenze.ScriviScelta(Voce::CorrezioneOraLegale, CheckBox1->isChecked());
+        preferenze.Scrivi(Voce::CorrezioneLocalita, Edit3->text().trimmed());
+        preferenze.ScriviScelta(Voce::CorrezioneAnnoMedio, CheckBox2->isChecked());
     } catch (const ErroreArchivio&) {
         // The plaque is right all the same; only the choices are not kept.
     }

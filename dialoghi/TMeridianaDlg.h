@@ -24,14 +24,6 @@ class TMeridianaDlg : public QDialog
     Q_OBJECT
 
 public:
-    // The dialog's section of the store and the keys of the place, which the
-    // noon mark's dialog starts from.
-    static const QString kSezione;
-    static const QString kLongitudine;
-    static const QString kMeridiano;
-    static const QString kLocalita;
-    static const QString kAnnoMedio;
-
     TMeridianaDlg(QWidget* AOwner, int anno);
 
     QLineEdit* Edit1;     // longitude

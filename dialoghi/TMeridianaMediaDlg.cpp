@@ -3,13 +3,12 @@
 
 #include "base/Numeri.h"
 #include "base/ScritturaAtomica.h"
-#include "dialoghi/TMeridianaDlg.h"
 #include "equazione/MinutiSecondi.h"
-#include "interfaccia/ArchivioUtente.h"
 #include "interfaccia/CampoSegnato.h"
 #include "interfaccia/Caratteri.h"
 #include "interfaccia/Immagini.h"
 #include "interfaccia/MessaggiUtente.h"
+#include "interfaccia/Preferenze.h"
 #include "interfaccia/PulsantiDialogo.h"
 #include "interfaccia/SalvataggioFile.h"
 #include "meridiana/DisegnoMeridiana.h"
@@ -33,17 +32,6 @@
 #include <cmath>
 
 namespace {
-
-const QString kSezione = QStringLiteral("MeridianaMedia");
-const QString kLatitudine = QStringLiteral("Latitudine");
-const QString kLongitudine = QStringLiteral("Longitudine");
-const QString kMeridiano = QStringLiteral("Meridiano");
-const QString kAltezza = QStringLiteral("Altezza");
-const QString kParete = QStringLiteral("Parete");
-const QString kDeclinazione = QStringLiteral("Declinazione");
-const QString kAnnoMedio = QStringLiteral("AnnoMedio");
-const QString kOre = QStringLiteral("Ore");
-const QString kOraLegale = QStringLiteral("OraLegale");
 
 // The figure on white, scaled to the widget, with its scale bar.
 class VistaMeridiana : public QWidget
@@ -174,20 +162,20 @@ TMeridianaMediaDlg::TMeridianaMediaDlg(QWidget* AOwner, int anno) : QDialog(AOwn
     Edit6->setText(QStringLiteral("12:00"));
     RadioButton1->setChecked(true);
     try {
-        ArchivioUtente archivio(ArchivioUtente::kNome);
-        const QString longitudine =
-            archivio.LeggiTesto(TMeridianaDlg::kSezione, TMeridianaDlg::kLongitudine, QString());
-        const QString meridiano =
-            archivio.LeggiTesto(TMeridianaDlg::kSezione, TMeridianaDlg::kMeridiano, QStringLiteral("15"));
-        Edit1->setText(archivio.LeggiTesto(kSezione, kLatitudine, QString()));
-        Edit2->setText(archivio.LeggiTesto(kSezione, kLongitudine, longitudine));
-        Edit3->setText(archivio.LeggiTesto(kSezione, kMeridiano, meridiano));
-        Edit4->setText(archivio.LeggiTesto(kSezione, kAltezza, Edit4->text()));
-        Edit5->setText(archivio.LeggiTesto(kSezione, kDeclinazione, Edit5->text()));
-        Edit6->setText(archivio.LeggiTesto(kSezione, kOre, Edit6->text()));
-        (archivio.LeggiIntero(kSezione, kParete, 0) != 0 ? RadioButton2 : RadioButton1)->setChecked(true);
-        CheckBox1->setChecked(archivio.LeggiIntero(kSezione, kAnnoMedio, 0) != 0);
-        CheckBox2->setChecked(archivio.LeggiIntero(kSezione, kOraLegale, 0) != 0);
+        using Voce = Preferenze::Voce;
+        Preferenze preferenze;
+        // The correction's place until this dialog has one of its own.
+        const QString longitudine = preferenze.Testo(Voce::CorrezioneLongitudine);
+        const QString meridiano = preferenze.Testo(Voce::CorrezioneMeridiano, QStringLiteral("15"));
+        Edit1->setText(preferenze.Testo(Voce::MeridianaLatitudine));
+        Edit2->setText(preferenze.Testo(Voce::MeridianaLongitudine, longitudine));
+        Edit3->setText(preferenze.Testo(Voce::MeridianaMeridiano, meridiano));
+        Edit4->setText(preferenze.Testo(Voce::MeridianaAltezza, Edit4->text()));
+        Edit5->setText(preferenze.Testo(Voce::MeridianaDeclinazione, Edit5->text()));
+        Edit6->setText(preferenze.Testo(Voce::MeridianaOre, Edit6->text()));
+        (preferenze.Scelta(Voce::MeridianaParete) ? RadioButton2 : RadioButton1)->setChecked(true);
+        CheckBox1->setChecked(preferenze.Scelta(Voce::MeridianaAnnoMedio));
+        CheckBox2->setChecked(preferenze.Scelta(Voce::MeridianaOraLegale));
     } catch (const ErroreArchivio&) {
     }
 
@@ -295,16 +283,17 @@ void TMeridianaMediaDlg::done(int risultato)
 void TMeridianaMediaDlg::Ricorda()
 {
     try {
-        ArchivioUtente archivio(ArchivioUtente::kNome);
-        archivio.ScriviTesto(kSezione, kLatitudine, Edit1->text().trimmed());
-        archivio.ScriviTesto(kSezione, kLongitudine, Edit2->text().trimmed());
-        archivio.ScriviTesto(kSezione, kMeridiano, Edit3->text().trimmed());
-        archivio.ScriviTesto(kSezione, kAltezza, Edit4->text().trimmed());
-        archivio.ScriviTesto(kSezione, kDeclinazione, Edit5->text().trimmed());
-        archivio.ScriviTesto(kSezione, kOre, Edit6->text().trimmed());
-        archivio.ScriviIntero(kSezione, kParete, RadioButton2->isChecked() ? 1 : 0);
-        archivio.ScriviIntero(kSezione, kAnnoMedio, CheckBox1->isChecked() ? 1 : 0);
-        archivio.ScriviIntero(kSezione, kOraLegale, CheckBox2->isChecked() ? 1 : 0);
+        using Voce = Preferenze::Voce;
+        Preferenze preferenze;
+        preferenze.Scrivi(Voce::MeridianaLatitudine, Edit1->text().trimmed());
+        preferenze.Scrivi(Voce::MeridianaLongitudine, Edit2->text().trimmed());
+        preferenze.Scrivi(Voce::MeridianaMeridiano, Edit3->text().trimmed());
+        preferenze.Scrivi(Voce::MeridianaAltezza, Edit4->text().trimmed());
+        preferenze.Scrivi(Voce::MeridianaDeclinazione, Edit5->text().trimmed());
+        preferenze.Scrivi(Voce::MeridianaOre, Edit6->text().trimmed());
+        preferenze.ScriviScelta(Voce::MeridianaParete, RadioButton2->isChecked());
+        preferenze.ScriviScelta(Voce::MeridianaAnnoMedio, CheckBox1->isChecked());
+        preferenze.ScriviScelta(Voce::MeridianaOraLegale, CheckBox2->isChecked());
     } catch (const ErroreArchivio&) {
         // The figure is right all the same; only the choices are not kept.
     }

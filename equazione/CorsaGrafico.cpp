@@ -129,6 +129,11 @@ EsitoCorsa CorsaGrafico::Esegui(const RichiestaCorsa& richiesta, DestinazioneGio
     return esito;
 }
 
+QString EsitoCorsa::Testo() const
+{
+    return CorsaGrafico::tr("calcolo interrotto (%1)").arg(motivo);
+}
+
 double CorsaGrafico::SecoliDelGiorno(TDateTime giorno)
 {
     return Julian_Day_::Secoli_Da(GiornoGiulianoZero(giorno));

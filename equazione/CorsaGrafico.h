@@ -60,6 +60,9 @@ struct EsitoCorsa
     QString motivo;
 
     explicit operator bool() const { return riuscita; }
+    // "calcolo interrotto (memoria esaurita)", in the program's language: how
+    // the window and the tools tell a failed run.
+    QString Testo() const;
 };
 
 // The equation-of-time run behind "Calcola": every day from the start day to

@@ -2,8 +2,8 @@
 // The stored window geometry: a store file made from the input, restored on a
 // window, offscreen, on two screens side by side.
 #include "fuzz/Verifica.h"
-#include "interfaccia/ArchivioUtente.h"
 #include "interfaccia/GeometriaFinestra.h"
+#include "interfaccia/Preferenze.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     finestra.resize(kProgetto.size());
     GeometriaFinestra geometria(&finestra, kMinimaEsterna);
     try {
-        ArchivioUtente archivio(kArchivio);
-        geometria.Ripristina(archivio, QStringLiteral("Orvana"));
+        Preferenze preferenze;
+        geometria.Ripristina(preferenze);
     } catch (const ErroreArchivio&) {
         return 0;
     }

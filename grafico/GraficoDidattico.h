@@ -3,51 +3,54 @@
 
 #include "base/TDateTime.h"
 #include "equazione/CorsaGrafico.h"
+#include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoPagina.h"
-#include "grafico/SerieQcp.h"
 
-#include <memory>
 #include <vector>
 
-// The teaching views of the equation of time, each with its title, legend,
-// axis titles and hover text:
-// - Componenti: over an interval, the red curve with the part the orbit's
-//   eccentricity makes and the part the obliquity makes and, when asked, their
-//   sum, against the days;
-// - Analemma: the Sun's declination (degrees, up) against the equation of time
-//   (minutes, across) over an interval, the first of each month marked, the
-//   first twelve named;
-// - Anni: the red curve of up to eight years over one January-December axis.
-// No zoom: the main chart zooms.
+class TabellaCsv;
+
+// What a teaching view draws: an interval of days (the components, the
+// analemma) or a list of years (the years compared).
+struct RichiestaVista
+{
+    TDateTime inizio = 0.0;
+    TDateTime fine = 0.0;
+    // The components' dashed sum.
+    bool conSomma = true;
+    std::vector<int> anni;
+};
+
+// A teaching view of the equation of time, with its title, legend, axis
+// titles and hover text; one class each (VistaComponenti, VistaAnalemma,
+// VistaAnni). No zoom: the main chart zooms.
 class GraficoDidattico : public GraficoPagina
 {
     Q_OBJECT
 
 public:
-    enum class Vista { Nessuna, Componenti, Analemma, Anni };
-    // The most points the analemma draws: over a longer interval it takes one
-    // day in so many that it stays under this number.
-    static constexpr std::size_t kPuntiAnalemma = 200000;
-    // First days of the month marked at most (twenty years of them).
-    static constexpr std::size_t kPrimiMassimi = 240;
-
     explicit GraficoDidattico(QWidget* genitore = nullptr);
     ~GraficoDidattico() override;
 
-    // Each computes its view, replacing what was shown. A failed run leaves
-    // the chart empty (Vista::Nessuna).
-    EsitoCorsa MostraComponenti(TDateTime inizio, TDateTime fine, bool conSomma);
-    EsitoCorsa MostraAnalemma(TDateTime inizio, TDateTime fine);
-    EsitoCorsa MostraAnni(const std::vector<int>& anni);
+    // Computes the view, replacing what was shown. A failed run leaves the
+    // chart empty.
+    virtual EsitoCorsa Mostra(const RichiestaVista& richiesta) = 0;
     void Svuota();
-
-    Vista VistaMostrata() const { return vista; }
+    // Whether the view has something drawn.
+    bool Disegnata() const { return !CurveDisegnate().empty(); }
     // The graphs and curves with points (the zero line included), in the
     // order of the legend.
-    std::vector<QCPAbstractPlottable*> CurveDisegnate() const;
-    // The analemma's marked days: their equation of time (minutes) and declination.
-    QCPCurve* Primi() const { return primi; }
-    const std::vector<QCPItemText*>& NomiMesi() const { return nomiMesi; }
+    virtual std::vector<QCPAbstractPlottable*> CurveDisegnate() const = 0;
+
+    // Whether the view draws an interval, which a new interval empties; the
+    // years compared stay.
+    virtual bool DiUnIntervallo() const { return true; }
+    // The heading of a saved or printed page.
+    virtual QString Sottotitolo(const RichiestaVista& richiesta) const;
+    // The file a page is first offered under.
+    virtual QString NomeProposto(const RichiestaVista& richiesta, EsportaGrafico::Formato formato) const = 0;
+    // The columns the view adds to the table of its interval's days.
+    virtual void Colonne(TabellaCsv& tabella) const;
 
     // What the tooltip says for a point of the widget; empty outside the plot
     // or the data.
@@ -59,30 +62,18 @@ public:
     static QString MeseBreve(int mese);
 
 protected:
+    // Empties the view's own curves and marks.
+    virtual void Pulisci() = 0;
+    // The hover text at a point inside the plot.
+    virtual QString Testo(const QPoint& punto) const = 0;
     void ScegliDettaglio() override;
     bool event(QEvent* evento) override;
 
-private:
-    class PuntiCorsa;
-
-    void Prepara(Vista nuova);
+    // Titles of the chart and its axes.
+    void Titoli(const QString& grafico, const QString& orizzontale, const QString& verticale);
+    // At least -20..20 minutes, and a minute beyond any curve that goes further.
     void AdattaMinuti(QCPAxis* asse, const std::vector<QCPAbstractPlottable*>& curve);
-    QString TestoComponenti(const QPoint& punto) const;
-    QString TestoAnalemma(const QPoint& punto) const;
-    QString TestoAnni(const QPoint& punto) const;
 
-    Vista vista = Vista::Nessuna;
+private:
     QCPTextElement* titolo;
-    // Componenti: red, zero line, eccentricity, obliquity, sum.
-    std::unique_ptr<SerieQcp> serie[5];
-    // Analemma: the days drawn, with their minutes and degrees.
-    QCPCurve* analemma;
-    QCPCurve* primi;
-    std::vector<QCPItemText*> nomiMesi;
-    // The row under the plot that holds the analemma's legend, while it is shown.
-    QCPLayoutGrid* sottoIlGrafico = nullptr;
-    std::vector<TDateTime> giorniAnalemma;
-    std::vector<TDateTime> giorniPrimi;
-    // Anni: one graph a year.
-    std::vector<QCPGraph*> anni;
 };

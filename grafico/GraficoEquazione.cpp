@@ -159,6 +159,30 @@ void GraficoEquazione::ScegliDettaglio()
     AggiornaMarcatori();
 }
 
+std::optional<TDateTime> GraficoEquazione::PrimoGiorno() const
+{
+    const auto dati = serie[0]->Grafico()->data();
+    if (dati->isEmpty())
+        return std::nullopt;
+    return dati->constBegin()->key;
+}
+
+bool GraficoEquazione::ConBlu() const
+{
+    return serie[2]->Grafico()->dataCount() > 0;
+}
+
+bool GraficoEquazione::ConPrecisa() const
+{
+    return serie[3]->Grafico()->dataCount() > 0;
+}
+
+void GraficoEquazione::SvuotaCurve()
+{
+    for (const auto& s : serie)
+        s->Svuota();
+}
+
 std::vector<double> GraficoEquazione::Valori(int indiceSerie) const
 {
     const auto dati = serie[indiceSerie]->Grafico()->data();

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -77,8 +78,16 @@ public:
     // chart shows ten years or less).
     const std::vector<EventiEquazione::Evento>& Marcatori() const { return estremi; }
     bool MarcatoriVisibili() const;
-    // The daily values of the red curve (obliquity empty) or the blue one.
-    std::vector<double> Valori(int indiceSerie) const;
+    // The daily values of the red curve, and of the blue one (empty when it
+    // is not drawn), from the first day drawn.
+    std::vector<double> ValoriRossi() const { return Valori(0); }
+    std::vector<double> ValoriBlu() const { return Valori(2); }
+    // The first day of the red curve; nothing when no curve is drawn.
+    std::optional<TDateTime> PrimoGiorno() const;
+    bool ConBlu() const;
+    bool ConPrecisa() const;
+    // Every curve emptied, the zero line included.
+    void SvuotaCurve();
 
     // The name of the blue curve in the tooltip, from its obliquity in degrees.
     void ImpostaObliquita(double gradi);
@@ -112,6 +121,7 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
+    std::vector<double> Valori(int indiceSerie) const;
     void DatiCambiati();
     void RiquadroScelto(const QRect& riquadro);
     void AdattaGiorni();

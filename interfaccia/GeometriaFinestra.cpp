@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interfaccia/GeometriaFinestra.h"
 
-#include "interfaccia/ArchivioUtente.h"
+#include "interfaccia/Preferenze.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,11 +9,6 @@
 #include <QWidget>
 
 #include <algorithm>
-
-const QString GeometriaFinestra::kLeft = QStringLiteral("Left");
-const QString GeometriaFinestra::kTop = QStringLiteral("Top");
-const QString GeometriaFinestra::kHeight = QStringLiteral("Height");
-const QString GeometriaFinestra::kWidth = QStringLiteral("Width");
 
 namespace {
 
@@ -95,18 +90,19 @@ GeometriaFinestra::GeometriaFinestra(QWidget* finestra, QSize minimaEsterna)
 {
 }
 
-void GeometriaFinestra::Ripristina(ArchivioUtente& archivio, const QString& sezione)
+void GeometriaFinestra::Ripristina(Preferenze& preferenze)
 {
-    const int sinistra = archivio.LeggiIntero(sezione, kLeft, kAssente);
+    using Voce = Preferenze::Voce;
+    const int sinistra = preferenze.Intero(Voce::FinestraSinistra, kAssente);
     if (sinistra == kAssente)
         return;
     finestra->move(Limita(sinistra), finestra->frameGeometry().y());
-    const int alto = archivio.LeggiIntero(sezione, kTop, kAssente);
+    const int alto = preferenze.Intero(Voce::FinestraAlto, kAssente);
     if (alto != kAssente)
         finestra->move(finestra->frameGeometry().x(), Limita(alto));
-    const int altezza = Limita(archivio.LeggiIntero(sezione, kHeight, kAssente));
+    const int altezza = Limita(preferenze.Intero(Voce::FinestraAltezza, kAssente));
     ImpostaAltezzaEsterna(altezza > minimaEsterna.height() ? altezza : minimaEsterna.height());
-    const int larghezza = Limita(archivio.LeggiIntero(sezione, kWidth, kAssente));
+    const int larghezza = Limita(preferenze.Intero(Voce::FinestraLarghezza, kAssente));
     ImpostaLarghezzaEsterna(larghezza > minimaEsterna.width() ? larghezza : minimaEsterna.width());
 
     const QRect esterna = finestra->frameGeometry();
@@ -119,13 +115,13 @@ void GeometriaFinestra::Ripristina(ArchivioUtente& archivio, const QString& sezi
         ImpostaLarghezzaEsterna(raggiungibile.width());
 }
 
-void GeometriaFinestra::Salva(ArchivioUtente& archivio, const QString& sezione) const
+void GeometriaFinestra::Salva(Preferenze& preferenze) const
 {
     const QRect esterna = finestra->frameGeometry();
-    archivio.ScriviIntero(sezione, kLeft, esterna.x());
-    archivio.ScriviIntero(sezione, kTop, esterna.y());
-    archivio.ScriviIntero(sezione, kHeight, esterna.height());
-    archivio.ScriviIntero(sezione, kWidth, esterna.width());
+    preferenze.Scrivi(Preferenze::Voce::FinestraSinistra, esterna.x());
+    preferenze.Scrivi(Preferenze::Voce::FinestraAlto, esterna.y());
+    preferenze.Scrivi(Preferenze::Voce::FinestraAltezza, esterna.height());
+    preferenze.Scrivi(Preferenze::Voce::FinestraLarghezza, esterna.width());
 }
 
 // Outer sizes: the frame, once the window has one, is part of them.

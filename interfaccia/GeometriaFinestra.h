@@ -7,11 +7,12 @@
 #include <QSize>
 #include <QString>
 
-class ArchivioUtente;
+class Preferenze;
 class QWidget;
 
-// The place and outer size of a top-level window, kept in the per-user store
-// under one section as "Left", "Top", "Height" and "Width" (decimal integers).
+// The place and outer size of a top-level window, kept in the preferences
+// (Preferenze::Voce::FinestraSinistra, FinestraAlto, FinestraAltezza and
+// FinestraLarghezza: "Left", "Top", "Height" and "Width" of "Orvana").
 //
 // Restoring follows the window's stored-geometry rules: no "Left" (or -1)
 // restores nothing; a "Top" of -1 keeps the designed top edge; the outer
@@ -22,17 +23,12 @@ class QWidget;
 class GeometriaFinestra
 {
 public:
-    static const QString kLeft;
-    static const QString kTop;
-    static const QString kHeight;
-    static const QString kWidth;
-
     GeometriaFinestra(QWidget* finestra, QSize minimaEsterna);
 
     // Throws ErroreArchivio when the store fails.
-    void Ripristina(ArchivioUtente& archivio, const QString& sezione);
+    void Ripristina(Preferenze& preferenze);
     // The window's outer bounds as it reports them now, whatever its state.
-    void Salva(ArchivioUtente& archivio, const QString& sezione) const;
+    void Salva(Preferenze& preferenze) const;
 
     // The window hands every event here after handling it: a restored outer
     // size is made good once the window manager has framed the window.

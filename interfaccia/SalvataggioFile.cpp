@@ -2,8 +2,8 @@
 #include "interfaccia/SalvataggioFile.h"
 
 #include "base/ScritturaAtomica.h"
-#include "interfaccia/ArchivioUtente.h"
 #include "interfaccia/MessaggiUtente.h"
+#include "interfaccia/Preferenze.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,16 +13,12 @@
 
 namespace {
 
-const QString kSezione = QStringLiteral("Esporta");
-const QString kVoce = QStringLiteral("Cartella");
-
-// The format used last, per set of formats offered: "Formato-png-svg-pdf" = 1.
-QString VoceFormato(const std::vector<SalvataggioFile::Formato>& formati)
+QStringList Estensioni(const std::vector<SalvataggioFile::Formato>& formati)
 {
-    QString voce = QStringLiteral("Formato");
+    QStringList estensioni;
     for (const auto& formato : formati)
-        voce += QLatin1Char('-') + formato.estensione;
-    return voce;
+        estensioni.append(formato.estensione);
+    return estensioni;
 }
 
 // The file dialog that settles the final name before it closes: the name
@@ -115,8 +111,7 @@ private:
 void RicordaCartella(const QString& file)
 {
     try {
-        ArchivioUtente archivio(ArchivioUtente::kNome);
-        archivio.ScriviTesto(kSezione, kVoce, QFileInfo(file).absolutePath());
+        Preferenze().Scrivi(Preferenze::Voce::CartellaSalvataggio, QFileInfo(file).absolutePath());
     } catch (const ErroreArchivio&) {
         // The file is saved; only the folder is not remembered.
     }
@@ -125,8 +120,7 @@ void RicordaCartella(const QString& file)
 void RicordaFormato(const std::vector<SalvataggioFile::Formato>& formati, int formato)
 {
     try {
-        ArchivioUtente archivio(ArchivioUtente::kNome);
-        archivio.ScriviTesto(kSezione, VoceFormato(formati), QString::number(formato));
+        Preferenze().RicordaFormato(Estensioni(formati), formato);
     } catch (const ErroreArchivio&) {
         // The file is saved; only the format is not remembered.
     }
@@ -135,11 +129,7 @@ void RicordaFormato(const std::vector<SalvataggioFile::Formato>& formati, int fo
 int FormatoRicordato(const std::vector<SalvataggioFile::Formato>& formati)
 {
     try {
-        ArchivioUtente archivio(ArchivioUtente::kNome);
-        bool numero = false;
-        const int formato = archivio.LeggiTesto(kSezione, VoceFormato(formati), QString()).toInt(&numero);
-        if (numero && formato >= 0 && formato < static_cast<int>(formati.size()))
-            return formato;
+        return Preferenze().FormatoScelto(Estensioni(formati));
     } catch (const ErroreArchivio&) {
         // A store that cannot be read offers the first format.
     }
@@ -158,8 +148,7 @@ QString SalvataggioFile::ConEstensione(const QString& percorso, const QString& e
 QString SalvataggioFile::Cartella()
 {
     try {
-        ArchivioUtente archivio(ArchivioUtente::kNome);
-        const QString cartella = archivio.LeggiTesto(kSezione, kVoce, QString());
+        const QString cartella = Preferenze().Testo(Preferenze::Voce::CartellaSalvataggio);
         if (!cartella.isEmpty() && QFileInfo(cartella).isDir())
             return cartella;
     } catch (const ErroreArchivio&) {

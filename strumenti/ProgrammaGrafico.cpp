@@ -4,8 +4,10 @@
 #include "equazione/ConfrontoAnni.h"
 #include "equazione/CorsaGrafico.h"
 #include "grafico/EsportaGrafico.h"
-#include "grafico/GraficoDidattico.h"
 #include "grafico/GraficoEquazione.h"
+#include "grafico/VistaAnalemma.h"
+#include "grafico/VistaAnni.h"
+#include "grafico/VistaComponenti.h"
 #include "strumenti/OpzioniRiga.h"
 
 #include <QDir>
@@ -174,8 +176,12 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     std::unique_ptr<GraficoPagina> grafico;
     if (vista == kVistaEquazione)
         grafico.reset(equazione = new GraficoEquazione);
+    else if (vista == kVistaAnni)
+        grafico.reset(didattico = new VistaAnni);
+    else if (vista == QLatin1String("componenti"))
+        grafico.reset(didattico = new VistaComponenti);
     else
-        grafico.reset(didattico = new GraficoDidattico);
+        grafico.reset(didattico = new VistaAnalemma);
     grafico->setAttribute(Qt::WA_DontShowOnScreen);
     grafico->resize(dimensioni);
     grafico->show();
@@ -187,17 +193,13 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
             equazione->ImpostaObliquita(*obliquita);
         if (precisa)
             equazione->ImpostaPrecisa(*precisa);
-    } else if (vista == kVistaAnni) {
-        esito = didattico->MostraAnni(anni);
-        sottotitolo = EsportaGrafico::SottotitoloAnni(anni);
-    } else if (vista == QLatin1String("componenti")) {
-        esito = didattico->MostraComponenti(inizio, fine, true);
     } else {
-        esito = didattico->MostraAnalemma(inizio, fine);
+        const RichiestaVista richiesta{inizio, fine, true, anni};
+        esito = didattico->Mostra(richiesta);
+        sottotitolo = didattico->Sottotitolo(richiesta);
     }
     if (!esito)
-        return OpzioniRiga::Segnala(errore, kProgramma,
-                                    ProgrammaGrafico::tr("calcolo interrotto (%1)").arg(esito.motivo), 1);
+        return OpzioniRiga::Segnala(errore, kProgramma, esito.Testo(), 1);
     try {
         EsportaGrafico::Salva(*grafico, sottotitolo, percorso, formato, dimensioni);
     } catch (const ErroreScrittura& e) {

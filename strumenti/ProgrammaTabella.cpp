@@ -199,7 +199,6 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         return OpzioniRiga::Segnala(errore, kProgramma, ProgrammaTabella::tr("impossibile scrivere la tabella"), 1);
     }
     if (!esito)
-        return OpzioniRiga::Segnala(errore, kProgramma,
-                                    ProgrammaTabella::tr("calcolo interrotto (%1)").arg(esito.motivo), 1);
+        return OpzioniRiga::Segnala(errore, kProgramma, esito.Testo(), 1);
     return 0;
 }

@@ -41,6 +41,45 @@ For the table of values without a window: equazione-tempo-tabella --help
     </message>
 </context>
 <context>
+    <name>AzioniPagina</name>
+    <message>
+        <source>Salva grafico</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Grafica vettoriale SVG (*.svg)</source>
+        <translation>SVG vector graphics (*.svg)</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Esporta tabella</source>
+        <translation>Export table</translation>
+    </message>
+    <message>
+        <source>Tabella CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Testo separato da punto e virgola (*.csv)</source>
+        <translation>Semicolon-separated text (*.csv)</translation>
+    </message>
+    <message>
+        <source>Stampa grafico</source>
+        <translation>Print chart</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Print preview</translation>
+    </message>
+</context>
+<context>
     <name>ConfrontoAnni</name>
     <message>
         <source>%1 non è un anno dal 1 al 9999</source>
@@ -76,6 +115,10 @@ For the table of values without a window: equazione-tempo-tabella --help
     <message>
         <source>errore imprevisto</source>
         <translation>unexpected error</translation>
+    </message>
+    <message>
+        <source>calcolo interrotto (%1)</source>
+        <translation>computation stopped (%1)</translation>
     </message>
 </context>
 <context>
@@ -413,6 +456,101 @@ For the table of values without a window: equazione-tempo-tabella --help
     </message>
 </context>
 <context>
+    <name>MenuFinestra</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Zoom precedente</source>
+        <translation>Previous zoom</translation>
+    </message>
+    <message>
+        <source>Adatta asse verticale</source>
+        <translation>Fit vertical axis</translation>
+    </message>
+    <message>
+        <source>Anno...</source>
+        <translation>Year...</translation>
+    </message>
+    <message>
+        <source>Vista</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Equazione del tempo</source>
+        <translation>Equation of time</translation>
+    </message>
+    <message>
+        <source>Componenti</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>Analemma</source>
+        <translation>Analemma</translation>
+    </message>
+    <message>
+        <source>Confronto fra anni</source>
+        <translation>Years compared</translation>
+    </message>
+    <message>
+        <source>Somma delle componenti</source>
+        <translation>Sum of the components</translation>
+    </message>
+    <message>
+        <source>Anni da confrontare...</source>
+        <translation>Years to compare...</translation>
+    </message>
+    <message>
+        <source>Curva precisa</source>
+        <translation>Precise curve</translation>
+    </message>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Tempo universale (UT)</source>
+        <translation>Universal Time (UT)</translation>
+    </message>
+    <message>
+        <source>Tempo terrestre (TT)</source>
+        <translation>Terrestrial Time (TT)</translation>
+    </message>
+    <message>
+        <source>Massimi, minimi e zeri...</source>
+        <translation>Maxima, minima and zeros...</translation>
+    </message>
+    <message>
+        <source>Correzione per meridiana...</source>
+        <translation>Sundial correction...</translation>
+    </message>
+    <message>
+        <source>Meridiana a tempo medio...</source>
+        <translation>Mean-time noon mark...</translation>
+    </message>
+    <message>
+        <source>Salva grafico...</source>
+        <translation>Save chart...</translation>
+    </message>
+    <message>
+        <source>Esporta tabella...</source>
+        <translation>Export table...</translation>
+    </message>
+    <message>
+        <source>Copia grafico</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Stampa...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa...</source>
+        <translation>Print preview...</translation>
+    </message>
+</context>
+<context>
     <name>MinutiSecondi</name>
     <message>
         <source>%1 min %2 s</source>
@@ -553,10 +691,6 @@ check the scale</translation>
     <message>
         <source>%1 (--help per l&apos;uso)</source>
         <translation>%1 (--help for usage)</translation>
-    </message>
-    <message>
-        <source>calcolo interrotto (%1)</source>
-        <translation>computation stopped (%1)</translation>
     </message>
     <message>
         <source>impossibile scrivere %1: %2</source>
@@ -1514,90 +1648,6 @@ earlier than the start day!</translation>
         <translation>Leaves the program</translation>
     </message>
     <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Zoom precedente</source>
-        <translation>Previous zoom</translation>
-    </message>
-    <message>
-        <source>Massimi, minimi e zeri...</source>
-        <translation>Maxima, minima and zeros...</translation>
-    </message>
-    <message>
-        <source>Correzione per meridiana...</source>
-        <translation>Sundial correction...</translation>
-    </message>
-    <message>
-        <source>Meridiana a tempo medio...</source>
-        <translation>Mean-time noon mark...</translation>
-    </message>
-    <message>
-        <source>Salva grafico...</source>
-        <translation>Save chart...</translation>
-    </message>
-    <message>
-        <source>Esporta tabella...</source>
-        <translation>Export table...</translation>
-    </message>
-    <message>
-        <source>Copia grafico</source>
-        <translation>Copy chart</translation>
-    </message>
-    <message>
-        <source>Stampa...</source>
-        <translation>Print...</translation>
-    </message>
-    <message>
-        <source>Anteprima di stampa...</source>
-        <translation>Print preview...</translation>
-    </message>
-    <message>
-        <source>Salva grafico</source>
-        <translation>Save chart</translation>
-    </message>
-    <message>
-        <source>Immagine PNG (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Grafica vettoriale SVG (*.svg)</source>
-        <translation>SVG vector graphics (*.svg)</translation>
-    </message>
-    <message>
-        <source>Documento PDF (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Esporta tabella</source>
-        <translation>Export table</translation>
-    </message>
-    <message>
-        <source>Tabella CSV (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-    <message>
-        <source>Testo separato da punto e virgola (*.csv)</source>
-        <translation>Semicolon-separated text (*.csv)</translation>
-    </message>
-    <message>
-        <source>Stampa grafico</source>
-        <translation>Print chart</translation>
-    </message>
-    <message>
-        <source>Anteprima di stampa</source>
-        <translation>Print preview</translation>
-    </message>
-    <message>
-        <source>Adatta asse verticale</source>
-        <translation>Fit vertical axis</translation>
-    </message>
-    <message>
-        <source>Anno...</source>
-        <translation>Year...</translation>
-    </message>
-    <message>
         <source>Anno</source>
         <translation>Year</translation>
     </message>
@@ -1606,32 +1656,8 @@ earlier than the start day!</translation>
         <translation>The interval from 1 January to 31 December of the year:</translation>
     </message>
     <message>
-        <source>Vista</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>Equazione del tempo</source>
-        <translation>Equation of time</translation>
-    </message>
-    <message>
-        <source>Componenti</source>
-        <translation>Components</translation>
-    </message>
-    <message>
-        <source>Analemma</source>
-        <translation>Analemma</translation>
-    </message>
-    <message>
         <source>Confronto fra anni</source>
         <translation>Years compared</translation>
-    </message>
-    <message>
-        <source>Somma delle componenti</source>
-        <translation>Sum of the components</translation>
-    </message>
-    <message>
-        <source>Anni da confrontare...</source>
-        <translation>Years to compare...</translation>
     </message>
     <message>
         <source>Da uno a otto anni, dal 1 al 9999, separati da virgole:</source>
@@ -1640,22 +1666,6 @@ earlier than the start day!</translation>
     <message>
         <source>Anni non validi: %1</source>
         <translation>Invalid years: %1</translation>
-    </message>
-    <message>
-        <source>Curva precisa</source>
-        <translation>Precise curve</translation>
-    </message>
-    <message>
-        <source>Nessuna</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Tempo universale (UT)</source>
-        <translation>Universal Time (UT)</translation>
-    </message>
-    <message>
-        <source>Tempo terrestre (TT)</source>
-        <translation>Terrestrial Time (TT)</translation>
     </message>
 </context>
 <context>

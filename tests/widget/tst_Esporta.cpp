@@ -195,17 +195,18 @@ void TestEsporta::vociSoloConIlGrafico()
     finestra = std::make_unique<TOrvanaForm>();
     finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
-    const QList<QAction*> voci{finestra->SalvaGrafico1, finestra->EsportaTabella1, finestra->CopiaGrafico1,
-                               finestra->Stampa1, finestra->AnteprimaStampa1};
+    const QList<QAction*> voci{finestra->Menu->SalvaGrafico1, finestra->Menu->EsportaTabella1,
+                               finestra->Menu->CopiaGrafico1, finestra->Menu->Stampa1,
+                               finestra->Menu->AnteprimaStampa1};
     QCOMPARE(finestra->PopupMenu1->actions().first(), finestra->Info1);
     for (QAction* voce : voci) {
         QVERIFY(!voce->isEnabled());
         QVERIFY(!voce->icon().isNull());
     }
-    QCOMPARE(finestra->SalvaGrafico1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QCOMPARE(finestra->EsportaTabella1->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
-    QCOMPARE(finestra->CopiaGrafico1->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
-    QCOMPARE(finestra->Stampa1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(finestra->Menu->SalvaGrafico1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(finestra->Menu->EsportaTabella1->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(finestra->Menu->CopiaGrafico1->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    QCOMPARE(finestra->Menu->Stampa1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
     for (QAction* voce : voci)
         QVERIFY(voce->isEnabled());
@@ -253,7 +254,7 @@ void TestEsporta::salvaGrafico()
         finestra->BitBtn4->setFocus();
         QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
     } else {
-        finestra->SalvaGrafico1->trigger();
+        finestra->Menu->SalvaGrafico1->trigger();
     }
     QVERIFY(modali->Esauriti());
     QCOMPARE(proposto, QStringLiteral("equazione-tempo_2003-01-01_2003-12-31.png"));
@@ -322,7 +323,7 @@ void TestEsporta::paginaSenzaSegniDelPuntatore()
     // The legend names the curves drawn, the zero line not.
     const QString percorso = uscite->filePath(QStringLiteral("legenda.svg"));
     RispondiSalva(percorso, QStringLiteral("Grafica vettoriale SVG (*.svg)"));
-    finestra->SalvaGrafico1->trigger();
+    finestra->Menu->SalvaGrafico1->trigger();
     QVERIFY(modali->Esauriti());
     const QByteArray svg = Contenuto(percorso);
     QVERIFY(svg.contains(">Equazione del tempo<"));
@@ -339,7 +340,7 @@ void TestEsporta::intestazioneDelloZoom()
     QTRY_COMPARE(finestra->Chart1->xAxis->range(), mostrati);
     const QString percorso = uscite->filePath(QStringLiteral("zoom.svg"));
     RispondiSalva(percorso, QStringLiteral("Grafica vettoriale SVG (*.svg)"));
-    finestra->SalvaGrafico1->trigger();
+    finestra->Menu->SalvaGrafico1->trigger();
     QVERIFY(modali->Esauriti());
     const QByteArray dati = Contenuto(percorso);
     QVERIFY(dati.contains("dal 01/02/2003 al 31/03/2003"));
@@ -348,7 +349,7 @@ void TestEsporta::intestazioneDelloZoom()
     QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
     QVERIFY(QFile::remove(percorso));
     RispondiSalva(percorso, QStringLiteral("Grafica vettoriale SVG (*.svg)"));
-    finestra->SalvaGrafico1->trigger();
+    finestra->Menu->SalvaGrafico1->trigger();
     QVERIFY(Contenuto(percorso).contains("dal 01/01/2003 al 31/12/2003"));
 }
 
@@ -357,7 +358,7 @@ void TestEsporta::pdfDisegnaLaCurvaRossa()
     QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
     const QString percorso = uscite->filePath(QStringLiteral("grafico.pdf"));
     RispondiSalva(percorso, QStringLiteral("Documento PDF (*.pdf)"));
-    finestra->SalvaGrafico1->trigger();
+    finestra->Menu->SalvaGrafico1->trigger();
     const QImage pagina = PrimaPagina(percorso, uscite->path());
     QVERIFY(!pagina.isNull());
     QVERIFY(PixelRossi(pagina) > 50);
@@ -369,7 +370,7 @@ void TestEsporta::estensioneAggiuntaECartellaRicordata()
 {
     QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
     RispondiSalva(uscite->filePath(QStringLiteral("senza-estensione")), QStringLiteral("Documento PDF (*.pdf)"));
-    finestra->SalvaGrafico1->trigger();
+    finestra->Menu->SalvaGrafico1->trigger();
     QVERIFY(Contenuto(uscite->filePath(QStringLiteral("senza-estensione.pdf"))).startsWith("%PDF"));
     QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("Esporta/Cartella")).toString(), QDir(uscite->path()).absolutePath());
@@ -384,7 +385,7 @@ void TestEsporta::estensioneAggiuntaECartellaRicordata()
         }
         CodaModali::PremiIn(m, QStringLiteral("Cancel"));
     });
-    finestra->SalvaGrafico1->trigger();
+    finestra->Menu->SalvaGrafico1->trigger();
     QCOMPARE(proposta, QDir(uscite->path()).absolutePath());
     // The format used last is offered again.
     QCOMPARE(filtroProposto, QStringLiteral("Documento PDF (*.pdf)"));
@@ -421,7 +422,7 @@ void TestEsporta::estensioneDigitataSceglieIlFormato()
     QFETCH(QByteArray, inizio);
     QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31)));
     RispondiSalva(uscite->filePath(digitato), filtro);
-    finestra->SalvaGrafico1->trigger();
+    finestra->Menu->SalvaGrafico1->trigger();
     QVERIFY(modali->Esauriti());
     QCOMPARE(QDir(uscite->path()).entryList(QDir::Files), QStringList{scritto});
     QVERIFY(Contenuto(uscite->filePath(scritto)).startsWith(inizio));
@@ -467,7 +468,7 @@ void TestEsporta::sostituisceSoloDopoAverChiesto()
                 CodaModali::PremiIn(dialogo, QStringLiteral("Cancel"));
             });
     });
-    finestra->SalvaGrafico1->trigger();
+    finestra->Menu->SalvaGrafico1->trigger();
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(modali->Esauriti());
     QCOMPARE(modali->Viste().size(), std::size_t{2});
@@ -559,13 +560,13 @@ void TestEsporta::fileTroncatoNonSostituisce()
     {
         const LimiteFile limite(4096);
         if (meridiana)
-            finestra->Meridiana1->trigger();
+            finestra->Menu->Meridiana1->trigger();
         else if (media)
-            finestra->MeridianaMedia1->trigger();
+            finestra->Menu->MeridianaMedia1->trigger();
         else if (voce == QLatin1String("csv"))
-            finestra->EsportaTabella1->trigger();
+            finestra->Menu->EsportaTabella1->trigger();
         else
-            finestra->SalvaGrafico1->trigger();
+            finestra->Menu->SalvaGrafico1->trigger();
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
     QVERIFY(modali->Esauriti());
@@ -628,7 +629,7 @@ void TestEsporta::meridianaMedia()
                                     [](QWidget* d) { CodaModali::PremiIn(d, QStringLiteral("Chiudi")); });
         }
     });
-    finestra->MeridianaMedia1->trigger();
+    finestra->Menu->MeridianaMedia1->trigger();
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(modali->Esauriti());
     const QStringList atteso{
@@ -661,7 +662,7 @@ void TestEsporta::meridianaMedia()
                     << (d->RadioButton2->isChecked() ? QStringLiteral("parete") : QStringLiteral("pavimento"));
         CodaModali::PremiIn(m, QStringLiteral("Chiudi"));
     });
-    finestra->MeridianaMedia1->trigger();
+    finestra->Menu->MeridianaMedia1->trigger();
     QCOMPARE(ripresi, (QStringList{"43,7696", "30", "11:00,12:00", "parete"}));
 }
 
@@ -678,9 +679,9 @@ void TestEsporta::fileNonScrivibile()
         RispondiSalva(percorso, filtro);
         modali->Premi(QStringLiteral("OK"));
         if (tabella)
-            finestra->EsportaTabella1->trigger();
+            finestra->Menu->EsportaTabella1->trigger();
         else
-            finestra->SalvaGrafico1->trigger();
+            finestra->Menu->SalvaGrafico1->trigger();
         QVERIFY(modali->Esauriti());
         QCOMPARE(modali->Viste().size(), prima + 2);
         const ModaleVista& vista = modali->Viste().back();
@@ -731,9 +732,9 @@ void TestEsporta::tabellaPuntoEVirgola()
     const QString virgole = uscite->filePath(QStringLiteral("virgole.csv"));
     const QString puntiEVirgola = uscite->filePath(QStringLiteral("punti.csv"));
     RispondiSalva(virgole, QStringLiteral("Tabella CSV (*.csv)"));
-    finestra->EsportaTabella1->trigger();
+    finestra->Menu->EsportaTabella1->trigger();
     RispondiSalva(puntiEVirgola, QStringLiteral("Testo separato da punto e virgola (*.csv)"));
-    finestra->EsportaTabella1->trigger();
+    finestra->Menu->EsportaTabella1->trigger();
     const QList<QByteArray> righeC = Contenuto(virgole).split('\n');
     const QList<QByteArray> righeI = Contenuto(puntiEVirgola).split('\n');
     QCOMPARE(righeI.size(), righeC.size());
@@ -787,7 +788,7 @@ void TestEsporta::dialoghiDiStampa()
     finestra->BitBtn4->setFocus();
     QTest::keyClick(finestra.get(), Qt::Key_P, Qt::ControlModifier);
     modali->Aggiungi([](QWidget* m) { m->close(); });
-    finestra->AnteprimaStampa1->trigger();
+    finestra->Menu->AnteprimaStampa1->trigger();
     QTRY_COMPARE(modali->Viste().size(), 2u);
     QVERIFY(modali->Viste()[0].classe.contains(QStringLiteral("PrintDialog")));
     QCOMPARE(modali->Viste()[1].classe, QStringLiteral("QPrintPreviewDialog"));
@@ -798,7 +799,7 @@ void TestEsporta::dialoghiDiStampa()
 void TestEsporta::dialogoEventi()
 {
     QVERIFY(Grafico(Giorno(2003, 1, 1), Giorno(2003, 12, 31), QStringLiteral("20")));
-    QVERIFY(finestra->Eventi1->isEnabled());
+    QVERIFY(finestra->Menu->Eventi1->isEnabled());
     int righe = 0;
     QString primaPerData;
     bool inOrdine = true;
@@ -837,7 +838,7 @@ void TestEsporta::dialogoEventi()
             }
         QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
     });
-    finestra->Eventi1->trigger();
+    finestra->Menu->Eventi1->trigger();
     QVERIFY(modali->Esauriti());
     QCOMPARE(modali->Viste().front().titolo, QStringLiteral("Massimi, minimi e zeri"));
     QVERIFY(!mossoAllApertura);
@@ -887,7 +888,7 @@ void TestEsporta::correzionePerMeridiana()
     finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
-    QVERIFY(finestra->Meridiana1->isEnabled());
+    QVERIFY(finestra->Menu->Meridiana1->isEnabled());
     const QString pdf = uscite->filePath(QStringLiteral("targa.pdf"));
     QStringList visto;
     modali->Aggiungi([&](QWidget* m) {
@@ -928,7 +929,7 @@ void TestEsporta::correzionePerMeridiana()
         d->DisegnaTarga(stampante);
         QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
     });
-    finestra->Meridiana1->trigger();
+    finestra->Menu->Meridiana1->trigger();
     QVERIFY(modali->Esauriti());
     const QStringList atteso{"2003",
                              "15",
@@ -992,7 +993,7 @@ void TestEsporta::correzionePerMeridiana()
         CodaModali::QuandoTorna("TMeridianaDlg",
                                 [](QWidget* modale) { CodaModali::PremiIn(modale, QStringLiteral("Chiudi")); });
     });
-    finestra->Meridiana1->trigger();
+    finestra->Menu->Meridiana1->trigger();
     QVERIFY(modali->Esauriti());
     QCOMPARE(longitudine, QStringLiteral("12.4964"));
     QVERIFY(estate);

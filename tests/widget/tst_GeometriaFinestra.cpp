@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "interfaccia/ArchivioUtente.h"
 #include "interfaccia/GeometriaFinestra.h"
+#include "interfaccia/Preferenze.h"
 
 #include <QFile>
 #include <QSettings>
@@ -13,7 +13,6 @@
 namespace {
 
 const QString kArchivio = QStringLiteral("EquazioneTempo.ini");
-const QString kSezione = QStringLiteral("Orvana");
 // The place and client size a window has as designed, and the outer floors.
 const QRect kProgetto(161, 203, 759, 386);
 const QSize kMinimaEsterna(767, 413);
@@ -142,8 +141,8 @@ void TestGeometriaFinestra::ripristino()
         file.write(contenuto.toUtf8());
     }
     Crea();
-    ArchivioUtente archivio(kArchivio);
-    geometria->Ripristina(archivio, kSezione);
+    Preferenze preferenze;
+    geometria->Ripristina(preferenze);
     QCOMPARE(finestra->frameGeometry(), attesa);
     // The first start leaves the empty store behind.
     QVERIFY(QFile::exists(PercorsoIni()));
@@ -155,8 +154,8 @@ void TestGeometriaFinestra::salvataggio()
     finestra->move(-40, 60);
     finestra->resize(500, 300);
     {
-        ArchivioUtente archivio(kArchivio);
-        geometria->Salva(archivio, kSezione);
+        Preferenze preferenze;
+        geometria->Salva(preferenze);
     }
     QSettings ini(PercorsoIni(), QSettings::IniFormat);
     // A window smaller than the floors is saved as it is.

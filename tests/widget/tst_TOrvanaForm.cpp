@@ -8,8 +8,10 @@
 #include "dialoghi/TInfoDlg.h"
 #include "equazione/CorsaGrafico.h"
 #include "grafico/EsportaGrafico.h"
-#include "grafico/GraficoDidattico.h"
 #include "grafico/GraficoEquazione.h"
+#include "grafico/VistaAnalemma.h"
+#include "grafico/VistaAnni.h"
+#include "grafico/VistaComponenti.h"
 #include "interfaccia/Caratteri.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
 
@@ -669,7 +671,7 @@ void TestOrvanaForm::annoInUnPasso()
             dialogo->accept();
         }
     });
-    finestra->Anno1->trigger();
+    finestra->Menu->Anno1->trigger();
     QVERIFY(modali->Esauriti());
     QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), Giorno(1582, 1, 1));
     QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), Giorno(1582, 12, 31));
@@ -684,7 +686,7 @@ void TestOrvanaForm::annoInUnPasso()
             dialogo->reject();
         }
     });
-    finestra->Anno1->trigger();
+    finestra->Menu->Anno1->trigger();
     QVERIFY(modali->Esauriti());
     QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), Giorno(1582, 1, 1));
     QVERIFY(finestra->Chart1->isVisible());
@@ -732,7 +734,7 @@ void TestOrvanaForm::intervalloRicordato()
             dialogo->accept();
         }
     });
-    finestra->Anno1->trigger();
+    finestra->Menu->Anno1->trigger();
     QVERIFY(modali->Esauriti());
     finestra.reset();
     finestra = Crea();
@@ -756,8 +758,8 @@ void TestOrvanaForm::asseVerticaleAdattato()
     finestra->Edit1->setText(QStringLiteral("45"));
     QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
     GraficoEquazione* grafico = finestra->Chart1;
-    const auto blu = grafico->Valori(2);
-    const auto rossa = grafico->Valori(0);
+    const auto blu = grafico->ValoriBlu();
+    const auto rossa = grafico->ValoriRossi();
     double minimo = 0.0, massimo = 0.0;
     for (const auto* valori : {&blu, &rossa})
         for (double v : *valori) {
@@ -765,7 +767,7 @@ void TestOrvanaForm::asseVerticaleAdattato()
             massimo = std::max(massimo, v);
         }
     QVERIFY(massimo > 20.0 || minimo < -20.0);
-    finestra->AdattaAsse1->trigger();
+    finestra->Menu->AdattaAsse1->trigger();
     const QCPRange minuti = grafico->yAxis->range();
     QVERIFY(minuti.lower < minimo && minuti.lower > minimo - 0.1 * (massimo - minimo));
     QVERIFY(minuti.upper > massimo && minuti.upper < massimo + 0.1 * (massimo - minimo));
@@ -775,7 +777,7 @@ void TestOrvanaForm::asseVerticaleAdattato()
     QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
     QCOMPARE(grafico->yAxis->range(), QCPRange(-20.0, 20.0));
 
-    finestra->AdattaAsse1->trigger();
+    finestra->Menu->AdattaAsse1->trigger();
     grafico->ZoomA(QCPRange(Giorno(2003, 2, 1), Giorno(2003, 3, 1)), QCPRange(-5.0, 30.0));
     QTRY_VERIFY(finestra->BitBtn5->isVisible());
     QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
@@ -929,7 +931,7 @@ void TestOrvanaForm::zoomPrecedente()
     GraficoEquazione* grafico = finestra->Chart1;
     emit grafico->customContextMenuRequested(QPoint(10, 10));
     QTRY_VERIFY(finestra->PopupMenu1->isVisible());
-    QVERIFY(!finestra->ZoomPrecedente1->isEnabled());
+    QVERIFY(!finestra->Menu->ZoomPrecedente1->isEnabled());
     finestra->PopupMenu1->hide();
 
     const QCPRange primoGiorni(37650.0, 37800.0), primoMinuti(-10.0, 10.0);
@@ -939,10 +941,10 @@ void TestOrvanaForm::zoomPrecedente()
     QTRY_COMPARE(grafico->xAxis->range(), QCPRange(37700.0, 37720.0));
     emit grafico->customContextMenuRequested(QPoint(10, 10));
     QTRY_VERIFY(finestra->PopupMenu1->isVisible());
-    QVERIFY(finestra->ZoomPrecedente1->isEnabled());
+    QVERIFY(finestra->Menu->ZoomPrecedente1->isEnabled());
     finestra->PopupMenu1->hide();
 
-    finestra->ZoomPrecedente1->trigger();
+    finestra->Menu->ZoomPrecedente1->trigger();
     QTRY_COMPARE(grafico->xAxis->range(), primoGiorni);
     QCOMPARE(grafico->yAxis->range(), primoMinuti);
     QVERIFY(finestra->BitBtn5->isVisible());
@@ -1070,20 +1072,20 @@ int main(int argc, char* argv[])
 void TestOrvanaForm::vistePerLaLezione()
 {
     QVERIFY(Grafico2003());
-    QCOMPARE(finestra->Vista1->title(), QStringLiteral("Vista"));
-    QCOMPARE(finestra->VistaEquazione1->text(), QStringLiteral("Equazione del tempo"));
-    QCOMPARE(finestra->VistaComponenti1->text(), QStringLiteral("Componenti"));
-    QCOMPARE(finestra->VistaAnalemma1->text(), QStringLiteral("Analemma"));
-    QCOMPARE(finestra->VistaAnni1->text(), QStringLiteral("Confronto fra anni"));
-    QVERIFY(finestra->VistaEquazione1->isChecked());
-    QVERIFY(finestra->Chart2->isHidden());
+    QCOMPARE(finestra->Menu->Vista1->title(), QStringLiteral("Vista"));
+    QCOMPARE(finestra->Menu->VistaEquazione1->text(), QStringLiteral("Equazione del tempo"));
+    QCOMPARE(finestra->Menu->VistaComponenti1->text(), QStringLiteral("Componenti"));
+    QCOMPARE(finestra->Menu->VistaAnalemma1->text(), QStringLiteral("Analemma"));
+    QCOMPARE(finestra->Menu->VistaAnni1->text(), QStringLiteral("Confronto fra anni"));
+    QVERIFY(finestra->Menu->VistaEquazione1->isChecked());
+    QVERIFY(!finestra->Scena->Didattica());
     finestra->BitBtn5->show();
-    GraficoDidattico* vista = finestra->Chart2;
 
-    finestra->VistaComponenti1->trigger();
+    finestra->Menu->VistaComponenti1->trigger();
+    auto* vista = qobject_cast<VistaComponenti*>(finestra->Scena->Didattica());
+    QVERIFY(vista);
     QVERIFY(vista->isVisible());
     QVERIFY(finestra->BitBtn5->isHidden());
-    QCOMPARE(vista->VistaMostrata(), GraficoDidattico::Vista::Componenti);
     // Red, zero line, eccentricity, obliquity, sum: a point a day each; four in the legend.
     QCOMPARE(vista->CurveDisegnate().size(), 5u);
     for (QCPAbstractPlottable* curva : vista->CurveDisegnate())
@@ -1093,10 +1095,10 @@ void TestOrvanaForm::vistePerLaLezione()
     QCOMPARE(vista->xAxis->range().upper, Giorno(2003, 12, 31));
     QCOMPARE(vista->yAxis->range().lower, -20.0);
     QCOMPARE(vista->yAxis->range().upper, 20.0);
-    QVERIFY(finestra->SalvaGrafico1->isEnabled());
-    QVERIFY(finestra->EsportaTabella1->isEnabled());
-    QVERIFY(!finestra->Eventi1->isEnabled());
-    QVERIFY(!finestra->AdattaAsse1->isEnabled());
+    QVERIFY(finestra->Menu->SalvaGrafico1->isEnabled());
+    QVERIFY(finestra->Menu->EsportaTabella1->isEnabled());
+    QVERIFY(!finestra->Menu->Eventi1->isEnabled());
+    QVERIFY(!finestra->Menu->AdattaAsse1->isEnabled());
     const int x = qRound(vista->xAxis->coordToPixel(Giorno(2003, 2, 11)));
     const QString testo = vista->TestoSuggerimento(QPoint(x, vista->axisRect()->center().y()));
     QVERIFY2(testo.startsWith(QStringLiteral("11/02/2003\nEquazione del tempo: +14 min 16 s\n"
@@ -1104,7 +1106,7 @@ void TestOrvanaForm::vistePerLaLezione()
              qPrintable(testo));
     QVERIFY(testo.contains(QStringLiteral("Somma delle due componenti: ")));
     QCOMPARE(vista->TestoSuggerimento(QPoint(1, 1)), QString());
-    finestra->SommaComponenti1->trigger();
+    finestra->Menu->SommaComponenti1->trigger();
     QCOMPARE(vista->CurveDisegnate().size(), 4u);
     QCOMPARE(vista->legend->itemCount(), 3);
 
@@ -1114,39 +1116,44 @@ void TestOrvanaForm::vistePerLaLezione()
                           QSize(600, 400));
     QCOMPARE(QImage(png).size(), QSize(600, 400));
 
-    finestra->VistaAnalemma1->trigger();
-    QCOMPARE(vista->VistaMostrata(), GraficoDidattico::Vista::Analemma);
-    QCOMPARE(vista->CurveDisegnate().size(), 2u);
-    QCOMPARE(vista->CurveDisegnate()[0]->interface1D()->dataCount(), 365);
+    finestra->Menu->VistaAnalemma1->trigger();
+    auto* analemma = qobject_cast<VistaAnalemma*>(finestra->Scena->Didattica());
+    QVERIFY(analemma);
+    QVERIFY(analemma->isVisible());
+    // One view at a time holds points.
+    QVERIFY(vista->isHidden());
+    QVERIFY(vista->CurveDisegnate().empty());
+    QCOMPARE(analemma->CurveDisegnate().size(), 2u);
+    QCOMPARE(analemma->CurveDisegnate()[0]->interface1D()->dataCount(), 365);
     // The twelve firsts of the months, named from "gen" to "dic".
-    QCOMPARE(vista->Primi()->dataCount(), 12);
-    QCOMPARE(vista->NomiMesi().size(), 12u);
-    QCOMPARE(vista->NomiMesi().front()->text(), QStringLiteral("gen"));
-    QCOMPARE(vista->NomiMesi().back()->text(), QStringLiteral("dic"));
-    QCOMPARE(vista->yAxis->range().lower, -35.0);
-    QCOMPARE(vista->yAxis->range().upper, 35.0);
-    QCOMPARE(vista->xAxis->label(), QStringLiteral("Equazione del tempo (minuti)"));
-    QCOMPARE(vista->yAxis->label(), QStringLiteral("Declinazione del Sole (gradi)"));
+    QCOMPARE(analemma->Primi()->dataCount(), 12);
+    QCOMPARE(analemma->NomiMesi().size(), 12u);
+    QCOMPARE(analemma->NomiMesi().front()->text(), QStringLiteral("gen"));
+    QCOMPARE(analemma->NomiMesi().back()->text(), QStringLiteral("dic"));
+    QCOMPARE(analemma->yAxis->range().lower, -35.0);
+    QCOMPARE(analemma->yAxis->range().upper, 35.0);
+    QCOMPARE(analemma->xAxis->label(), QStringLiteral("Equazione del tempo (minuti)"));
+    QCOMPARE(analemma->yAxis->label(), QStringLiteral("Declinazione del Sole (gradi)"));
     // 1 January 2003: the first mark.
-    const auto primo = vista->Primi()->data()->constBegin();
-    const QPoint sulPrimo(qRound(vista->xAxis->coordToPixel(primo->key)),
-                          qRound(vista->yAxis->coordToPixel(primo->value)));
-    const QString testoPrimo = vista->TestoSuggerimento(sulPrimo);
+    const auto primo = analemma->Primi()->data()->constBegin();
+    const QPoint sulPrimo(qRound(analemma->xAxis->coordToPixel(primo->key)),
+                          qRound(analemma->yAxis->coordToPixel(primo->value)));
+    const QString testoPrimo = analemma->TestoSuggerimento(sulPrimo);
     QVERIFY2(testoPrimo.startsWith(QStringLiteral("01/01/2003\nEquazione del tempo: +3 min ")), qPrintable(testoPrimo));
     QVERIFY2(testoPrimo.contains(QStringLiteral("Declinazione del Sole: \u221223,")), qPrintable(testoPrimo));
 
     // A new interval empties the view until "Calcola".
     TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2004, 12, 31));
     finestra->BitBtn4->click();
-    QCOMPARE(vista->CurveDisegnate()[0]->interface1D()->dataCount(), 731);
-    QCOMPARE(vista->Primi()->dataCount(), 24);
-    QCOMPARE(vista->NomiMesi().size(), 12u);
+    QCOMPARE(analemma->CurveDisegnate()[0]->interface1D()->dataCount(), 731);
+    QCOMPARE(analemma->Primi()->dataCount(), 24);
+    QCOMPARE(analemma->NomiMesi().size(), 12u);
 
-    finestra->VistaEquazione1->trigger();
-    QVERIFY(vista->isHidden());
+    finestra->Menu->VistaEquazione1->trigger();
+    QVERIFY(analemma->isHidden());
     QVERIFY(finestra->Chart1->isVisible());
     QVERIFY(finestra->BitBtn5->isVisible());
-    QVERIFY(finestra->Eventi1->isEnabled());
+    QVERIFY(finestra->Menu->Eventi1->isEnabled());
     QVERIFY(modali->Viste().empty());
 }
 
@@ -1156,11 +1163,11 @@ void TestOrvanaForm::anniDaConfrontare()
     finestra = Crea();
     finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
-    GraficoDidattico* vista = finestra->Chart2;
     // Drawn at once, with no "Calcola": the years belong to no interval.
-    finestra->VistaAnni1->trigger();
+    finestra->Menu->VistaAnni1->trigger();
+    auto* vista = qobject_cast<VistaAnni*>(finestra->Scena->Didattica());
+    QVERIFY(vista);
     QVERIFY(vista->isVisible());
-    QCOMPARE(vista->VistaMostrata(), GraficoDidattico::Vista::Anni);
     QStringList nomi;
     for (QCPAbstractPlottable* curva : vista->CurveDisegnate())
         nomi << curva->name();
@@ -1169,8 +1176,8 @@ void TestOrvanaForm::anniDaConfrontare()
     QCOMPARE(vista->xAxis->range().lower, 0.0);
     QCOMPARE(vista->xAxis->range().upper, 365.0);
     QCOMPARE(vista->legend->itemCount(), 4);
-    QVERIFY(finestra->SalvaGrafico1->isEnabled());
-    QVERIFY(!finestra->EsportaTabella1->isEnabled());
+    QVERIFY(finestra->Menu->SalvaGrafico1->isEnabled());
+    QVERIFY(!finestra->Menu->EsportaTabella1->isEnabled());
     const int x = qRound(vista->xAxis->coordToPixel(59.0));
     const QString testo = vista->TestoSuggerimento(QPoint(x, vista->axisRect()->center().y()));
     QVERIFY2(testo.startsWith(QStringLiteral("1 mar 1246: +")), qPrintable(testo));
@@ -1185,7 +1192,7 @@ void TestOrvanaForm::anniDaConfrontare()
         });
         if (rifiutati)
             modali->Premi(QStringLiteral("OK"));
-        finestra->AnniConfronto1->trigger();
+        finestra->Menu->AnniConfronto1->trigger();
         QVERIFY(modali->Esauriti());
     };
     scrivi(QStringLiteral("2000; 1000 500"), false);
@@ -1206,8 +1213,8 @@ void TestOrvanaForm::anniDaConfrontare()
     finestra.reset();
     finestra = Crea();
     finestra->show();
-    finestra->VistaAnni1->trigger();
-    QCOMPARE(finestra->Chart2->CurveDisegnate().size(), 3u);
+    finestra->Menu->VistaAnni1->trigger();
+    QCOMPARE(finestra->Scena->Didattica()->CurveDisegnate().size(), 3u);
 }
 
 // "Curva precisa": the green curve in the scale chosen, drawn again at once
@@ -1215,17 +1222,17 @@ void TestOrvanaForm::anniDaConfrontare()
 void TestOrvanaForm::curvaPrecisa()
 {
     QVERIFY(Grafico2003());
-    QCOMPARE(finestra->Precisa1->title(), QStringLiteral("Curva precisa"));
-    QVERIFY(finestra->PrecisaNessuna1->isChecked());
+    QCOMPARE(finestra->Menu->Precisa1->title(), QStringLiteral("Curva precisa"));
+    QVERIFY(finestra->Menu->PrecisaNessuna1->isChecked());
     SerieQcp& verde = finestra->Chart1->SeriePrecisa();
     QCOMPARE(verde.Grafico()->dataCount(), 0);
     const int x = qRound(finestra->Chart1->xAxis->coordToPixel(Giorno(2003, 2, 11)));
     const QPoint punto(x, finestra->Chart1->axisRect()->center().y());
-    for (QAction* scala : {finestra->PrecisaUT1, finestra->PrecisaTT1}) {
+    for (QAction* scala : {finestra->Menu->PrecisaUT1, finestra->Menu->PrecisaTT1}) {
         scala->trigger();
         QCOMPARE(verde.Grafico()->dataCount(), 365);
         const QString nome =
-            scala == finestra->PrecisaUT1 ? QStringLiteral("precisa, UT") : QStringLiteral("precisa, TT");
+            scala == finestra->Menu->PrecisaUT1 ? QStringLiteral("precisa, UT") : QStringLiteral("precisa, TT");
         QCOMPARE(finestra->Chart1->NomePrecisa(), nome);
         const QString testo = finestra->Chart1->TestoSuggerimento(punto);
         QVERIFY2(testo.contains(nome + QStringLiteral(": +14 min ")), qPrintable(testo));
@@ -1235,7 +1242,7 @@ void TestOrvanaForm::curvaPrecisa()
             verde.Grafico()->data()->at(41)->value - Grafico(finestra->Series1)->data()->at(41)->value;
         QVERIFY(std::fabs(scarto) < 10.0 / 60.0);
     }
-    finestra->PrecisaNessuna1->trigger();
+    finestra->Menu->PrecisaNessuna1->trigger();
     QCOMPARE(verde.Grafico()->dataCount(), 0);
     QVERIFY(!finestra->Chart1->TestoSuggerimento(punto).contains(QStringLiteral("precisa")));
     QVERIFY(modali->Viste().empty());

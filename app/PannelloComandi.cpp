@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PannelloComandi.h"
+
+#include "app/TOrvanaForm.h"
+#include "grafico/ScenaGrafico.h"
+#include "interfaccia/Caratteri.h"
+#include "interfaccia/Immagini.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// The overlap of the two panels as designed.
+constexpr int kBordoPannelli = 4;
+
+QLabel* NuovaEtichetta(QWidget* genitore, const char* nome, const QString& testo, QPoint posizione)
+{
+    auto* etichetta = new QLabel(testo, genitore);
+    etichetta->setObjectName(QString::fromLatin1(nome));
+    etichetta->setFont(Caratteri::Interfaccia(true));
+    etichetta->move(posizione);
+    etichetta->adjustSize();
+    return etichetta;
+}
+
+QPushButton* NuovoPulsante(QWidget* genitore, const char* nome, const QString& testo, const QRect& posizione,
+                           const QIcon& icona, QSize dimensioneIcona = QSize(16, 16))
+{
+    auto* pulsante = new QPushButton(icona, testo, genitore);
+    pulsante->setObjectName(QString::fromLatin1(nome));
+    pulsante->setFont(Caratteri::Interfaccia());
+    pulsante->setIconSize(dimensioneIcona);
+    pulsante->setGeometry(posizione);
+    pulsante->setAutoDefault(false);
+    return pulsante;
+}
+
+QFrame* NuovoPannello(QWidget* genitore, const char* nome)
+{
+    auto* pannello = new QFrame(genitore);
+    pannello->setObjectName(QString::fromLatin1(nome));
+    pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pannello->setLineWidth(2);
+    pannello->setContextMenuPolicy(Qt::CustomContextMenu);
+    return pannello;
+}
+
+} // namespace
+
+void PannelloComandi::Costruisci(TOrvanaForm& f)
+{
+    f.Panel1 = NuovoPannello(&f, "Panel1");
+    f.Scena = std::make_unique<ScenaGrafico>(f.Panel1);
+    f.Panel2 = NuovoPannello(&f, "Panel2");
+    QWidget* p = f.Panel2;
+    f.Label3 = NuovaEtichetta(p, "Label3", TOrvanaForm::tr("Date di Inizio e Fine calcolo equazione"), {16, 24});
+    QFont sottolineato = Caratteri::Interfaccia(true);
+    sottolineato.setUnderline(true);
+    f.Label3->setFont(sottolineato);
+    f.Label3->adjustSize();
+    f.Label1 = NuovaEtichetta(p, "Label1", QStringLiteral("Label1"), {16, 64});
+    f.BitBtn2 = NuovoPulsante(p, "BitBtn2", TOrvanaForm::tr("Data Inizio"), {136, 56, 96, 25}, Immagini::Calendario());
+    f.Label2 = NuovaEtichetta(p, "Label2", QStringLiteral("Label2"), {16, 96});
+    f.BitBtn3 = NuovoPulsante(p, "BitBtn3", TOrvanaForm::tr("Data Fine"), {136, 88, 96, 25}, Immagini::Calendario());
+    f.CheckBox1 = new QCheckBox(TOrvanaForm::tr("Grafico Obliquità Selezionata"), p);
+    f.CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    f.CheckBox1->setFont(Caratteri::Interfaccia(true));
+    f.CheckBox1->setGeometry(16, 128, 209, 17);
+    f.Label4 = NuovaEtichetta(p, "Label4", TOrvanaForm::tr("Gradi Obliquità : "), {16, 160});
+    f.Edit1 = new QLineEdit(QStringLiteral("0.0"), p);
+    f.Edit1->setObjectName(QStringLiteral("Edit1"));
+    f.Edit1->setGeometry(128, 158, 73, 21);
+    f.BitBtn5 = NuovoPulsante(p, "BitBtn5", QStringLiteral("End Zoom"), {16, 249, 89, 41}, Immagini::ZoomMeno());
+    f.BitBtn5->setToolTip(TOrvanaForm::tr("Ripristina l'ingrandimento originale del grafico"));
+    f.Bevel1 = new QFrame(p);
+    f.Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    f.Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    f.Bevel1->setGeometry(8, 305, 233, 2);
+    f.BitBtn4 = NuovoPulsante(p, "BitBtn4", TOrvanaForm::tr("Calcola"), {16, 329, 89, 41}, Immagini::Ingranaggi());
+    f.BitBtn4->setToolTip(TOrvanaForm::tr("Effettua i calcoli e disegna il grafico"));
+    f.BitBtn1 =
+        NuovoPulsante(p, "BitBtn1", TOrvanaForm::tr("Fine"), {144, 329, 89, 41}, Immagini::Uscita(), QSize(33, 31));
+    f.BitBtn1->setToolTip(TOrvanaForm::tr("Uscita dal programma"));
+
+    QWidget::setTabOrder(f.BitBtn1, f.BitBtn2);
+    QWidget::setTabOrder(f.BitBtn2, f.BitBtn3);
+    QWidget::setTabOrder(f.BitBtn3, f.BitBtn4);
+    QWidget::setTabOrder(f.BitBtn4, f.CheckBox1);
+    QWidget::setTabOrder(f.CheckBox1, f.Edit1);
+    QWidget::setTabOrder(f.Edit1, f.BitBtn5);
+}
+
+void PannelloComandi::Disponi(TOrvanaForm& f)
+{
+    const int larghezza = f.width();
+    const int altezza = f.height();
+    f.Panel1->setGeometry(0, 0, std::max(0, larghezza - kLarghezza + 1), altezza);
+    f.Scena->ImpostaGeometria(QRect(kBordoPannelli, kBordoPannelli, std::max(0, f.Panel1->width() - 2 * kBordoPannelli),
+                                    std::max(0, altezza - 2 * kBordoPannelli)));
+    f.Panel2->setGeometry(larghezza - kLarghezza, 0, kLarghezza, altezza);
+    const int dalBasso = altezza - TOrvanaForm::kAltezzaProgetto;
+    f.BitBtn5->move(16, 249 + dalBasso);
+    f.Bevel1->move(8, 305 + dalBasso);
+    f.BitBtn4->move(16, 329 + dalBasso);
+    f.BitBtn1->move(144, 329 + dalBasso);
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "grafico/AzioniPagina.h"
+
+#include "equazione/TabellaCsv.h"
+#include "grafico/GraficoEquazione.h"
+#include "grafico/ScenaGrafico.h"
+#include "interfaccia/SalvataggioFile.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+void AzioniPagina::SalvaGrafico(const RichiestaVista& richiesta)
+{
+    if (!scena.MostratoVisibile())
+        return;
+    const EsportaGrafico::Formato formati[] = {EsportaGrafico::Formato::Png, EsportaGrafico::Formato::Svg,
+                                               EsportaGrafico::Formato::Pdf};
+    SalvataggioFile::Salva(finestra, tr("Salva grafico"),
+                           {{tr("Immagine PNG (*.png)"), QStringLiteral("png")},
+                            {tr("Grafica vettoriale SVG (*.svg)"), QStringLiteral("svg")},
+                            {tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
+                           scena.NomeProposto(richiesta, formati[0]), [&](QIODevice& file, int scelto) {
+                               // PNG at twice the size on screen, sharp on paper; SVG and PDF as vectors.
+                               const EsportaGrafico::Formato formato = formati[scelto];
+                               GraficoPagina& grafico = scena.Mostrato();
+                               EsportaGrafico::Scrivi(grafico, scena.Sottotitolo(richiesta), file, formato,
+                                                      grafico.size(),
+                                                      formato == EsportaGrafico::Formato::Png ? 2.0 : 1.0);
+                           });
+}
+
+// The chart holds the days already.
+void AzioniPagina::EsportaTabella(const RichiestaVista& richiesta)
+{
+    const GraficoEquazione& equazione = *scena.Equazione();
+    const GraficoDidattico* vista = scena.Didattica();
+    if (equazione.isHidden() || (vista && !vista->DiUnIntervallo()))
+        return;
+    const QString nome = QFileInfo(scena.NomeProposto(richiesta, EsportaGrafico::Formato::Png)).completeBaseName() +
+                         QStringLiteral(".csv");
+    SalvataggioFile::Salva(
+        finestra, tr("Esporta tabella"),
+        {{tr("Tabella CSV (*.csv)"), QStringLiteral("csv")},
+         {tr("Testo separato da punto e virgola (*.csv)"), QStringLiteral("csv")}},
+        nome, [&](QIODevice& file, int formato) {
+            TabellaCsv tabella(
+                [&file](const char* dati, std::size_t quanti) {
+                    return file.write(dati, static_cast<qint64>(quanti)) == static_cast<qint64>(quanti);
+                },
+                formato == 0 ? TabellaCsv::Formato::Virgole : TabellaCsv::Formato::PuntiEVirgola);
+            if (vista)
+                vista->Colonne(tabella);
+            if (equazione.ConPrecisa())
+                tabella.AggiungiPrecisa();
+            equazione.Riversa(tabella, scena.ObliquitaDisegnata().has_value(), equazione.ConPrecisa());
+        });
+}
+
+void AzioniPagina::Copia(const RichiestaVista& richiesta)
+{
+    if (!scena.MostratoVisibile())
+        return;
+    GraficoPagina& grafico = scena.Mostrato();
+    QGuiApplication::clipboard()->setImage(
+        EsportaGrafico::Immagine(grafico, scena.Sottotitolo(richiesta), grafico.size(), 1.0));
+}
+
+void AzioniPagina::StampaSu(QPrinter& stampante, const RichiestaVista& richiesta)
+{
+    EsportaGrafico::Stampa(scena.Mostrato(), scena.Sottotitolo(richiesta), stampante);
+}
+
+void AzioniPagina::Stampa(const RichiestaVista& richiesta)
+{
+    if (!scena.MostratoVisibile())
+        return;
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialogo(&stampante, finestra);
+    dialogo.setWindowTitle(tr("Stampa grafico"));
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    StampaSu(stampante, richiesta);
+}
+
+void AzioniPagina::Anteprima(const std::function<void(QPrinter& pagina)>& disegna)
+{
+    if (!scena.MostratoVisibile())
+        return;
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog anteprima(&stampante, finestra);
+    anteprima.setWindowTitle(tr("Anteprima di stampa"));
+    QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, finestra,
+                     [&disegna](QPrinter* pagina) { disegna(*pagina); });
+    anteprima.exec();
+}

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "grafico/ScenaGrafico.h"
+
+#include "grafico/GraficoEquazione.h"
+#include "grafico/VistaAnalemma.h"
+#include "grafico/VistaAnni.h"
+#include "grafico/VistaComponenti.h"
+
+ScenaGrafico::ScenaGrafico(QWidget* genitore)
+    : equazione(new GraficoEquazione(genitore)), didattiche{nullptr, new VistaComponenti(genitore),
+                                                            new VistaAnalemma(genitore), new VistaAnni(genitore)}
+{
+    equazione->hide();
+    for (GraficoDidattico* vista : didattiche)
+        if (vista)
+            vista->hide();
+}
+
+GraficoPagina* ScenaGrafico::Grafico(Vista vista) const
+{
+    if (GraficoDidattico* didattica = didattiche[static_cast<std::size_t>(vista)])
+        return didattica;
+    return equazione;
+}
+
+GraficoPagina& ScenaGrafico::Mostrato() const
+{
+    if (GraficoDidattico* vista = Didattica())
+        return *vista;
+    return *equazione;
+}
+
+bool ScenaGrafico::MostratoVisibile() const
+{
+    return !Mostrato().isHidden();
+}
+
+void ScenaGrafico::ImpostaGeometria(const QRect& riquadro)
+{
+    equazione->setGeometry(riquadro);
+    for (GraficoDidattico* vista : didattiche)
+        if (vista)
+            vista->setGeometry(riquadro);
+}
+
+EsitoCorsa ScenaGrafico::Calcola(const RichiestaCorsa& richiesta)
+{
+    const EsitoCorsa esito = CorsaGrafico::Esegui(richiesta, equazione->Destinazione());
+    if (!esito)
+        return esito;
+    obliquita = richiesta.obliquita;
+    equazione->ImpostaObliquita(richiesta.obliquita.value_or(0.0));
+    if (richiesta.precisa)
+        equazione->ImpostaPrecisa(*richiesta.precisa);
+    equazione->show();
+    return esito;
+}
+
+std::optional<double> ScenaGrafico::ObliquitaDisegnata() const
+{
+    if (!equazione->ConBlu())
+        return std::nullopt;
+    return obliquita.value_or(0.0);
+}
+
+EsitoCorsa ScenaGrafico::Scegli(Vista vista, const RichiestaVista& richiesta)
+{
+    scelta = vista;
+    // One view at a time holds points.
+    for (GraficoDidattico* altra : didattiche) {
+        if (altra) {
+            altra->hide();
+            if (altra != Didattica())
+                altra->Svuota();
+        }
+    }
+    GraficoDidattico* didattica = Didattica();
+    if (!didattica)
+        return {};
+    EsitoCorsa esito;
+    if (didattica->DiUnIntervallo() && equazione->isHidden())
+        didattica->Svuota();
+    else
+        esito = didattica->Mostra(richiesta);
+    if (esito && didattica->Disegnata()) {
+        didattica->show();
+        didattica->raise();
+    }
+    return esito;
+}
+
+void ScenaGrafico::Svuota()
+{
+    equazione->hide();
+    equazione->SvuotaCurve();
+    GraficoDidattico* didattica = Didattica();
+    if (didattica && didattica->DiUnIntervallo()) {
+        didattica->hide();
+        didattica->Svuota();
+    }
+}
+
+QString ScenaGrafico::Sottotitolo(const RichiestaVista& richiesta) const
+{
+    if (GraficoDidattico* vista = Didattica())
+        return vista->Sottotitolo(richiesta);
+    double primo = richiesta.inizio;
+    double ultimo = richiesta.fine;
+    if (equazione->Zoomato())
+        equazione->GiorniMostrati(primo, ultimo);
+    return EsportaGrafico::Sottotitolo(primo, ultimo, ObliquitaDisegnata());
+}
+
+QString ScenaGrafico::NomeProposto(const RichiestaVista& richiesta, EsportaGrafico::Formato formato) const
+{
+    if (GraficoDidattico* vista = Didattica())
+        return vista->NomeProposto(richiesta, formato);
+    return EsportaGrafico::NomeProposto(richiesta.inizio, richiesta.fine, formato);
+}

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "equazione/CorsaGrafico.h"
+#include "grafico/EsportaGrafico.h"
+#include "grafico/GraficoDidattico.h"
+
+#include <array>
+#include <optional>
+
+class GraficoEquazione;
+class GraficoPagina;
+class QWidget;
+
+// The window's chart area: the equation-of-time chart, which the run behind
+// "Calcola" draws, and the teaching views, one of which covers it while it is
+// chosen. The scene runs the run and the views and answers what a page of
+// the chart on show is headed and first saved as.
+class ScenaGrafico
+{
+public:
+    enum class Vista
+    {
+        Equazione,
+        Componenti,
+        Analemma,
+        Anni
+    };
+
+    // The charts, hidden, as children of genitore.
+    explicit ScenaGrafico(QWidget* genitore);
+
+    GraficoEquazione* Equazione() const { return equazione; }
+    // The chosen teaching view; null while the equation's own chart is chosen.
+    GraficoDidattico* Didattica() const { return didattiche[static_cast<std::size_t>(scelta)]; }
+    // The chart of a view: the equation's own or a teaching view.
+    GraficoPagina* Grafico(Vista vista) const;
+    // The chart the user sees, or would see once drawn.
+    GraficoPagina& Mostrato() const;
+    // Whether a chart is on show.
+    bool MostratoVisibile() const;
+    Vista Scelta() const { return scelta; }
+    void ImpostaGeometria(const QRect& riquadro);
+
+    // The run into the equation's chart, with the names of the blue and the
+    // precise curves; on success the chart shows.
+    EsitoCorsa Calcola(const RichiestaCorsa& richiesta);
+    // The obliquity of the blue curve when it is drawn.
+    std::optional<double> ObliquitaDisegnata() const;
+
+    // Chooses a view. A teaching view of an interval is drawn when the
+    // equation's chart is (the run is the user's to ask for); the years
+    // compared are drawn at once. The equation's chart is left as it is.
+    EsitoCorsa Scegli(Vista vista, const RichiestaVista& richiesta);
+    // After a new run: the chosen teaching view drawn again.
+    EsitoCorsa Ridisegna(const RichiestaVista& richiesta) { return Scegli(scelta, richiesta); }
+    // A new interval: the equation's chart and a view of the old interval are
+    // hidden and emptied; the years compared stay.
+    void Svuota();
+
+    // The line under a page's title: the interval (or the part a zoom shows)
+    // with the blue curve's obliquity, or the view's own.
+    QString Sottotitolo(const RichiestaVista& richiesta) const;
+    QString NomeProposto(const RichiestaVista& richiesta, EsportaGrafico::Formato formato) const;
+
+private:
+    GraficoEquazione* equazione;
+    // By Vista; none for the equation's own chart.
+    std::array<GraficoDidattico*, 4> didattiche{};
+    Vista scelta = Vista::Equazione;
+    // The obliquity the last successful run drew the blue curve with.
+    std::optional<double> obliquita;
+};

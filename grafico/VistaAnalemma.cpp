@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "grafico/VistaAnalemma.h"
+
+#include "base/Calendario.h"
+#include "equazione/ComponentiEquazione.h"
+#include "equazione/MinutiSecondi.h"
+#include "equazione/TabellaCsv.h"
+#include "grafico/TickerDate.h"
+#include "interfaccia/Caratteri.h"
+
+#include <algorithm>
+
+namespace {
+
+// Declination: the tropics and a margin.
+constexpr double kGradiAsse = 35.0;
+// How near the pointer must be to a point of the analemma, in pixels.
+constexpr double kVicinanza = 12.0;
+constexpr qsizetype kMesiNominati = 12;
+
+} // namespace
+
+// The run's days into the figure, one day in so many, and the first days of
+// the months, a block at a time.
+class VistaAnalemma::PuntiCorsa : public DestinazioneGiorni
+{
+public:
+    explicit PuntiCorsa(VistaAnalemma& grafico) : grafico(grafico) {}
+
+    void Inizia(std::size_t giorni, bool) override
+    {
+        passo = std::max<std::size_t>(1, (giorni + kPuntiAnalemma - 1) / kPuntiAnalemma);
+        punti.reserve(static_cast<qsizetype>(giorni / passo + 1));
+    }
+
+    void Ricevi(const BloccoGiorni& blocco) override
+    {
+        const std::size_t n = blocco.quanti;
+        declinazione.resize(n);
+        ComponentiEquazione::Giorni(blocco.primoGiorno, n, nullptr, nullptr, declinazione.data());
+        for (std::size_t i = (passo - giunti % passo) % passo; i < n; i += passo) {
+            punti.append(QCPCurveData(static_cast<double>(punti.size()), blocco.rossi[i], declinazione[i]));
+            grafico.giorniAnalemma.push_back(blocco.primoGiorno + static_cast<double>(i));
+        }
+        for (const auto& primo : ComponentiEquazione::PrimiDelMese(blocco.primoGiorno, n)) {
+            if (grafico.giorniPrimi.size() > kPrimiMassimi)
+                break;
+            marcati.append(QCPCurveData(static_cast<double>(marcati.size()), blocco.rossi[primo.indice],
+                                        declinazione[primo.indice]));
+            mesi.push_back(primo.mese);
+            grafico.giorniPrimi.push_back(blocco.primoGiorno + static_cast<double>(primo.indice));
+        }
+        giunti += n;
+    }
+
+    void Concludi() override
+    {
+        // Twenty years of marks at most; beyond, only the first year's, named.
+        if (grafico.giorniPrimi.size() > kPrimiMassimi) {
+            marcati.resize(std::min<qsizetype>(marcati.size(), kMesiNominati));
+            grafico.giorniPrimi.resize(static_cast<std::size_t>(marcati.size()));
+        }
+        grafico.analemma->data()->set(punti, true);
+        grafico.primi->data()->set(marcati, true);
+        for (qsizetype i = 0; i < std::min<qsizetype>(marcati.size(), kMesiNominati); ++i) {
+            auto* nome = new QCPItemText(&grafico);
+            nome->setText(MeseBreve(mesi[static_cast<std::size_t>(i)]));
+            nome->setFont(Caratteri::Titolo(9, false));
+            nome->setColor(Qt::black);
+            nome->position->setCoords(marcati[i].key, marcati[i].value);
+            // Beside the mark, on the side away from the figure's middle.
+            nome->setPositionAlignment((marcati[i].key < 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            nome->setPadding(QMargins(6, 0, 6, 0));
+            grafico.nomiMesi.push_back(nome);
+        }
+    }
+
+private:
+    VistaAnalemma& grafico;
+    std::vector<double> declinazione;
+    // One day in passo, counted from the first.
+    std::size_t passo = 1;
+    std::size_t giunti = 0;
+    QVector<QCPCurveData> punti;
+    QVector<QCPCurveData> marcati;
+    std::vector<int> mesi;
+};
+
+VistaAnalemma::VistaAnalemma(QWidget* genitore) : GraficoDidattico(genitore)
+{
+    analemma = new QCPCurve(xAxis, yAxis);
+    analemma->setPen(QPen(Qt::red, 2));
+    analemma->removeFromLegend();
+    primi = new QCPCurve(xAxis, yAxis);
+    primi->setLineStyle(QCPCurve::lsNone);
+    primi->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1.5), Qt::white, 7));
+    primi->removeFromLegend();
+    Titoli(GraficoDidattico::tr("Analemma"), GraficoDidattico::tr("Equazione del tempo (minuti)"),
+           GraficoDidattico::tr("Declinazione del Sole (gradi)"));
+    xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerMinuti));
+}
+
+VistaAnalemma::~VistaAnalemma() = default;
+
+void VistaAnalemma::Pulisci()
+{
+    analemma->data()->clear();
+    primi->data()->clear();
+    analemma->removeFromLegend();
+    primi->removeFromLegend();
+    for (QCPItemText* nome : nomiMesi)
+        removeItem(nome);
+    nomiMesi.clear();
+    giorniAnalemma.clear();
+    giorniPrimi.clear();
+    // Back in the plot, top right, from under it.
+    if (sottoIlGrafico) {
+        sottoIlGrafico->take(legend);
+        plotLayout()->remove(sottoIlGrafico);
+        plotLayout()->simplify();
+        sottoIlGrafico = nullptr;
+        axisRect()->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
+    }
+    legend->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
+}
+
+EsitoCorsa VistaAnalemma::Mostra(const RichiestaVista& richiesta)
+{
+    Svuota();
+    PuntiCorsa punti(*this);
+    const EsitoCorsa esito = CorsaGrafico::Esegui({richiesta.inizio, richiesta.fine, std::nullopt}, punti);
+    if (!esito || analemma->dataCount() == 0) {
+        Svuota();
+        return esito;
+    }
+    analemma->setName(GraficoDidattico::tr("Ogni giorno alle 0h"));
+    analemma->addToLegend();
+    if (primi->dataCount() > 0) {
+        primi->setName(GraficoDidattico::tr("Primo del mese"));
+        primi->addToLegend();
+    }
+    // The legend in one row under the plot: over the figure it would hide
+    // months at some size or other.
+    // Centred by two empty cells that take what width the legend leaves.
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    axisRect()->insetLayout()->take(legend);
+    sottoIlGrafico = new QCPLayoutGrid;
+    plotLayout()->addElement(plotLayout()->rowCount(), 0, sottoIlGrafico);
+    plotLayout()->setRowStretchFactor(plotLayout()->rowCount() - 1, 0.001);
+    sottoIlGrafico->addElement(0, 0, new QCPLayoutElement(this));
+    sottoIlGrafico->addElement(0, 1, legend);
+    sottoIlGrafico->addElement(0, 2, new QCPLayoutElement(this));
+    sottoIlGrafico->setColumnStretchFactor(1, 0.001);
+    AdattaMinuti(xAxis, {analemma});
+    yAxis->setRange(-kGradiAsse, kGradiAsse);
+    replot(rpQueuedReplot);
+    return esito;
+}
+
+std::vector<QCPAbstractPlottable*> VistaAnalemma::CurveDisegnate() const
+{
+    std::vector<QCPAbstractPlottable*> curve;
+    if (analemma->dataCount() > 0)
+        curve.push_back(analemma);
+    if (primi->dataCount() > 0)
+        curve.push_back(primi);
+    return curve;
+}
+
+QString VistaAnalemma::NomeProposto(const RichiestaVista& richiesta, EsportaGrafico::Formato formato) const
+{
+    return EsportaGrafico::NomeProposto(QStringLiteral("analemma"), richiesta.inizio, richiesta.fine, formato);
+}
+
+void VistaAnalemma::Colonne(TabellaCsv& tabella) const
+{
+    tabella.AggiungiDeclinazione();
+}
+
+QString VistaAnalemma::Testo(const QPoint& punto) const
+{
+    const auto dati = analemma->data();
+    int vicino = -1;
+    double distanza = kVicinanza * kVicinanza;
+    for (int i = 0; i < dati->size(); ++i) {
+        const auto& d = *(dati->constBegin() + i);
+        const double dx = xAxis->coordToPixel(d.key) - punto.x();
+        const double dy = yAxis->coordToPixel(d.value) - punto.y();
+        if (dx * dx + dy * dy < distanza) {
+            distanza = dx * dx + dy * dy;
+            vicino = i;
+        }
+    }
+    if (vicino < 0)
+        return {};
+    const auto& d = *(dati->constBegin() + vicino);
+    return QStringList{
+        Calendario::Formatta(giorniAnalemma[static_cast<std::size_t>(vicino)]),
+        GraficoDidattico::tr("Equazione del tempo: %1").arg(MinutiSecondi::Testo(d.key)),
+        GraficoDidattico::tr("Declinazione del Sole: %1").arg(ConSegno(d.value, 2, true) + QStringLiteral("°"))}
+        .join(QLatin1Char('\n'));
+}

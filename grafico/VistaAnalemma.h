@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "grafico/GraficoDidattico.h"
+
+#include <vector>
+
+// The Sun's declination (degrees, up) against the equation of time (minutes,
+// across) over an interval, the first of each month marked, the first twelve
+// named.
+class VistaAnalemma : public GraficoDidattico
+{
+    Q_OBJECT
+
+public:
+    // The most points the analemma draws: over a longer interval it takes one
+    // day in so many that it stays under this number.
+    static constexpr std::size_t kPuntiAnalemma = 200000;
+    // First days of the month marked at most (twenty years of them).
+    static constexpr std::size_t kPrimiMassimi = 240;
+
+    explicit VistaAnalemma(QWidget* genitore = nullptr);
+    ~VistaAnalemma() override;
+
+    EsitoCorsa Mostra(const RichiestaVista& richiesta) override;
+    std::vector<QCPAbstractPlottable*> CurveDisegnate() const override;
+    QString NomeProposto(const RichiestaVista& richiesta, EsportaGrafico::Formato formato) const override;
+    void Colonne(TabellaCsv& tabella) const override;
+
+    // The marked days: their equation of time (minutes) and declination.
+    QCPCurve* Primi() const { return primi; }
+    const std::vector<QCPItemText*>& NomiMesi() const { return nomiMesi; }
+
+protected:
+    void Pulisci() override;
+    QString Testo(const QPoint& punto) const override;
+
+private:
+    class PuntiCorsa;
+
+    // The days drawn, with their minutes and degrees.
+    QCPCurve* analemma;
+    QCPCurve* primi;
+    std::vector<QCPItemText*> nomiMesi;
+    // The row under the plot that holds the legend, while a figure is shown.
+    QCPLayoutGrid* sottoIlGrafico = nullptr;
+    std::vector<TDateTime> giorniAnalemma;
+    std::vector<TDateTime> giorniPrimi;
+};

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "grafico/VistaAnni.h"
+
+#include "equazione/ConfrontoAnni.h"
+#include "equazione/MinutiSecondi.h"
+#include "grafico/TickerDate.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+// The common axis of the years: 1 January to 31 December of a leap year.
+constexpr double kUltimaPosizione = 365.0;
+
+const QColor kColori[ConfrontoAnni::kAnniMassimi] = {QColor(Qt::red),     QColor(Qt::blue),    QColor(0, 140, 0),
+                                                     QColor(230, 120, 0), QColor(170, 0, 170), QColor(0, 150, 170),
+                                                     QColor(Qt::black),   QColor(130, 80, 30)};
+
+} // namespace
+
+VistaAnni::VistaAnni(QWidget* genitore) : GraficoDidattico(genitore)
+{
+    Titoli(GraficoDidattico::tr("Confronto fra anni"), GraficoDidattico::tr("Mesi"), GraficoDidattico::tr("Minuti"));
+    QSharedPointer<QCPAxisTickerText> mesi(new QCPAxisTickerText);
+    // The months of a common year: in a leap year the days from 1 March sit one day on.
+    for (int mese = 1; mese <= 12; ++mese)
+        mesi->addTick(QDate(2001, 1, 1).daysTo(QDate(2001, mese, 1)), MeseBreve(mese));
+    xAxis->setTicker(mesi);
+    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerMinuti));
+}
+
+VistaAnni::~VistaAnni() = default;
+
+void VistaAnni::Pulisci()
+{
+    for (QCPGraph* grafico : anni)
+        removeGraph(grafico);
+    anni.clear();
+}
+
+EsitoCorsa VistaAnni::Mostra(const RichiestaVista& richiesta)
+{
+    Svuota();
+    EsitoCorsa esito;
+    for (int anno : richiesta.anni) {
+        if (anni.size() >= static_cast<std::size_t>(ConfrontoAnni::kAnniMassimi))
+            break;
+        ConfrontoAnni::Curva curva;
+        esito = ConfrontoAnni::Anno(anno, curva);
+        if (!esito) {
+            Svuota();
+            return esito;
+        }
+        QCPGraph* grafico = addGraph(xAxis, yAxis);
+        grafico->setPen(QPen(kColori[anni.size()], 2));
+        grafico->setName(QString::number(anno));
+        QVector<QCPGraphData> punti;
+        punti.reserve(static_cast<qsizetype>(curva.minuti.size()));
+        for (std::size_t i = 0; i < curva.minuti.size(); ++i)
+            punti.append(QCPGraphData(curva.posizioni[i], curva.minuti[i]));
+        grafico->data()->set(punti, true);
+        anni.push_back(grafico);
+    }
+    if (anni.empty()) {
+        Svuota();
+        return esito;
+    }
+    xAxis->setRange(0.0, kUltimaPosizione);
+    AdattaMinuti(yAxis, CurveDisegnate());
+    replot(rpQueuedReplot);
+    return esito;
+}
+
+std::vector<QCPAbstractPlottable*> VistaAnni::CurveDisegnate() const
+{
+    return {anni.begin(), anni.end()};
+}
+
+QString VistaAnni::Sottotitolo(const RichiestaVista& richiesta) const
+{
+    return EsportaGrafico::SottotitoloAnni(richiesta.anni);
+}
+
+QString VistaAnni::NomeProposto(const RichiestaVista& richiesta, EsportaGrafico::Formato formato) const
+{
+    return EsportaGrafico::NomePropostoAnni(richiesta.anni, formato);
+}
+
+QString VistaAnni::Testo(const QPoint& punto) const
+{
+    const double posizione = std::round(xAxis->pixelToCoord(punto.x()));
+    if (posizione < 0.0 || posizione > kUltimaPosizione)
+        return {};
+    // Each year's own date: from 1 March on a leap year's is a day earlier.
+    QStringList righe;
+    for (const QCPGraph* grafico : anni) {
+        double minuti = 0.0;
+        if (!ValoreIn(grafico, posizione, minuti))
+            continue;
+        const QDate giorno = QDate(grafico->name().toInt(), 1, 1).addDays(static_cast<qint64>(posizione));
+        righe << GraficoDidattico::tr("%1 %2 %3: %4")
+                     .arg(giorno.day())
+                     .arg(MeseBreve(giorno.month()))
+                     .arg(grafico->name(), MinutiSecondi::Testo(minuti));
+    }
+    return righe.join(QLatin1Char('\n'));
+}

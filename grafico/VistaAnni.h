@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "grafico/GraficoDidattico.h"
+
+#include <vector>
+
+// The red curve of up to eight years over one January-December axis.
+class VistaAnni : public GraficoDidattico
+{
+    Q_OBJECT
+
+public:
+    explicit VistaAnni(QWidget* genitore = nullptr);
+    ~VistaAnni() override;
+
+    EsitoCorsa Mostra(const RichiestaVista& richiesta) override;
+    std::vector<QCPAbstractPlottable*> CurveDisegnate() const override;
+    bool DiUnIntervallo() const override { return false; }
+    QString Sottotitolo(const RichiestaVista& richiesta) const override;
+    QString NomeProposto(const RichiestaVista& richiesta, EsportaGrafico::Formato formato) const override;
+
+protected:
+    void Pulisci() override;
+    QString Testo(const QPoint& punto) const override;
+
+private:
+    // One graph a year.
+    std::vector<QCPGraph*> anni;
+};

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "grafico/VistaComponenti.h"
+
+#include "base/Calendario.h"
+#include "equazione/ComponentiEquazione.h"
+#include "equazione/MinutiSecondi.h"
+#include "equazione/TabellaCsv.h"
+#include "grafico/TickerDate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Red is the equation of time, blue the typed obliquity's curve of the main
+// chart: the parts take other colours.
+const QColor kColori[] = {Qt::red, Qt::black, QColor(0, 140, 0), QColor(230, 120, 0), QColor(90, 90, 90)};
+constexpr int kSomma = 4;
+
+} // namespace
+
+// The run's days into the series, a block at a time.
+class VistaComponenti::PuntiCorsa : public DestinazioneGiorni
+{
+public:
+    PuntiCorsa(VistaComponenti& grafico, bool conSomma) : grafico(grafico), conSomma(conSomma) {}
+
+    void Inizia(std::size_t giorni, bool) override
+    {
+        for (int i = 0; i < 5; ++i)
+            if (i != kSomma || conSomma)
+                grafico.serie[i]->Prepara(giorni);
+    }
+
+    void Ricevi(const BloccoGiorni& blocco) override
+    {
+        const std::size_t n = blocco.quanti;
+        eccentricita.resize(n);
+        obliquita.resize(n);
+        ComponentiEquazione::Giorni(blocco.primoGiorno, n, eccentricita.data(), obliquita.data(), nullptr);
+        grafico.serie[0]->Aggiungi(blocco.primoGiorno, blocco.rossi, n);
+        grafico.serie[1]->Aggiungi(blocco.primoGiorno, nullptr, n);
+        grafico.serie[2]->Aggiungi(blocco.primoGiorno, eccentricita.data(), n);
+        grafico.serie[3]->Aggiungi(blocco.primoGiorno, obliquita.data(), n);
+        if (conSomma) {
+            for (std::size_t i = 0; i < n; ++i)
+                eccentricita[i] += obliquita[i];
+            grafico.serie[kSomma]->Aggiungi(blocco.primoGiorno, eccentricita.data(), n);
+        }
+    }
+
+    void Concludi() override
+    {
+        for (const auto& s : grafico.serie)
+            s->Concludi();
+    }
+
+private:
+    VistaComponenti& grafico;
+    bool conSomma;
+    std::vector<double> eccentricita;
+    std::vector<double> obliquita;
+};
+
+VistaComponenti::VistaComponenti(QWidget* genitore) : GraficoDidattico(genitore)
+{
+    for (int i = 0; i < 5; ++i) {
+        QCPGraph* grafici[2];
+        for (QCPGraph*& grafico : grafici) {
+            grafico = addGraph(xAxis, yAxis);
+            grafico->setPen(QPen(kColori[i], 2, i == kSomma ? Qt::DashLine : Qt::SolidLine));
+            grafico->removeFromLegend();
+        }
+        serie[i] = std::make_unique<SerieQcp>(grafici[0], grafici[1], [] {});
+    }
+    Titoli(GraficoDidattico::tr("Componenti dell'equazione del tempo"), GraficoDidattico::tr("Giorni"),
+           GraficoDidattico::tr("Minuti"));
+    xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerDate));
+    xAxis->setTickLabelRotation(-90);
+    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerMinuti));
+}
+
+VistaComponenti::~VistaComponenti() = default;
+
+void VistaComponenti::Pulisci()
+{
+    for (const auto& s : serie) {
+        s->Svuota();
+        s->Grafico()->setName(QString());
+        s->Grafico()->removeFromLegend();
+    }
+}
+
+EsitoCorsa VistaComponenti::Mostra(const RichiestaVista& richiesta)
+{
+    Svuota();
+    PuntiCorsa punti(*this, richiesta.conSomma);
+    const EsitoCorsa esito = CorsaGrafico::Esegui({richiesta.inizio, richiesta.fine, std::nullopt}, punti);
+    if (!esito || serie[0]->Grafico()->dataCount() == 0) {
+        Svuota();
+        return esito;
+    }
+    const QString nomi[] = {
+        GraficoDidattico::tr("Equazione del tempo"), QString(), GraficoDidattico::tr("Eccentricità dell'orbita"),
+        GraficoDidattico::tr("Obliquità dell'eclittica"), GraficoDidattico::tr("Somma delle due componenti")};
+    for (int i : {0, 2, 3, kSomma}) {
+        QCPGraph* grafico = serie[i]->Grafico();
+        if (grafico->dataCount() == 0)
+            continue;
+        grafico->setName(nomi[i]);
+        grafico->addToLegend();
+    }
+    const auto dati = serie[0]->Grafico()->data();
+    const double primo = dati->constBegin()->key;
+    const double ultimo = (dati->constEnd() - 1)->key;
+    xAxis->setRange(primo == ultimo ? QCPRange(primo - 1, ultimo + 1) : QCPRange(primo, ultimo));
+    AdattaMinuti(yAxis, CurveDisegnate());
+    replot(rpQueuedReplot);
+    return esito;
+}
+
+std::vector<QCPAbstractPlottable*> VistaComponenti::CurveDisegnate() const
+{
+    std::vector<QCPAbstractPlottable*> curve;
+    for (const auto& s : serie)
+        if (s->Grafico()->dataCount() > 0)
+            curve.push_back(s->Grafico());
+    return curve;
+}
+
+QString VistaComponenti::NomeProposto(const RichiestaVista& richiesta, EsportaGrafico::Formato formato) const
+{
+    return EsportaGrafico::NomeProposto(QStringLiteral("componenti"), richiesta.inizio, richiesta.fine, formato);
+}
+
+void VistaComponenti::Colonne(TabellaCsv& tabella) const
+{
+    tabella.AggiungiComponenti();
+}
+
+void VistaComponenti::ScegliDettaglio()
+{
+    const double giorniPerPixel = xAxis->range().size() / std::max(1, axisRect()->width());
+    for (const auto& s : serie)
+        s->Scegli(giorniPerPixel);
+}
+
+QString VistaComponenti::Testo(const QPoint& punto) const
+{
+    const double giorno = std::round(xAxis->pixelToCoord(punto.x()));
+    QStringList righe;
+    for (int i : {0, 2, 3, kSomma}) {
+        double minuti = 0.0;
+        if (ValoreIn(serie[i]->Grafico(), giorno, minuti))
+            righe << GraficoDidattico::tr("%1: %2").arg(serie[i]->Grafico()->name(), MinutiSecondi::Testo(minuti));
+    }
+    if (righe.isEmpty())
+        return {};
+    righe.prepend(Calendario::Formatta(giorno));
+    return righe.join(QLatin1Char('\n'));
+}

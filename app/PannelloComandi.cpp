@@ -55,6 +55,13 @@ QFrame* NuovoPannello(QWidget* genitore, const char* nome)
 
 void PannelloComandi::Costruisci(TOrvanaForm& f)
 {
+    f.setObjectName(QStringLiteral("OrvanaForm"));
+    f.setWindowTitle(TOrvanaForm::tr("Calcolo Equazione Tempo by Quintaro"));
+    f.setFont(Caratteri::Interfaccia());
+    QPalette tavolozza = f.palette();
+    tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Button));
+    f.setPalette(tavolozza);
+    f.setAutoFillBackground(true);
     f.Panel1 = NuovoPannello(&f, "Panel1");
     f.Scena = std::make_unique<ScenaGrafico>(f.Panel1);
     f.Panel2 = NuovoPannello(&f, "Panel2");

@@ -12,7 +12,8 @@ public:
     // Width of the right-hand panel, which keeps it on every resize.
     static constexpr int kLarghezza = 246;
 
-    // The panels, the chart area's scene and the controls.
+    // The window's title, font and face, the panels, the chart area's scene
+    // and the controls.
     static void Costruisci(TOrvanaForm& finestra);
     // Anchors: the chart side stretches both ways; the right-hand panel keeps
     // its width against the right edge; in it the upper controls keep their

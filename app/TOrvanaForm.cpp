@@ -4,6 +4,7 @@
 #include "app/PannelloComandi.h"
 #include "base/Calendario.h"
 #include "base/Numeri.h"
+#include "dialoghi/Domande.h"
 #include "dialoghi/TDataDlg.h"
 #include "dialoghi/TEventiDlg.h"
 #include "dialoghi/TInfoDlg.h"
@@ -16,13 +17,12 @@
 #include "interfaccia/Gestori.h"
 #include "interfaccia/MessaggiUtente.h"
 #include "interfaccia/Preferenze.h"
+#include "interfaccia/PulsantiDialogo.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -73,16 +73,8 @@ QString CorsaFallita(const char* operazione, const EsitoCorsa& esito)
 TOrvanaForm::TOrvanaForm(QWidget* Owner)
     : QWidget(Owner), geometria(this, QSize(kLarghezzaMinimaEsterna, kAltezzaMinimaEsterna))
 {
-    setObjectName(QStringLiteral("OrvanaForm"));
-    setWindowTitle(tr("Calcolo Equazione Tempo by Quintaro"));
-    setFont(Caratteri::Interfaccia());
-    QPalette tavolozza = palette();
-    tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Button));
-    setPalette(tavolozza);
-    setAutoFillBackground(true);
     PannelloComandi::Costruisci(*this);
     Chart1 = Scena->Equazione();
-    Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
     Series1 = &Chart1->Serie1();
     Series2 = &Chart1->Serie2();
     Series3 = &Chart1->Serie3();
@@ -141,46 +133,47 @@ void TOrvanaForm::Collega()
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
     connect(m.ZoomPrecedente1, &QAction::triggered, this, [this] { ZoomPrecedente1Click(); });
-    connect(m.Eventi1, &QAction::triggered, this, [this] { Eventi1Click(); });
-    connect(m.Meridiana1, &QAction::triggered, this, [this] { Meridiana1Click(); });
-    connect(m.MeridianaMedia1, &QAction::triggered, this, [this] { MeridianaMedia1Click(); });
-    // The chart on show as a page.
-    const auto suPagina = [this](QAction* voce, const char* operazione,
-                                 void (AzioniPagina::*azione)(const RichiestaVista&)) {
-        connect(voce, &QAction::triggered, this, [this, operazione, azione] {
-            Gestori::Protetto(this, ErroreIn(operazione), TitoloModulo(),
-                              [&] { (pagina.get()->*azione)(Richiesta()); });
+    // Each entry runs under the guard, which names its handler.
+    const auto voce = [this](QAction* azione, const char* operazione, std::function<void()> gestore) {
+        connect(azione, &QAction::triggered, this, [this, operazione, gestore = std::move(gestore)] {
+            Gestori::Protetto(this, ErroreIn(operazione), TitoloModulo(), gestore);
         });
     };
-    suPagina(m.SalvaGrafico1, "TOrvanaForm::SalvaGrafico1Click(...)", &AzioniPagina::SalvaGrafico);
-    suPagina(m.EsportaTabella1, "TOrvanaForm::EsportaTabella1Click(...)", &AzioniPagina::EsportaTabella);
-    suPagina(m.CopiaGrafico1, "TOrvanaForm::CopiaGrafico1Click(...)", &AzioniPagina::Copia);
-    suPagina(m.Stampa1, "TOrvanaForm::Stampa1Click(...)", &AzioniPagina::Stampa);
-    connect(m.AnteprimaStampa1, &QAction::triggered, this, [this] {
-        const QString operazione = ErroreIn("TOrvanaForm::AnteprimaStampa1Click(...)");
-        Gestori::Protetto(this, operazione, TitoloModulo(), [&] {
-            pagina->Anteprima([&](QPrinter& foglio) {
-                Gestori::Protetto(this, operazione, TitoloModulo(), [&] { StampaSu(foglio); });
-            });
+    voce(m.Eventi1, "TOrvanaForm::Eventi1Click(...)", [this] { Eventi1Click(); });
+    voce(m.Meridiana1, "TOrvanaForm::Meridiana1Click(...)",
+         [this] { TMeridianaDlg(this, Calendario::Decodifica(DataInizio).anno).exec(); });
+    voce(m.MeridianaMedia1, "TOrvanaForm::MeridianaMedia1Click(...)",
+         [this] { TMeridianaMediaDlg(this, Calendario::Decodifica(DataInizio).anno).exec(); });
+    voce(m.AdattaAsse1, "TOrvanaForm::AdattaAsse1Click(...)", [this] {
+        if (Chart1->isVisible())
+            Chart1->AdattaMinuti();
+    });
+    voce(m.Anno1, "TOrvanaForm::Anno1Click(...)", [this] { Anno1Click(); });
+    voce(m.SommaComponenti1, "TOrvanaForm::SommaComponenti1Click(...)", [this] { SommaComponenti1Click(); });
+    voce(m.AnniConfronto1, "TOrvanaForm::AnniConfronto1Click(...)", [this] { AnniConfronto1Click(); });
+    // The chart on show as a page.
+    voce(m.SalvaGrafico1, "TOrvanaForm::SalvaGrafico1Click(...)", [this] { pagina->SalvaGrafico(Richiesta()); });
+    voce(m.EsportaTabella1, "TOrvanaForm::EsportaTabella1Click(...)", [this] { pagina->EsportaTabella(Richiesta()); });
+    voce(m.CopiaGrafico1, "TOrvanaForm::CopiaGrafico1Click(...)", [this] { pagina->Copia(Richiesta()); });
+    voce(m.Stampa1, "TOrvanaForm::Stampa1Click(...)", [this] { pagina->Stampa(Richiesta()); });
+    voce(m.AnteprimaStampa1, "TOrvanaForm::AnteprimaStampa1Click(...)", [this] {
+        pagina->Anteprima([this](QPrinter& foglio) {
+            Gestori::Protetto(this, ErroreIn("TOrvanaForm::AnteprimaStampa1Click(...)"), TitoloModulo(),
+                              [&] { StampaSu(foglio); });
         });
     });
     connect(Chart1, &GraficoEquazione::RichiestaZoomPrecedente, this, [this] { ZoomPrecedente1Click(); });
-    connect(m.AdattaAsse1, &QAction::triggered, this, [this] { AdattaAsse1Click(); });
-    connect(m.Anno1, &QAction::triggered, this, [this] { Anno1Click(); });
     connect(m.Viste, &QActionGroup::triggered, this, [this] { VistaClick(); });
-    connect(m.SommaComponenti1, &QAction::triggered, this, [this] { SommaComponenti1Click(); });
-    connect(m.AnniConfronto1, &QAction::triggered, this, [this] { AnniConfronto1Click(); });
     connect(m.Scale, &QActionGroup::triggered, this, [this] { PrecisaClick(); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
         Menu->ZoomPrecedente1->setEnabled(!Scena->Didattica() && Chart1->isVisible() && Chart1->HaZoomPrecedente());
     });
     // Return and Enter press a focused button, as Space does.
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
-        pulsante->installEventFilter(this);
+        PulsantiDialogo::InvioPreme(pulsante);
     std::vector<QWidget*> sorgenti = {Panel1, Panel2};
-    for (auto vista : {ScenaGrafico::Vista::Equazione, ScenaGrafico::Vista::Componenti, ScenaGrafico::Vista::Analemma,
-                       ScenaGrafico::Vista::Anni})
-        sorgenti.push_back(Scena->Grafico(vista));
+    for (GraficoPagina* grafico : Scena->Grafici())
+        sorgenti.push_back(grafico);
     for (QWidget* sorgente : sorgenti) {
         sorgente->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(sorgente, &QWidget::customContextMenuRequested, this,
@@ -393,32 +386,19 @@ void TOrvanaForm::VistaClick()
 
 void TOrvanaForm::SommaComponenti1Click()
 {
-    Gestori::Protetto(this, ErroreIn("TOrvanaForm::SommaComponenti1Click(...)"), TitoloModulo(), [&] {
-        if (Menu->VistaScelta() == ScenaGrafico::Vista::Componenti)
-            MostraVista();
-    });
+    if (Menu->VistaScelta() == ScenaGrafico::Vista::Componenti)
+        MostraVista();
 }
 
 void TOrvanaForm::AnniConfronto1Click()
 {
-    Gestori::Protetto(this, ErroreIn("TOrvanaForm::AnniConfronto1Click(...)"), TitoloModulo(), [&] {
-        bool confermato = false;
-        const QString testo = QInputDialog::getText(
-            this, tr("Confronto fra anni"), tr("Da uno a otto anni, dal 1 al 9999, separati da virgole:"),
-            QLineEdit::Normal, ConfrontoAnni::Testo(anniConfronto), &confermato);
-        if (!confermato)
-            return;
-        QString motivo;
-        const auto anni = ConfrontoAnni::LeggiAnni(testo, &motivo);
-        if (!anni) {
-            MessaggiUtente::Errore(this, tr("Anni non validi: %1").arg(motivo));
-            return;
-        }
-        anniConfronto = *anni;
-        Preferenze::Ricorda(Preferenze::Voce::AnniConfronto, ConfrontoAnni::Testo(anniConfronto));
-        Menu->ScegliVista(ScenaGrafico::Vista::Anni);
-        MostraVista();
-    });
+    const auto anni = Domande::Anni(this, anniConfronto);
+    if (!anni)
+        return;
+    anniConfronto = *anni;
+    Preferenze::Ricorda(Preferenze::Voce::AnniConfronto, ConfrontoAnni::Testo(anniConfronto));
+    Menu->ScegliVista(ScenaGrafico::Vista::Anni);
+    MostraVista();
 }
 
 void TOrvanaForm::LeggiAnni()
@@ -431,33 +411,15 @@ void TOrvanaForm::LeggiAnni()
 // The events of the drawn curves, found from the points already computed.
 void TOrvanaForm::Eventi1Click()
 {
-    Gestori::Protetto(this, ErroreIn("TOrvanaForm::Eventi1Click(...)"), TitoloModulo(), [&] {
-        const auto primo = Chart1->PrimoGiorno();
-        if (Chart1->isHidden() || !primo)
-            return;
-        const auto obliquita = Scena->ObliquitaDisegnata();
-        auto eventi = EventiEquazione::DueCurve(*primo, Chart1->ValoriRossi(), Chart1->ValoriBlu(), obliquita);
-        TEventiDlg dialogo(this, std::move(eventi), obliquita ? Chart1->NomeObliquita() : QString());
-        connect(&dialogo, &TEventiDlg::EventoScelto, this,
-                [this](const EventiEquazione::Evento& evento) { Chart1->MostraEvento(evento); });
-        dialogo.exec();
-    });
-}
-
-void TOrvanaForm::Meridiana1Click()
-{
-    Gestori::Protetto(this, ErroreIn("TOrvanaForm::Meridiana1Click(...)"), TitoloModulo(), [&] {
-        TMeridianaDlg dialogo(this, Calendario::Decodifica(DataInizio).anno);
-        dialogo.exec();
-    });
-}
-
-void TOrvanaForm::MeridianaMedia1Click()
-{
-    Gestori::Protetto(this, ErroreIn("TOrvanaForm::MeridianaMedia1Click(...)"), TitoloModulo(), [&] {
-        TMeridianaMediaDlg dialogo(this, Calendario::Decodifica(DataInizio).anno);
-        dialogo.exec();
-    });
+    const auto primo = Chart1->PrimoGiorno();
+    if (Chart1->isHidden() || !primo)
+        return;
+    const auto obliquita = Scena->ObliquitaDisegnata();
+    auto eventi = EventiEquazione::DueCurve(*primo, Chart1->ValoriRossi(), Chart1->ValoriBlu(), obliquita);
+    TEventiDlg dialogo(this, std::move(eventi), obliquita ? Chart1->NomeObliquita() : QString());
+    connect(&dialogo, &TEventiDlg::EventoScelto, this,
+            [this](const EventiEquazione::Evento& evento) { Chart1->MostraEvento(evento); });
+    dialogo.exec();
 }
 
 void TOrvanaForm::StampaSu(QPrinter& stampante)
@@ -510,49 +472,22 @@ void TOrvanaForm::ZoomPrecedente1Click()
     });
 }
 
-void TOrvanaForm::AdattaAsse1Click()
-{
-    Gestori::Protetto(this, ErroreIn("TOrvanaForm::AdattaAsse1Click(...)"), TitoloModulo(), [&] {
-        if (Chart1->isVisible())
-            Chart1->AdattaMinuti();
-    });
-}
-
 // The whole of a typed year in one step, as the two calendars would set it.
 void TOrvanaForm::Anno1Click()
 {
-    Gestori::Protetto(this, ErroreIn("TOrvanaForm::Anno1Click(...)"), TitoloModulo(), [&] {
-        bool confermato = false;
-        const int anno =
-            QInputDialog::getInt(this, tr("Anno"), tr("L'intervallo dal 1° gennaio al 31 dicembre dell'anno:"),
-                                 Calendario::AQDate(DataInizio).year(), 1, 9999, 1, &confermato);
-        if (!confermato)
-            return;
-        const TDateTime inizio = Calendario::DaQDate(QDate(anno, 1, 1));
-        const TDateTime fine = Calendario::DaQDate(QDate(anno, 12, 31));
-        if (inizio == DataInizio && fine == DataFine)
-            return;
-        DataInizio = inizio;
-        DataFine = fine;
-        MostraData(Label1, DataInizio);
-        MostraData(Label2, DataFine);
-        RicordaIntervallo();
-        SvuotaGrafico();
-    });
-}
-
-bool TOrvanaForm::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        auto* tasto = static_cast<QKeyEvent*>(evento);
-        auto* pulsante = qobject_cast<QPushButton*>(oggetto);
-        if (pulsante && (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) && !tasto->isAutoRepeat() &&
-            (tasto->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            pulsante->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(oggetto, evento);
+    const auto anno = Domande::Anno(this, Calendario::AQDate(DataInizio).year());
+    if (!anno)
+        return;
+    const TDateTime inizio = Calendario::DaQDate(QDate(*anno, 1, 1));
+    const TDateTime fine = Calendario::DaQDate(QDate(*anno, 12, 31));
+    if (inizio == DataInizio && fine == DataFine)
+        return;
+    DataInizio = inizio;
+    DataFine = fine;
+    MostraData(Label1, DataInizio);
+    MostraData(Label2, DataFine);
+    RicordaIntervallo();
+    SvuotaGrafico();
 }
 
 void TOrvanaForm::Info1Click()

@@ -85,25 +85,23 @@ public:
     void BitBtn5Click();
     void Info1Click();
     void ZoomPrecedente1Click();
-    void AdattaAsse1Click();
-    void Anno1Click();
     void VistaClick();
-    void SommaComponenti1Click();
-    void AnniConfronto1Click();
     void PrecisaClick();
-    void Eventi1Click();
-    void Meridiana1Click();
-    void MeridianaMedia1Click();
     // The chart as printed, on any printer (a PDF file included).
     void StampaSu(QPrinter& stampante);
 
 protected:
     bool event(QEvent* evento) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
     friend class TOrvanaFormIspettore;
+
+    // The popup menu's entries, run under the guard (Collega).
+    void Eventi1Click();
+    void Anno1Click();
+    void SommaComponenti1Click();
+    void AnniConfronto1Click();
 
     bool CalcolaGrafico();
 

@@ -16,11 +16,13 @@ ScenaGrafico::ScenaGrafico(QWidget* genitore)
             vista->hide();
 }
 
-GraficoPagina* ScenaGrafico::Grafico(Vista vista) const
+std::vector<GraficoPagina*> ScenaGrafico::Grafici() const
 {
-    if (GraficoDidattico* didattica = didattiche[static_cast<std::size_t>(vista)])
-        return didattica;
-    return equazione;
+    std::vector<GraficoPagina*> grafici{equazione};
+    for (GraficoDidattico* vista : didattiche)
+        if (vista)
+            grafici.push_back(vista);
+    return grafici;
 }
 
 GraficoPagina& ScenaGrafico::Mostrato() const

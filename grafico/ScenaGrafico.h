@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class GraficoEquazione;
 class GraficoPagina;
@@ -19,13 +20,7 @@ class QWidget;
 class ScenaGrafico
 {
 public:
-    enum class Vista
-    {
-        Equazione,
-        Componenti,
-        Analemma,
-        Anni
-    };
+    enum class Vista { Equazione, Componenti, Analemma, Anni };
 
     // The charts, hidden, as children of genitore.
     explicit ScenaGrafico(QWidget* genitore);
@@ -33,8 +28,8 @@ public:
     GraficoEquazione* Equazione() const { return equazione; }
     // The chosen teaching view; null while the equation's own chart is chosen.
     GraficoDidattico* Didattica() const { return didattiche[static_cast<std::size_t>(scelta)]; }
-    // The chart of a view: the equation's own or a teaching view.
-    GraficoPagina* Grafico(Vista vista) const;
+    // Every chart of the scene.
+    std::vector<GraficoPagina*> Grafici() const;
     // The chart the user sees, or would see once drawn.
     GraficoPagina& Mostrato() const;
     // Whether a chart is on show.

@@ -3,8 +3,8 @@
 
 #include "interfaccia/ArchivioUtente.h"
 
-#include <QString>
 #include <QDate>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -20,8 +20,7 @@
 class Preferenze
 {
 public:
-    enum class Voce
-    {
+    enum class Voce {
         // The main window's outer bounds ("Orvana"), decimal integers.
         FinestraSinistra,
         FinestraAlto,

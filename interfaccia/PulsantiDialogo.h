@@ -13,4 +13,6 @@ class PulsantiDialogo
 public:
     static QPushButton* Ok(QWidget* dialogo, const QRect& posizione, bool predefinito = true);
     static QPushButton* Annulla(QWidget* dialogo, const QRect& posizione);
+    // Return and Enter press the button while it has the focus, as Space does.
+    static void InvioPreme(QPushButton* pulsante);
 };

@@ -153,6 +153,29 @@ For the table of values without a window: equazione-tempo-tabella --help
     </message>
 </context>
 <context>
+    <name>Domande</name>
+    <message>
+        <source>Anno</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>L&apos;intervallo dal 1° gennaio al 31 dicembre dell&apos;anno:</source>
+        <translation>The interval from 1 January to 31 December of the year:</translation>
+    </message>
+    <message>
+        <source>Confronto fra anni</source>
+        <translation>Years compared</translation>
+    </message>
+    <message>
+        <source>Da uno a otto anni, dal 1 al 9999, separati da virgole:</source>
+        <translation>One to eight years, from 1 to 9999, separated by commas:</translation>
+    </message>
+    <message>
+        <source>Anni non validi: %1</source>
+        <translation>Invalid years: %1</translation>
+    </message>
+</context>
+<context>
     <name>EsportaGrafico</name>
     <message>
         <source>impossibile disegnare il grafico</source>
@@ -1646,26 +1669,6 @@ earlier than the start day!</translation>
     <message>
         <source>Uscita dal programma</source>
         <translation>Leaves the program</translation>
-    </message>
-    <message>
-        <source>Anno</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>L&apos;intervallo dal 1° gennaio al 31 dicembre dell&apos;anno:</source>
-        <translation>The interval from 1 January to 31 December of the year:</translation>
-    </message>
-    <message>
-        <source>Confronto fra anni</source>
-        <translation>Years compared</translation>
-    </message>
-    <message>
-        <source>Da uno a otto anni, dal 1 al 9999, separati da virgole:</source>
-        <translation>One to eight years, from 1 to 9999, separated by commas:</translation>
-    </message>
-    <message>
-        <source>Anni non validi: %1</source>
-        <translation>Invalid years: %1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "astro/Julian_Day_.h"
 #include "base/Calendario.h"
 #include "equazione/DueThread.h"
+#include "equazione/Istante.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ ComponentiEquazione::Parti ComponentiEquazione::AlSecolo(double secoli)
 
 ComponentiEquazione::Parti ComponentiEquazione::DelGiorno(TDateTime giorno)
 {
-    return AlSecolo(CorsaGrafico::SecoliDelGiorno(giorno));
+    return AlSecolo(Istante::Secoli(giorno));
 }
 
 double ComponentiEquazione::DeclinazioneDelGiorno(TDateTime giorno)
 {
-    return Declinazione_Sole_::Gradi(CorsaGrafico::SecoliDelGiorno(giorno));
+    return Declinazione_Sole_::Gradi(Istante::Secoli(giorno));
 }
 
 // The days follow one another a Julian day apart, as in the run, so each gets
@@ -40,7 +41,7 @@ void ComponentiEquazione::Giorni(TDateTime primo, std::size_t quanti, double* ec
 {
     if (quanti == 0)
         return;
-    const double giornoGiuliano = CorsaGrafico::GiornoGiulianoDelGiorno(primo);
+    const double giornoGiuliano = Istante::GiornoGiuliano(primo);
     DueThread::Dividi(quanti, kGiorniParalleli, [&](std::size_t da, std::size_t a) {
         for (std::size_t i = da; i < a; ++i) {
             const double secoli = Julian_Day_::Secoli_Da(giornoGiuliano + static_cast<double>(i));

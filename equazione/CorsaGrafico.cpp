@@ -2,9 +2,8 @@
 #include "equazione/CorsaGrafico.h"
 
 #include "astro/Equazione_Giorni_.h"
-#include "astro/Julian_Day_.h"
-#include "base/Calendario.h"
 #include "equazione/DueThread.h"
+#include "equazione/Istante.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,26 +12,6 @@
 #include <new>
 
 namespace {
-
-// The date the astronomy must be handed for a day: Julian_Day_ reads dates
-// before 1582-10-15 as Julian-calendar dates, so those days go in as such and
-// every point carries the equation of time of the day it is drawn at.
-DataCivile DataPerGiornoGiuliano(TDateTime giorno)
-{
-    if (giorno < Calendario::kRiformaGregoriana)
-        return Calendario::DecodificaGiuliana(giorno);
-    return Calendario::Decodifica(giorno);
-}
-
-// The Julian day at 0h the astronomy takes for a day.
-double GiornoGiulianoZero(TDateTime giorno)
-{
-    const DataCivile data = DataPerGiornoGiuliano(giorno);
-    Julian_Day_ giornoGiuliano;
-    giornoGiuliano.Imposta_Data(static_cast<int16_t>(data.anno), static_cast<uint16_t>(data.mese),
-                                static_cast<uint16_t>(data.giorno), 0, 0);
-    return giornoGiuliano.Giorno_Giuliano_Zero();
-}
 
 // Days computed together: above one block the walk goes block by block; a
 // block of at least kGiorniParalleli days is shared between two threads.
@@ -88,7 +67,7 @@ EsitoCorsa CorsaGrafico::Esegui(const RichiestaCorsa& richiesta, DestinazioneGio
         const std::size_t giorni =
             richiesta.fine >= richiesta.inizio ? static_cast<std::size_t>(richiesta.fine - richiesta.inizio) + 1 : 0;
         destinazione.Inizia(giorni, conBlu);
-        const double giornoGiulianoZero = giorni ? GiornoGiulianoZero(richiesta.inizio) : 0.0;
+        const double giornoGiulianoZero = giorni ? Istante::GiornoGiuliano(richiesta.inizio) : 0.0;
         std::vector<double> rossi(std::min(giorni, kGiorniBlocco));
         std::vector<double> blu(conBlu ? rossi.size() : 0);
         std::vector<double> precisa(richiesta.precisa ? rossi.size() : 0);
@@ -132,16 +111,6 @@ EsitoCorsa CorsaGrafico::Esegui(const RichiestaCorsa& richiesta, DestinazioneGio
 QString EsitoCorsa::Testo() const
 {
     return CorsaGrafico::tr("calcolo interrotto (%1)").arg(motivo);
-}
-
-double CorsaGrafico::SecoliDelGiorno(TDateTime giorno)
-{
-    return Julian_Day_::Secoli_Da(GiornoGiulianoZero(giorno));
-}
-
-double CorsaGrafico::GiornoGiulianoDelGiorno(TDateTime giorno)
-{
-    return GiornoGiulianoZero(giorno);
 }
 
 void ValoriGiorni::Inizia(std::size_t giorni, bool conBlu)

@@ -77,14 +77,6 @@ public:
     // A value that is no finite number ends the run at its day: the days
     // before it have been handed on, as have those before any other failure.
     static EsitoCorsa Esegui(const RichiestaCorsa& richiesta, DestinazioneGiorni& destinazione);
-
-    // The time argument of a day at 0h, Julian centuries from the 1900 epoch,
-    // as the run takes it: days before 1582-10-15 go to the astronomy as the
-    // Julian-calendar dates they are, so every point belongs to its own day.
-    static double SecoliDelGiorno(TDateTime giorno);
-    // The Julian day at 0h behind SecoliDelGiorno; the days after it follow
-    // one a Julian day, across the 1582 seam too.
-    static double GiornoGiulianoDelGiorno(TDateTime giorno);
 };
 
 // A destination that keeps every day's values, for the events and the tests.

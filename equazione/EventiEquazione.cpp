@@ -4,6 +4,7 @@
 #include "astro/Coordinate_Solari_.h"
 #include "base/Calendario.h"
 #include "equazione/CorsaGrafico.h"
+#include "equazione/Istante.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +40,7 @@ public:
     {
         const double giorno = std::floor(x);
         if (giorno != giornoNoto) {
-            secoliZero = CorsaGrafico::SecoliDelGiorno(inizio + giorno);
+            secoliZero = Istante::Secoli(inizio + giorno);
             giornoNoto = giorno;
         }
         sole.Calcola(secoliZero + (x - giorno) / kGiorniSecolo);

@@ -2,9 +2,9 @@
 #include "meridiana/CorrezioneMeridiana.h"
 
 #include "base/Calendario.h"
-#include "equazione/EventiEquazione.h"
 #include "equazione/MinutiSecondi.h"
-#include "meridiana/MeridianaMedia.h"
+#include "meridiana/OraCivile.h"
+#include "meridiana/SoleMeridiana.h"
 
 #include <QDate>
 
@@ -14,32 +14,16 @@
 namespace {
 
 constexpr double kMinutiPerGrado = 4.0;
-constexpr double kMinutiOraLegale = 60.0;
 constexpr double kGradiOra = 15.0;
-constexpr double kOreGiorno = 24.0;
 constexpr double kMezzogiorno = 12.0;
 
-// The last Sunday of a month.
-QDate UltimaDomenica(int anno, int mese)
-{
-    QDate giorno(anno, mese, QDate(anno, mese, 1).daysInMonth());
-    return giorno.addDays(-(giorno.dayOfWeek() % 7));
-}
-
 } // namespace
-
-bool CorrezioneMeridiana::OraLegale(TDateTime giorno)
-{
-    const QDate data = Calendario::AQDate(giorno);
-    return data >= UltimaDomenica(data.year(), 3) && data < UltimaDomenica(data.year(), 10);
-}
 
 double CorrezioneMeridiana::Correzione(TDateTime giorno, const Luogo& luogo)
 {
     // Local mean noon of the dial, in Greenwich time.
-    const double frazione = (kMezzogiorno - luogo.longitudine / kGradiOra) / kOreGiorno;
-    const double equazione = EventiEquazione::Minuti(giorno + frazione, std::nullopt);
-    const double estate = luogo.oraLegale && OraLegale(giorno) ? kMinutiOraLegale : 0.0;
+    const double equazione = SoleMeridiana::Equazione(giorno, kMezzogiorno - luogo.longitudine / kGradiOra);
+    const double estate = luogo.oraLegale && OraCivile::OraLegale(giorno) ? OraCivile::kMinutiOraLegale : 0.0;
     return equazione + kMinutiPerGrado * (luogo.meridiano - luogo.longitudine) + estate;
 }
 
@@ -71,15 +55,15 @@ CorrezioneMeridiana::Targa CorrezioneMeridiana::TargaAnno(int anno, const Luogo&
 
 CorrezioneMeridiana::Targa CorrezioneMeridiana::TargaMedia(int anno, const Luogo& luogo)
 {
-    const int primo = MeridianaMedia::InizioCiclo(anno);
+    const int primo = SoleMeridiana::InizioCiclo(anno);
     Luogo senzaOraLegale = luogo;
     senzaOraLegale.oraLegale = false;
     return Componi([&](int mese, int giorno) {
         double somma = 0.0;
-        for (int a = primo; a < primo + MeridianaMedia::kAnniCiclo; ++a)
+        for (int a = primo; a < primo + SoleMeridiana::kAnniCiclo; ++a)
             somma += Correzione(Calendario::DaQDate(QDate(a, mese, giorno)), senzaOraLegale);
-        const bool estate = luogo.oraLegale && OraLegale(Calendario::DaQDate(QDate(anno, mese, giorno)));
-        return somma / MeridianaMedia::kAnniCiclo + (estate ? kMinutiOraLegale : 0.0);
+        const bool estate = luogo.oraLegale && OraCivile::OraLegale(Calendario::DaQDate(QDate(anno, mese, giorno)));
+        return somma / SoleMeridiana::kAnniCiclo + (estate ? OraCivile::kMinutiOraLegale : 0.0);
     });
 }
 

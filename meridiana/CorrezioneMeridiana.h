@@ -38,8 +38,6 @@ public:
 
     static constexpr double kLimiteGradi = 180.0;
 
-    // Summer time in force at noon of the day, by the European rule.
-    static bool OraLegale(TDateTime giorno);
     // The correction for a day, unrounded, in minutes.
     static double Correzione(TDateTime giorno, const Luogo& luogo);
     // Rounded to the whole minute, half a minute away from zero.

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meridiana/MeridianaMedia.h"
 
-#include "astro/Coordinate_Solari_.h"
-#include "astro/Declinazione_Sole_.h"
 #include "base/Calendario.h"
-#include "equazione/CorsaGrafico.h"
-#include "meridiana/CorrezioneMeridiana.h"
+#include "meridiana/OraCivile.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -16,9 +13,7 @@ namespace {
 
 constexpr double kRadiantiGrado = 3.14159265358979323846 / 180.0;
 constexpr double kGradiOra = 15.0;
-constexpr double kOreGiorno = 24.0;
 constexpr double kMezzogiorno = 12.0;
-constexpr double kGiorniSecolo = 36525.0;
 constexpr double kMinutiGrado = 4.0;
 
 double Sen(double gradi)
@@ -57,17 +52,9 @@ std::optional<std::vector<int>> MeridianaMedia::LeggiOre(const QString& testo, Q
     return ore;
 }
 
-double MeridianaMedia::OraStandard(TDateTime giorno, int minutiOrologio, bool oraLegale)
-{
-    const double ora = minutiOrologio / 60.0;
-    return oraLegale && CorrezioneMeridiana::OraLegale(giorno) ? ora - 1.0 : ora;
-}
-
 MeridianaMedia::Sole MeridianaMedia::SoleAllOra(TDateTime giorno, double oraStandard, double meridiano)
 {
-    const double greenwich = oraStandard - meridiano / kGradiOra;
-    const double secoli = CorsaGrafico::SecoliDelGiorno(giorno) + greenwich / kOreGiorno / kGiorniSecolo;
-    return {Declinazione_Sole_::Gradi(secoli), Coordinate_Solari_(secoli).Equazione_Minuti()};
+    return SoleMeridiana::AllOra(giorno, oraStandard - meridiano / kGradiOra);
 }
 
 double MeridianaMedia::AngoloOrario(const Luogo& luogo, double oraStandard, double equazione)
@@ -106,34 +93,26 @@ double MeridianaMedia::XMeridiana(const Luogo& luogo)
     return -luogo.altezza * std::tan(*luogo.parete * kRadiantiGrado);
 }
 
-int MeridianaMedia::InizioCiclo(int anno)
-{
-    for (int a = anno; a >= 1; --a)
-        if (QDate::isLeapYear(a))
-            return a;
-    return kAnniCiclo;
-}
-
 std::vector<MeridianaMedia::Giorno> MeridianaMedia::Curva(const Luogo& luogo, int anno, bool annoMedio,
                                                           int minutiOrologio)
 {
     std::vector<Giorno> giorni;
     const QDate primo(anno, 1, 1);
-    const int inizioCiclo = InizioCiclo(anno);
+    const int inizioCiclo = SoleMeridiana::InizioCiclo(anno);
     for (QDate data = primo; data.year() == anno; data = data.addDays(1)) {
         if (annoMedio && data.month() == 2 && data.day() == 29)
             continue;
         const TDateTime giorno = Calendario::DaQDate(data);
-        const double ora = OraStandard(giorno, minutiOrologio, luogo.oraLegale);
+        const double ora = OraCivile::OraStandard(giorno, minutiOrologio, luogo.oraLegale);
         Sole sole{0.0, 0.0};
         if (!annoMedio) {
             sole = SoleAllOra(giorno, ora, luogo.meridiano);
         } else {
-            for (int a = inizioCiclo; a < inizioCiclo + kAnniCiclo; ++a) {
+            for (int a = inizioCiclo; a < inizioCiclo + SoleMeridiana::kAnniCiclo; ++a) {
                 const Sole s =
                     SoleAllOra(Calendario::DaQDate(QDate(a, data.month(), data.day())), ora, luogo.meridiano);
-                sole.declinazione += s.declinazione / kAnniCiclo;
-                sole.equazione += s.equazione / kAnniCiclo;
+                sole.declinazione += s.declinazione / SoleMeridiana::kAnniCiclo;
+                sole.equazione += s.equazione / SoleMeridiana::kAnniCiclo;
             }
         }
         giorni.push_back({giorno, data.month(), data.day(), ora, sole,

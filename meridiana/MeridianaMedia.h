@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/TDateTime.h"
+#include "meridiana/SoleMeridiana.h"
 
 #include <QString>
 
@@ -66,11 +67,7 @@ public:
     // any is not one; sbagliata then gets the first that is not.
     static std::optional<std::vector<int>> LeggiOre(const QString& testo, QString* sbagliata = nullptr);
 
-    struct Sole
-    {
-        double declinazione; // degrees
-        double equazione;    // minutes, mean minus apparent
-    };
+    using Sole = SoleMeridiana::Sole;
 
     struct Punto
     {
@@ -90,8 +87,6 @@ public:
         std::optional<Punto> punto;
     };
 
-    // The standard time, hours, of a clock reading (minutes from 00:00) on a day.
-    static double OraStandard(TDateTime giorno, int minutiOrologio, bool oraLegale);
     // The Sun on a day at a standard time (hours) of the zone of meridian lz.
     static Sole SoleAllOra(TDateTime giorno, double oraStandard, double meridiano);
     // The hour angle of the true Sun, degrees, west positive.
@@ -100,11 +95,6 @@ public:
     static std::optional<Punto> Ombra(const Luogo& luogo, double angoloOrario, double declinazione);
     // x of the meridian line (0 on the floor).
     static double XMeridiana(const Luogo& luogo);
-
-    // The years of a leap cycle, and the first of the cycle of a year: the leap
-    // year at or before it (the first, year 4, for the years 1 to 3).
-    static constexpr int kAnniCiclo = 4;
-    static int InizioCiclo(int anno);
 
     // The curve of one clock reading over a year: every day of the year in
     // order or, with the leap-cycle mean, every day but 29 February, its Sun the

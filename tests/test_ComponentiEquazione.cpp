@@ -5,6 +5,7 @@
 #include "base/Calendario.h"
 #include "equazione/ConfrontoAnni.h"
 #include "equazione/CorsaGrafico.h"
+#include "equazione/Istante.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(ComponentiEquazione, EachPartAgainstValuesWorkedOutApart)
         EXPECT_NEAR(parti.eccentricita, c.eccentricita, 1e-8);
         EXPECT_NEAR(parti.obliquita, c.obliquita, 1e-8);
         // The parts and the cross term make up the red curve's value.
-        const double rossa = Coordinate_Solari_(CorsaGrafico::SecoliDelGiorno(giorno)).Equazione_Minuti();
+        const double rossa = Coordinate_Solari_(Istante::Secoli(giorno)).Equazione_Minuti();
         EXPECT_NEAR(parti.eccentricita + parti.obliquita + c.misto, rossa, 1e-8);
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equazione/CorsaGrafico.h"
+#include "equazione/Istante.h"
 
 #include "astro/Coordinate_Solari_.h"
 #include "astro/Julian_Day_.h"
@@ -182,7 +183,7 @@ public:
             ++fuoriOrdine;
         atteso = blocco.primoGiorno + static_cast<double>(blocco.quanti);
         for (std::size_t i = 0; i < blocco.quanti; ++i) {
-            Coordinate_Solari_ sole(CorsaGrafico::SecoliDelGiorno(blocco.primoGiorno + static_cast<double>(i)));
+            Coordinate_Solari_ sole(Istante::Secoli(blocco.primoGiorno + static_cast<double>(i)));
             Confronta(sole.Equazione_Minuti(), blocco.rossi[i], 0);
             sole.Equazione_Con_Obliquita(obliquita);
             Confronta(sole.Equazione_Minuti(), blocco.blu[i], 1);
@@ -264,7 +265,7 @@ TEST(CorsaGrafico, EveryDaysTimeArgumentIsThatOfItsOwnDate)
         proprio.Imposta_Data(static_cast<int16_t>(anno), static_cast<uint16_t>(mese), static_cast<uint16_t>(gg), 0, 0);
         const double contato =
             Julian_Day_::Secoli_Da(primo.Giorno_Giuliano_Zero() + (giorno - Calendario::kPrimoGiorno));
-        diversi += contato != proprio.Secoli_Giuliani() || CorsaGrafico::SecoliDelGiorno(giorno) != contato;
+        diversi += contato != proprio.Secoli_Giuliani() || Istante::Secoli(giorno) != contato;
     }
     EXPECT_EQ(diversi, 0);
 }

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -62,8 +63,7 @@ TEST(MeridianaMedia, WorkedCasesOnFloorsAndWalls)
         luogo.parete = c.parete;
         luogo.oraLegale = c.oraLegale;
         const TDateTime giorno = Giorno(c.anno, c.mese, c.giorno);
-        const double ora = MeridianaMedia::OraStandard(giorno, c.ore * 60, c.oraLegale);
-        EXPECT_EQ(ora, c.ore - (c.oraLegale ? 1 : 0));
+        const double ora = c.ore - (c.oraLegale ? 1 : 0);
         const auto sole = MeridianaMedia::SoleAllOra(giorno, ora, c.meridiano);
         EXPECT_NEAR(sole.declinazione, c.declinazione, 1e-9);
         EXPECT_NEAR(sole.equazione, c.equazione, 1e-8);
@@ -94,12 +94,6 @@ TEST(MeridianaMedia, TheLeapCycleMeanOfADay)
     ASSERT_TRUE(febbraio11.punto);
     EXPECT_NEAR(febbraio11.punto->x, -233.571752591718, 1e-6);
     EXPECT_NEAR(febbraio11.punto->y, 1591.7318363644, 1e-6);
-    const struct
-    {
-        int anno, inizio;
-    } cicli[] = {{2026, 2024}, {2024, 2024}, {1901, 1896}, {2100, 2096}, {1, 4}, {3, 4}, {9999, 9996}};
-    for (const auto& c : cicli)
-        EXPECT_EQ(MeridianaMedia::InizioCiclo(c.anno), c.inizio) << c.anno;
 }
 
 // With summer time the curve of a clock reading is in two pieces: on the
@@ -127,6 +121,56 @@ TEST(MeridianaMedia, SummerTimeSplitsTheCurve)
         EXPECT_EQ(con[i].punto->y, atteso.punto->y) << i;
     }
     EXPECT_EQ(inVigore, 210);
+}
+
+// Clock readings: "H:MM" or "HH:MM", minutes always two digits, from 00:00 to
+// 23:59, at most 24, separated by commas; the first that is none is named.
+TEST(MeridianaMedia, ClockReadings)
+{
+    const struct
+    {
+        const char* testo;
+        std::vector<int> minuti; // empty: refused
+        const char* sbagliata;
+    } casi[] = {
+        {"12:00", {720}, ""},
+        {"9:05", {545}, ""},
+        {"09:05", {545}, ""},
+        {"00:00", {0}, ""},
+        {"23:59", {1439}, ""},
+        {" 11:00 , 13:30 ", {660, 810}, ""},
+        {"12:00,12:00", {720, 720}, ""},
+        {"24:00", {}, "24:00"},
+        {"12:60", {}, "12:60"},
+        {"12:0", {}, "12:0"},
+        {"123:00", {}, "123:00"},
+        {"12.00", {}, "12.00"},
+        {"", {}, ""},
+        {"12:00,", {}, ""},
+        {"12:00,abc", {}, "abc"},
+        {"-1:00", {}, "-1:00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        QString sbagliata = QStringLiteral("?");
+        const auto ore = MeridianaMedia::LeggiOre(QString::fromUtf8(c.testo), &sbagliata);
+        if (c.minuti.empty()) {
+            EXPECT_FALSE(ore.has_value());
+            EXPECT_EQ(sbagliata, QString::fromUtf8(c.sbagliata));
+        } else {
+            ASSERT_TRUE(ore.has_value());
+            EXPECT_EQ(*ore, c.minuti);
+        }
+    }
+    // Twenty-four readings at most: beyond, the whole text is named.
+    QStringList ventiquattro;
+    for (int h = 0; h < 24; ++h)
+        ventiquattro << QStringLiteral("%1:00").arg(h);
+    EXPECT_TRUE(MeridianaMedia::LeggiOre(ventiquattro.join(QLatin1Char(','))));
+    const QString troppe = ventiquattro.join(QLatin1Char(',')) + QStringLiteral(",23:30");
+    QString sbagliata;
+    EXPECT_FALSE(MeridianaMedia::LeggiOre(troppe, &sbagliata));
+    EXPECT_EQ(sbagliata, troppe);
 }
 
 // True noon falls on the meridian line: on the floor x = 0, on a wall the

@@ -5,6 +5,7 @@
 #include "base/Numeri.h"
 #include "equazione/ComponentiEquazione.h"
 #include "equazione/CorsaGrafico.h"
+#include "equazione/Istante.h"
 #include "tests/EsecuzioneStrumento.h"
 
 #include <QDate>
@@ -457,7 +458,7 @@ TEST(ProgrammaTabella, ThePreciseColumn)
         for (std::size_t r = 1; r < righe.size(); ++r) {
             const TDateTime giorno = Calendario::DaQDate(QDate(1582, 10, 12 + static_cast<int>(r)));
             const double completa =
-                Equazione_Precisa_::Completa(CorsaGrafico::GiornoGiulianoDelGiorno(giorno), c.scala);
+                Equazione_Precisa_::Completa(Istante::GiornoGiuliano(giorno), c.scala);
             EXPECT_NEAR(Colonna(righe[r], 2), completa, 1.0 / 60.0) << righe[r];
         }
     }

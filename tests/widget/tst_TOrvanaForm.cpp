@@ -7,6 +7,7 @@
 #include "base/Calendario.h"
 #include "dialoghi/TInfoDlg.h"
 #include "equazione/CorsaGrafico.h"
+#include "equazione/Istante.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
 #include "grafico/VistaAnalemma.h"
@@ -430,7 +431,7 @@ void TestOrvanaForm::obliquitaLettaAlCalcolo()
     }
     QCOMPARE(modali->Viste().size(), avvisi);
     QCOMPARE(Grafico(finestra->Series3)->data()->size(), 1);
-    Coordinate_Solari_ sole(CorsaGrafico::SecoliDelGiorno(giorno));
+    Coordinate_Solari_ sole(Istante::Secoli(giorno));
     sole.Equazione_Con_Obliquita(gradi);
     QVERIFY(qAbs(Grafico(finestra->Series3)->data()->at(0)->value - sole.Equazione_Minuti()) < 1e-12);
 }

@@ -5,6 +5,7 @@
 #include "interfaccia/Caratteri.h"
 #include "interfaccia/Immagini.h"
 #include "interfaccia/PulsantiDialogo.h"
+#include "interfaccia/TestoTabella.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -85,14 +86,5 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
 
 QString TEventiDlg::TestoTabella() const
 {
-    QString testo;
-    for (int colonna = 0; colonna < ordine->columnCount(); ++colonna)
-        testo += (colonna ? QStringLiteral("\t") : QString()) + ordine->headerData(colonna, Qt::Horizontal).toString();
-    testo += QLatin1Char('\n');
-    for (int riga = 0; riga < ordine->rowCount(); ++riga) {
-        for (int colonna = 0; colonna < ordine->columnCount(); ++colonna)
-            testo += (colonna ? QStringLiteral("\t") : QString()) + ordine->index(riga, colonna).data().toString();
-        testo += QLatin1Char('\n');
-    }
-    return testo;
+    return ::TestoTabella::Da(*ordine);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialoghi/TMeridianaDlg.h"
 
+#include "base/Mesi.h"
 #include "base/Numeri.h"
-#include "dialoghi/TSetDataDlg.h"
 #include "equazione/MinutiSecondi.h"
 #include "interfaccia/CampoSegnato.h"
 #include "interfaccia/Caratteri.h"
@@ -10,6 +10,7 @@
 #include "interfaccia/Preferenze.h"
 #include "interfaccia/PulsantiDialogo.h"
 #include "interfaccia/SalvataggioFile.h"
+#include "interfaccia/TestoTabella.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -73,7 +74,7 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
     for (int giorno : CorrezioneMeridiana::kGiorniTarga)
         giorni << QString::number(giorno);
     Tabella1->setHorizontalHeaderLabels(giorni);
-    Tabella1->setVerticalHeaderLabels(TSetDataDlg::Mesi());
+    Tabella1->setVerticalHeaderLabels(Mesi::Nomi());
     Tabella1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabella1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Tabella1->setMinimumHeight(330);
@@ -147,9 +148,9 @@ std::optional<CorrezioneMeridiana::Luogo> TMeridianaDlg::Luogo()
     const auto meridiano = Numeri::DecimalePuntoOVirgolaEntro(Edit2->text(), -limite, limite);
     CampoSegnato::Segna(Edit1, longitudine.has_value());
     CampoSegnato::Segna(Edit2, meridiano.has_value());
-    const QString regola =
-        tr("un numero da %1 a %2 (decimali con la virgola o con il punto)")
-            .arg(QString::fromUtf16(MinutiSecondi::kMeno) + QStringLiteral("180"), QStringLiteral("180"));
+    const QString regola = tr("un numero da %1 a %2 (decimali con la virgola o con il punto)")
+                               .arg(MinutiSecondi::Segno(-CorrezioneMeridiana::kLimiteGradi) + QStringLiteral("180"),
+                                    QStringLiteral("180"));
     if (!longitudine) {
         Label5->setText(tr("La longitudine deve essere %1.").arg(regola));
         return std::nullopt;
@@ -199,19 +200,7 @@ void TMeridianaDlg::Ricorda()
 
 QString TMeridianaDlg::TestoTabella() const
 {
-    QString testo = tr("Mese");
-    for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
-        testo += QLatin1Char('\t') + Tabella1->horizontalHeaderItem(colonna)->text();
-    testo += QLatin1Char('\n');
-    const QStringList mesi = TSetDataDlg::Mesi();
-    for (int mese = 0; mese < 12; ++mese) {
-        testo += mesi.at(mese);
-        for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)
-            testo +=
-                QLatin1Char('\t') + (Tabella1->item(mese, colonna) ? Tabella1->item(mese, colonna)->text() : QString());
-        testo += QLatin1Char('\n');
-    }
-    return testo;
+    return ::TestoTabella::Da(*Tabella1->model(), tr("Mese"));
 }
 
 QString TMeridianaDlg::Intestazione() const
@@ -237,7 +226,7 @@ void TMeridianaDlg::DisegnaTarga(QPagedPaintDevice& pagina)
     for (int giorno : CorrezioneMeridiana::kGiorniTarga)
         html += QStringLiteral("<th>%1</th>").arg(giorno);
     html += QStringLiteral("</tr>");
-    const QStringList mesi = TSetDataDlg::Mesi();
+    const QStringList mesi = Mesi::Nomi();
     for (int mese = 0; mese < 12; ++mese) {
         html += QStringLiteral("<tr><th align='left'>%1</th>").arg(mesi.at(mese));
         for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna)

@@ -12,6 +12,7 @@
 #include "interfaccia/PulsantiDialogo.h"
 #include "interfaccia/SalvataggioFile.h"
 #include "meridiana/DisegnoMeridiana.h"
+#include "meridiana/FileMeridiana.h"
 #include "meridiana/PagineMeridiana.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const QIcon& icona, c
 QString Regola(double minimo, double massimo)
 {
     return TMeridianaMediaDlg::tr("un numero da %1%2 a %3 (decimali con la virgola o con il punto)")
-        .arg(minimo < 0 ? QString::fromUtf16(MinutiSecondi::kMeno) : QString())
+        .arg(MinutiSecondi::Segno(minimo, false))
         .arg(QLocale().toString(std::fabs(minimo)))
         .arg(QLocale().toString(massimo));
 }
@@ -199,11 +200,6 @@ TMeridianaMediaDlg::TMeridianaMediaDlg(QWidget* AOwner, int anno) : QDialog(AOwn
     Aggiorna();
 }
 
-bool TMeridianaMediaDlg::Segnato(const QLineEdit* campo)
-{
-    return CampoSegnato::Segnato(campo);
-}
-
 std::optional<MeridianaMedia::Luogo> TMeridianaMediaDlg::Luogo()
 {
     constexpr double gradi = MeridianaMedia::kGradiMassimi;
@@ -323,13 +319,6 @@ void TMeridianaMediaDlg::Salva(const QString& titolo, const QString& filtro, con
     SalvataggioFile::Salva(this, titolo, {{filtro, estensione}},
                            QStringLiteral("meridiana-media_%1.%2").arg(daSalvare.anno).arg(estensione),
                            [&](QIODevice& file, int) {
-                               if (estensione == QLatin1String("pdf")) {
-                                   PagineMeridiana::Pdf(daSalvare, DisegnoMeridiana::Intestazione(daSalvare), file);
-                                   return;
-                               }
-                               const std::string testo = estensione == QLatin1String("svg")
-                                                             ? DisegnoMeridiana::Svg(daSalvare)
-                                                             : DisegnoMeridiana::Dxf(daSalvare);
-                               file.write(testo.data(), static_cast<qint64>(testo.size()));
+                               FileMeridiana::Scrivi(daSalvare, *FileMeridiana::DaEstensione(estensione), file);
                            });
 }

@@ -50,8 +50,6 @@ public:
 
     // The figure of the values typed, or nothing (and the reason in Label7).
     const std::optional<FiguraMeridiana>& Figura() const { return figura; }
-    // Whether a box is marked as holding a value that is refused.
-    static bool Segnato(const QLineEdit* campo);
 
 protected:
     void done(int risultato) override;

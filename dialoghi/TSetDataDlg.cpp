@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialoghi/TSetDataDlg.h"
 
+#include "base/Mesi.h"
+
 #include "base/Calendario.h"
 #include "base/Numeri.h"
 #include "interfaccia/Caratteri.h"
@@ -15,11 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-QStringList TSetDataDlg::Mesi()
-{
-    return {tr("Gennaio"), tr("Febbraio"), tr("Marzo"),     tr("Aprile"),  tr("Maggio"),   tr("Giugno"),
-            tr("Luglio"),  tr("Agosto"),   tr("Settembre"), tr("Ottobre"), tr("Novembre"), tr("Dicembre")};
-}
 const QString TSetDataDlg::kTitoloErrore = QStringLiteral("Error in module CalvornSetData");
 
 namespace {
@@ -126,7 +123,7 @@ void TSetDataDlg::VisualizzaVoci()
         Label1->setText(tr("Anno :"));
         Label1->adjustSize();
         ComboBox2->clear();
-        ComboBox2->addItems(Mesi());
+        ComboBox2->addItems(Mesi::Nomi());
         ComboBox2->setCurrentIndex(-1);
     });
 }

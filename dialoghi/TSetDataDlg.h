@@ -17,8 +17,6 @@ class TSetDataDlg : public QDialog
     Q_OBJECT
 
 public:
-    // January to December, in the program's language.
-    static QStringList Mesi();
     static const QString kTitoloErrore;
 
     TSetDataDlg(QWidget* AOwner, TDateTime data);

@@ -79,31 +79,3 @@ std::vector<ComponentiEquazione::PrimoDelMese> ComponentiEquazione::PrimiDelMese
     }
     return primi;
 }
-
-void ValoriDidattici::Inizia(std::size_t giorni, bool conBlu)
-{
-    ValoriGiorni::Inizia(giorni, conBlu);
-    for (auto* valori : {&eccentricita, &obliquita, &declinazione})
-        valori->clear();
-    if (conParti) {
-        eccentricita.reserve(giorni);
-        obliquita.reserve(giorni);
-    }
-    if (conDeclinazione)
-        declinazione.reserve(giorni);
-}
-
-void ValoriDidattici::Ricevi(const BloccoGiorni& blocco)
-{
-    ValoriGiorni::Ricevi(blocco);
-    const std::size_t gia = rossi.size() - blocco.quanti;
-    if (conParti) {
-        eccentricita.resize(rossi.size());
-        obliquita.resize(rossi.size());
-    }
-    if (conDeclinazione)
-        declinazione.resize(rossi.size());
-    ComponentiEquazione::Giorni(blocco.primoGiorno, blocco.quanti, conParti ? eccentricita.data() + gia : nullptr,
-                                conParti ? obliquita.data() + gia : nullptr,
-                                conDeclinazione ? declinazione.data() + gia : nullptr);
-}

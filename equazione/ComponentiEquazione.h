@@ -44,22 +44,3 @@ public:
     };
     static std::vector<PrimoDelMese> PrimiDelMese(TDateTime primo, std::size_t quanti);
 };
-
-// A destination of the run that keeps every day's red value and, as asked,
-// the two parts and the declination of the same days.
-class ValoriDidattici : public ValoriGiorni
-{
-public:
-    ValoriDidattici(bool conParti, bool conDeclinazione) : conParti(conParti), conDeclinazione(conDeclinazione) {}
-
-    void Inizia(std::size_t giorni, bool conBlu) override;
-    void Ricevi(const BloccoGiorni& blocco) override;
-
-    std::vector<double> eccentricita;
-    std::vector<double> obliquita;
-    std::vector<double> declinazione;
-
-private:
-    bool conParti;
-    bool conDeclinazione;
-};

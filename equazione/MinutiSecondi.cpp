@@ -4,6 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
+QString MinutiSecondi::Segno(double valore, bool conPiu)
+{
+    if (valore < 0.0)
+        return QString::fromUtf16(kMeno);
+    return conPiu && valore > 0.0 ? QStringLiteral("+") : QString();
+}
+
 long long MinutiSecondi::Secondi(double minuti)
 {
     return std::llround(minuti * 60.0);
@@ -20,5 +27,5 @@ QString MinutiSecondi::Testo(double minuti)
     const long long secondi = Secondi(minuti);
     if (secondi == 0)
         return Assoluto(minuti);
-    return (secondi > 0 ? QStringLiteral("+") : QString::fromUtf16(kMeno)) + Assoluto(minuti);
+    return Segno(static_cast<double>(secondi)) + Assoluto(minuti);
 }

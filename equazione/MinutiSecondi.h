@@ -13,6 +13,10 @@ class MinutiSecondi
 public:
     static constexpr const char16_t* kMeno = u"\u2212";
 
+    // The sign the program writes before a number: the minus sign (U+2212,
+    // not the hyphen) for a negative value, "+" for a positive one when conPiu,
+    // nothing for zero.
+    static QString Segno(double valore, bool conPiu = true);
     // Whole seconds of a value in minutes, rounded half away from zero.
     static long long Secondi(double minuti);
     // "+14 min 16 s", "−16 min 28 s"; "0 min 0 s" has no sign.

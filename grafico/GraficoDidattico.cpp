@@ -14,14 +14,6 @@ namespace {
 constexpr double kMinutiMinimi = 20.0;
 constexpr double kMargineMinuti = 1.0;
 
-const char* const kMesiBrevi[] = {
-    QT_TRANSLATE_NOOP("GraficoDidattico", "gen"), QT_TRANSLATE_NOOP("GraficoDidattico", "feb"),
-    QT_TRANSLATE_NOOP("GraficoDidattico", "mar"), QT_TRANSLATE_NOOP("GraficoDidattico", "apr"),
-    QT_TRANSLATE_NOOP("GraficoDidattico", "mag"), QT_TRANSLATE_NOOP("GraficoDidattico", "giu"),
-    QT_TRANSLATE_NOOP("GraficoDidattico", "lug"), QT_TRANSLATE_NOOP("GraficoDidattico", "ago"),
-    QT_TRANSLATE_NOOP("GraficoDidattico", "set"), QT_TRANSLATE_NOOP("GraficoDidattico", "ott"),
-    QT_TRANSLATE_NOOP("GraficoDidattico", "nov"), QT_TRANSLATE_NOOP("GraficoDidattico", "dic")};
-
 } // namespace
 
 GraficoDidattico::GraficoDidattico(QWidget* genitore) : GraficoPagina(genitore)
@@ -37,11 +29,6 @@ GraficoDidattico::GraficoDidattico(QWidget* genitore) : GraficoPagina(genitore)
 }
 
 GraficoDidattico::~GraficoDidattico() = default;
-
-QString GraficoDidattico::MeseBreve(int mese)
-{
-    return tr(kMesiBrevi[std::clamp(mese, 1, 12) - 1]);
-}
 
 void GraficoDidattico::Titoli(const QString& grafico, const QString& orizzontale, const QString& verticale)
 {

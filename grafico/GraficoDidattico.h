@@ -58,9 +58,6 @@ public:
 
     void AspettoPagina(bool pagina) override;
 
-    // "gen", "feb", ... in the program's language; mese 1 to 12.
-    static QString MeseBreve(int mese);
-
 protected:
     // Empties the view's own curves and marks.
     virtual void Pulisci() = 0;

@@ -558,8 +558,7 @@ QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
                 righe << tr("tempo medio locale = tempo vero");
             else
                 righe << tr("tempo medio locale = tempo vero %1 %2")
-                             .arg(secondi < 0 ? QString::fromUtf16(MinutiSecondi::kMeno) : QStringLiteral("+"),
-                                  MinutiSecondi::Assoluto(minuti));
+                             .arg(MinutiSecondi::Segno(static_cast<double>(secondi)), MinutiSecondi::Assoluto(minuti));
         }
     }
     // The precise curve, and how far the red one is from it, in seconds.

@@ -21,9 +21,7 @@ QString GraficoPagina::ConSegno(double valore, int decimali, bool conPiu)
     const double scala = std::pow(10.0, decimali);
     const double arrotondato = std::round(valore * scala) / scala;
     const QString cifre = QLocale().toString(std::fabs(arrotondato), 'f', decimali);
-    if (arrotondato < 0.0)
-        return QString::fromUtf16(MinutiSecondi::kMeno) + cifre;
-    return conPiu && arrotondato > 0.0 ? QStringLiteral("+") + cifre : cifre;
+    return MinutiSecondi::Segno(arrotondato, conPiu) + cifre;
 }
 
 bool GraficoPagina::ValoreIn(const QCPGraph* grafico, double chiave, double& valore)

@@ -2,6 +2,7 @@
 #include "grafico/VistaAnalemma.h"
 
 #include "base/Calendario.h"
+#include "base/Mesi.h"
 #include "equazione/ComponentiEquazione.h"
 #include "equazione/MinutiSecondi.h"
 #include "equazione/TabellaCsv.h"
@@ -64,7 +65,7 @@ public:
         grafico.primi->data()->set(marcati, true);
         for (qsizetype i = 0; i < std::min<qsizetype>(marcati.size(), kMesiNominati); ++i) {
             auto* nome = new QCPItemText(&grafico);
-            nome->setText(MeseBreve(mesi[static_cast<std::size_t>(i)]));
+            nome->setText(Mesi::Breve(mesi[static_cast<std::size_t>(i)]));
             nome->setFont(Caratteri::Titolo(9, false));
             nome->setColor(Qt::black);
             nome->position->setCoords(marcati[i].key, marcati[i].value);

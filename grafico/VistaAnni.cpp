@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico/VistaAnni.h"
 
+#include "base/Mesi.h"
 #include "equazione/ConfrontoAnni.h"
 #include "equazione/MinutiSecondi.h"
 #include "grafico/TickerDate.h"
@@ -26,7 +27,7 @@ VistaAnni::VistaAnni(QWidget* genitore) : GraficoDidattico(genitore)
     QSharedPointer<QCPAxisTickerText> mesi(new QCPAxisTickerText);
     // The months of a common year: in a leap year the days from 1 March sit one day on.
     for (int mese = 1; mese <= 12; ++mese)
-        mesi->addTick(QDate(2001, 1, 1).daysTo(QDate(2001, mese, 1)), MeseBreve(mese));
+        mesi->addTick(QDate(2001, 1, 1).daysTo(QDate(2001, mese, 1)), Mesi::Breve(mese));
     xAxis->setTicker(mesi);
     yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerMinuti));
 }
@@ -102,7 +103,7 @@ QString VistaAnni::Testo(const QPoint& punto) const
         const QDate giorno = QDate(grafico->name().toInt(), 1, 1).addDays(static_cast<qint64>(posizione));
         righe << GraficoDidattico::tr("%1 %2 %3: %4")
                      .arg(giorno.day())
-                     .arg(MeseBreve(giorno.month()))
+                     .arg(Mesi::Breve(giorno.month()))
                      .arg(grafico->name(), MinutiSecondi::Testo(minuti));
     }
     return righe.join(QLatin1Char('\n'));

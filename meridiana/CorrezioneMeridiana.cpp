@@ -71,8 +71,7 @@ QString CorrezioneMeridiana::Cella(int minuti)
 {
     if (minuti == 0)
         return QStringLiteral("0");
-    return (minuti > 0 ? QStringLiteral("+") : QString::fromUtf16(MinutiSecondi::kMeno)) +
-           QString::number(std::abs(minuti));
+    return MinutiSecondi::Segno(minuti) + QString::number(std::abs(minuti));
 }
 
 bool CorrezioneMeridiana::GradiValidi(double gradi)

@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meridiana/FiguraMeridiana.h"
 
+#include "base/Mesi.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-// The month's initial beside its first day, the month named for the translator.
-const char* const kIniziali[][2] = {
-    QT_TRANSLATE_NOOP3("FiguraMeridiana", "G", "gennaio"),   QT_TRANSLATE_NOOP3("FiguraMeridiana", "F", "febbraio"),
-    QT_TRANSLATE_NOOP3("FiguraMeridiana", "M", "marzo"),     QT_TRANSLATE_NOOP3("FiguraMeridiana", "A", "aprile"),
-    QT_TRANSLATE_NOOP3("FiguraMeridiana", "M", "maggio"),    QT_TRANSLATE_NOOP3("FiguraMeridiana", "G", "giugno"),
-    QT_TRANSLATE_NOOP3("FiguraMeridiana", "L", "luglio"),    QT_TRANSLATE_NOOP3("FiguraMeridiana", "A", "agosto"),
-    QT_TRANSLATE_NOOP3("FiguraMeridiana", "S", "settembre"), QT_TRANSLATE_NOOP3("FiguraMeridiana", "O", "ottobre"),
-    QT_TRANSLATE_NOOP3("FiguraMeridiana", "N", "novembre"),  QT_TRANSLATE_NOOP3("FiguraMeridiana", "D", "dicembre"),
-};
 
 std::string Tradotto(const char* testo, const char* disambiguazione = nullptr)
 {
@@ -109,7 +101,7 @@ FiguraMeridiana FiguraMeridiana::Calcola(const MeridianaMedia::Luogo& luogo, int
             if (giorno == 1 || giorno == 11 || giorno == 21) {
                 Segno segno = Tacca(giorni, i, lato * (giorno == 1 ? kTaccaMese : kTaccaGiorno));
                 if (giorno == 1)
-                    segno.etichetta = Tradotto(kIniziali[giorni[i].mese - 1][0], kIniziali[giorni[i].mese - 1][1]);
+                    segno.etichetta = Mesi::Iniziale(giorni[i].mese).toStdString();
                 curva.segni.push_back(segno);
             }
             // Solstices where the declination turns, equinoxes where it changes sign.

@@ -4,7 +4,7 @@
 #include "base/ScritturaAtomica.h"
 #include "meridiana/DisegnoMeridiana.h"
 #include "meridiana/FiguraMeridiana.h"
-#include "meridiana/PagineMeridiana.h"
+#include "meridiana/FileMeridiana.h"
 #include "strumenti/OpzioniRiga.h"
 
 #include <QDate>
@@ -103,7 +103,7 @@ int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, 
     bool annoMedio = false;
     std::vector<int> ore{12 * 60};
     std::optional<QString> percorso;
-    QString formato;
+    FileMeridiana::Formato formato = FileMeridiana::Formato::Csv;
     try {
         const OpzioniRiga opzioni(argomenti,
                                   {QStringLiteral("--latitudine"), QStringLiteral("--longitudine"),
@@ -140,13 +140,13 @@ int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, 
             ore = Ore(*testo);
         percorso = opzioni.Valore(QStringLiteral("--uscita"));
         if (percorso) {
-            formato = QFileInfo(*percorso).suffix().toLower();
-            if (formato != QLatin1String("csv") && formato != QLatin1String("svg") && formato != QLatin1String("dxf") &&
-                formato != QLatin1String("pdf"))
+            const auto scelto = FileMeridiana::DaEstensione(QFileInfo(*percorso).suffix());
+            if (!scelto)
                 throw ErroreArgomenti{
                     ProgrammaMeridiana::tr(
                         "formato non riconosciuto per --uscita: %1 (estensione .csv, .svg, .dxf o .pdf)")
                         .arg(OpzioniRiga::Citato(*percorso))};
+            formato = *scelto;
             if (!QFileInfo(*percorso).absoluteDir().exists())
                 throw ErroreArgomenti{ProgrammaMeridiana::tr("cartella inesistente per --uscita: %1")
                                           .arg(OpzioniRiga::Citato(*percorso))};
@@ -164,16 +164,7 @@ int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, 
         return 0;
     }
     try {
-        ScritturaAtomica::Scrivi(*percorso, [&](QIODevice& file) {
-            if (formato == QLatin1String("pdf")) {
-                PagineMeridiana::Pdf(figura, DisegnoMeridiana::Intestazione(figura), file);
-                return;
-            }
-            const std::string testo = formato == QLatin1String("csv")   ? DisegnoMeridiana::Csv(figura)
-                                      : formato == QLatin1String("svg") ? DisegnoMeridiana::Svg(figura)
-                                                                        : DisegnoMeridiana::Dxf(figura);
-            file.write(testo.data(), static_cast<qint64>(testo.size()));
-        });
+        ScritturaAtomica::Scrivi(*percorso, [&](QIODevice& file) { FileMeridiana::Scrivi(figura, formato, file); });
     } catch (const ErroreScrittura& e) {
         return OpzioniRiga::Segnala(
             errore, kProgramma,

@@ -99,23 +99,20 @@ TEST(ComponentiEquazione, ManyDaysAreEachDayAlone)
     }
 }
 
-TEST(ComponentiEquazione, ARunKeepsTheRedCurveWithItsPartsAndDeclination)
+TEST(ComponentiEquazione, AYearOfPartsAndDeclination)
 {
-    ValoriDidattici valori(true, true);
-    ASSERT_TRUE(CorsaGrafico::Esegui({Giorno(2026, 1, 1), Giorno(2026, 12, 31), std::nullopt}, valori));
-    ASSERT_EQ(valori.rossi.size(), 365u);
-    ASSERT_EQ(valori.eccentricita.size(), 365u);
-    ASSERT_EQ(valori.obliquita.size(), 365u);
-    ASSERT_EQ(valori.declinazione.size(), 365u);
-    EXPECT_NEAR(valori.eccentricita[41], 4.756549495, 1e-8);
+    std::vector<double> eccentricita(365), obliquita(365), declinazione(365);
+    ComponentiEquazione::Giorni(Giorno(2026, 1, 1), 365, eccentricita.data(), obliquita.data(), declinazione.data());
+    EXPECT_NEAR(eccentricita[41], 4.756549495, 1e-8);
     // 21 June 2026 and 21 December 2026 at 0h: the solstices fall the same days.
-    EXPECT_NEAR(valori.declinazione[171], 23.43, 0.02);
-    EXPECT_NEAR(valori.declinazione[354], -23.43, 0.02);
+    EXPECT_NEAR(declinazione[171], 23.43, 0.02);
+    EXPECT_NEAR(declinazione[354], -23.43, 0.02);
 
-    ValoriDidattici soloDeclinazione(false, true);
-    ASSERT_TRUE(CorsaGrafico::Esegui({Giorno(2026, 1, 1), Giorno(2026, 1, 10), std::nullopt}, soloDeclinazione));
-    EXPECT_TRUE(soloDeclinazione.eccentricita.empty());
-    EXPECT_EQ(soloDeclinazione.declinazione.size(), 10u);
+    // The declination alone, the parts not asked for.
+    std::vector<double> soloDeclinazione(10);
+    ComponentiEquazione::Giorni(Giorno(2026, 1, 1), 10, nullptr, nullptr, soloDeclinazione.data());
+    for (std::size_t i = 0; i < soloDeclinazione.size(); ++i)
+        EXPECT_EQ(soloDeclinazione[i], declinazione[i]) << i;
 }
 
 TEST(ComponentiEquazione, FirstDaysOfTheMonths)

@@ -457,8 +457,7 @@ TEST(ProgrammaTabella, ThePreciseColumn)
         EXPECT_EQ(righe[0], "data,equazione_minuti,equazione_precisa_minuti");
         for (std::size_t r = 1; r < righe.size(); ++r) {
             const TDateTime giorno = Calendario::DaQDate(QDate(1582, 10, 12 + static_cast<int>(r)));
-            const double completa =
-                Equazione_Precisa_::Completa(Istante::GiornoGiuliano(giorno), c.scala);
+            const double completa = Equazione_Precisa_::Completa(Istante::GiornoGiuliano(giorno), c.scala);
             EXPECT_NEAR(Colonna(righe[r], 2), completa, 1.0 / 60.0) << righe[r];
         }
     }

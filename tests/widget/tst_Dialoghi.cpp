@@ -146,7 +146,8 @@ void TestDialoghi::setDataMostraLaData()
     QCOMPARE(dialogo.exec(), int(QDialog::Rejected));
     QCOMPARE(titolo, QStringLiteral("Vai al Giorno Selezionato"));
     QCOMPARE(etichette, (QStringList{"Giorno :", "Mese :", "Anno :"}));
-    QCOMPARE(mesi, TSetDataDlg::Mesi());
+    QCOMPARE(mesi, (QStringList{"Gennaio", "Febbraio", "Marzo", "Aprile", "Maggio", "Giugno", "Luglio", "Agosto",
+                                "Settembre", "Ottobre", "Novembre", "Dicembre"}));
     QCOMPARE(stato.anno, QStringLiteral("0005"));
     QCOMPARE(stato.mese, 2);
     QCOMPARE(stato.giorno, 0);

@@ -607,11 +607,11 @@ void TestEsporta::meridianaMedia()
         }
         visto << d->Edit2->text() << d->Edit3->text() << QString::number(d->SpinEdit1->value()) << d->Label7->text();
         figuraVuota = !d->Figura().has_value();
-        segnato = TMeridianaMediaDlg::Segnato(d->Edit1);
+        segnato = CampoSegnato::Segnato(d->Edit1);
         pulsanteSpento = !d->BitBtn4->isEnabled();
         d->Edit1->setText(QStringLiteral("43,7696"));
         d->Edit6->setText(QStringLiteral("12:00,25:00"));
-        oreSegnate = TMeridianaMediaDlg::Segnato(d->Edit6) && !d->Figura();
+        oreSegnate = CampoSegnato::Segnato(d->Edit6) && !d->Figura();
         visto << d->Label7->text();
         d->Edit6->setText(QStringLiteral("11:00,12:00"));
         d->RadioButton2->setChecked(true);

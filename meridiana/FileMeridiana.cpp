@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "meridiana/FileMeridiana.h"
+
+#include "meridiana/DisegnoMeridiana.h"
+#include "meridiana/PagineMeridiana.h"
+
+#include <QIODevice>
+
+#include <string>
+
+std::optional<FileMeridiana::Formato> FileMeridiana::DaEstensione(const QString& estensione)
+{
+    const QString minuscola = estensione.toLower();
+    const struct
+    {
+        const char* estensione;
+        Formato formato;
+    } formati[] = {{"csv", Formato::Csv}, {"svg", Formato::Svg}, {"dxf", Formato::Dxf}, {"pdf", Formato::Pdf}};
+    for (const auto& f : formati)
+        if (minuscola == QLatin1String(f.estensione))
+            return f.formato;
+    return std::nullopt;
+}
+
+void FileMeridiana::Scrivi(const FiguraMeridiana& figura, Formato formato, QIODevice& file)
+{
+    if (formato == Formato::Pdf) {
+        PagineMeridiana::Pdf(figura, DisegnoMeridiana::Intestazione(figura), file);
+        return;
+    }
+    const std::string testo = formato == Formato::Csv   ? DisegnoMeridiana::Csv(figura)
+                              : formato == Formato::Svg ? DisegnoMeridiana::Svg(figura)
+                                                        : DisegnoMeridiana::Dxf(figura);
+    file.write(testo.data(), static_cast<qint64>(testo.size()));
+}

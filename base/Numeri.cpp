@@ -146,14 +146,6 @@ std::optional<int> Numeri::Intero(const QString& testo)
     return valore;
 }
 
-std::optional<double> Numeri::DecimaleEntro(const QString& testo, double minimo, double massimo, const QLocale& locale)
-{
-    const auto valore = Decimale(testo, locale);
-    if (!valore || *valore < minimo || *valore > massimo)
-        return std::nullopt;
-    return valore;
-}
-
 std::string Numeri::Breve(double valore)
 {
     char testo[32];

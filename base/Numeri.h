@@ -17,10 +17,6 @@ public:
     // for a double reads as the nearest one, a subnormal or zero ("1e-400").
     static std::optional<double> Decimale(const QString& testo, const QLocale& locale = QLocale());
 
-    // The same, from minimo to massimo, both included; nothing otherwise.
-    static std::optional<double> DecimaleEntro(const QString& testo, double minimo, double massimo,
-                                               const QLocale& locale = QLocale());
-
     // A decimal number with a point or a comma, whatever the regional settings
     // (what our own dialogs and the tools accept: "11.2558" and "11,2558"
     // alike); otherwise as Decimale.

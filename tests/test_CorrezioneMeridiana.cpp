@@ -3,7 +3,6 @@
 
 #include "base/Numeri.h"
 
-#include "astro/Coordinate_Solari_.h"
 #include "base/Calendario.h"
 
 #include <QDate>
@@ -16,15 +15,11 @@ namespace {
 
 using Luogo = CorrezioneMeridiana::Luogo;
 
-// The equation of time at hh:mm Greenwich of a day, worked out here from the
-// day's Julian day.
-double EquazioneAlle(QDate data, double oreGreenwich)
-{
-    const double giornoGiulianoZero = static_cast<double>(data.toJulianDay()) - 0.5;
-    Coordinate_Solari_ sole((giornoGiulianoZero - 2415020.0) / 36525.0 + oreGreenwich / 24.0 / 36525.0);
-    return sole.Equazione_Minuti();
-}
-
+// Worked apart from the program, in 30-digit arithmetic (mpmath), from the
+// formulas written out anew: the Julian day at 0h of the Gregorian date plus
+// local mean noon (12h - longitude/15 of Greenwich time), Newcomb's elements,
+// the five-term series, then 4 minutes a degree from the zone's meridian and
+// the hour of summer time.
 TEST(CorrezioneMeridiana, CasesWorkedOutFromTheSeriesAtLocalNoon)
 {
     const double roma = 12.4964;
@@ -33,37 +28,29 @@ TEST(CorrezioneMeridiana, CasesWorkedOutFromTheSeriesAtLocalNoon)
         const char* nome;
         QDate data;
         Luogo luogo;
-        double estate; // minutes of summer time expected
+        double correzione;
     } casi[] = {
-        {"Rome, 11 February", {2003, 2, 11}, {roma, 15.0, false}, 0.0},
-        {"Rome, 11 February, summer time asked", {2003, 2, 11}, {roma, 15.0, true}, 0.0},
-        {"Rome, 3 November", {2003, 11, 3}, {roma, 15.0, false}, 0.0},
-        {"Rome, 3 November, summer time asked", {2003, 11, 3}, {roma, 15.0, true}, 0.0},
-        {"Rome, 15 July, summer time", {2003, 7, 15}, {roma, 15.0, true}, 60.0},
-        {"on its meridian", {2003, 2, 11}, {15.0, 15.0, false}, 0.0},
-        {"west of Greenwich", {2003, 11, 3}, {-3.7038, 0.0, false}, 0.0},
-        {"2003: summer time begins, 30 March", {2003, 3, 30}, {roma, 15.0, true}, 60.0},
-        {"2003: the day before", {2003, 3, 29}, {roma, 15.0, true}, 0.0},
-        {"2003: summer time ends, 26 October", {2003, 10, 26}, {roma, 15.0, true}, 0.0},
-        {"2003: its last day, 25 October", {2003, 10, 25}, {roma, 15.0, true}, 60.0},
-        {"2024: last Sunday of March is the 31st", {2024, 3, 31}, {roma, 15.0, true}, 60.0},
-        {"2024: 30 March", {2024, 3, 30}, {roma, 15.0, true}, 0.0},
-        {"2024: summer time ends, 27 October", {2024, 10, 27}, {roma, 15.0, true}, 0.0},
-        {"2024: 26 October", {2024, 10, 26}, {roma, 15.0, true}, 60.0},
+        {"Rome, 11 February", {2003, 2, 11}, {roma, 15.0, false}, 24.2842583738591},
+        {"Rome, 11 February, summer time asked", {2003, 2, 11}, {roma, 15.0, true}, 24.2842583738591},
+        {"Rome, 3 November", {2003, 11, 3}, {roma, 15.0, false}, -6.45746367365983},
+        {"Rome, 15 July, summer time", {2003, 7, 15}, {roma, 15.0, true}, 75.9288107785606},
+        {"on its meridian", {2003, 2, 11}, {15.0, 15.0, false}, 14.2698331685589},
+        {"west of Greenwich", {2003, 11, 3}, {-3.7038, 0.0, false}, -1.65679976781079},
+        {"2003: summer time begins, 30 March", {2003, 3, 30}, {roma, 15.0, true}, 74.5913530242769},
+        {"2003: the day before", {2003, 3, 29}, {roma, 15.0, true}, 14.8923699184882},
+        {"2003: summer time ends, 26 October", {2003, 10, 26}, {roma, 15.0, true}, -6.00293482205408},
+        {"2003: its last day, 25 October", {2003, 10, 25}, {roma, 15.0, true}, 54.1115212225949},
+        {"2024: last Sunday of March is the 31st", {2024, 3, 31}, {roma, 15.0, true}, 74.0139230446347},
+        {"2024: 30 March", {2024, 3, 30}, {roma, 15.0, true}, 14.3115720162393},
+        {"2024: summer time ends, 27 October", {2024, 10, 27}, {roma, 15.0, true}, -6.19937038708456},
+        {"2024: 26 October", {2024, 10, 26}, {roma, 15.0, true}, 53.8921021648033},
+        {"Rome in 1600", {1600, 5, 1}, {roma, 15.0, false}, 6.63228770406876},
+        {"9999, near the date line", {9999, 12, 31}, {179.5, 180.0, false}, 2.51821739384748},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const double mezzogiorno = 12.0 - c.luogo.longitudine / 15.0;
-        const double attesa =
-            EquazioneAlle(c.data, mezzogiorno) + 4.0 * (c.luogo.meridiano - c.luogo.longitudine) + c.estate;
-        EXPECT_NEAR(CorrezioneMeridiana::Correzione(Calendario::DaQDate(c.data), c.luogo), attesa, 1e-9);
+        EXPECT_NEAR(CorrezioneMeridiana::Correzione(Calendario::DaQDate(c.data), c.luogo), c.correzione, 1e-9);
     }
-    // Rome on 11 February: the equation of time and ten minutes of longitude.
-    EXPECT_NEAR(CorrezioneMeridiana::Correzione(Calendario::DaQDate(QDate(2003, 2, 11)), {roma, 15.0, false}), 24.28,
-                0.01);
-    // A dial on its meridian reads the equation of time alone.
-    EXPECT_NEAR(CorrezioneMeridiana::Correzione(Calendario::DaQDate(QDate(2003, 2, 11)), {15.0, 15.0, false}),
-                EquazioneAlle(QDate(2003, 2, 11), 11.0), 1e-12);
 }
 
 TEST(CorrezioneMeridiana, CellsRoundHalfAMinuteAwayFromZero)
@@ -133,21 +120,22 @@ TEST(CorrezioneMeridiana, TheMeanPlaqueServesEveryYearOfTheCycle)
     EXPECT_EQ(CorrezioneMeridiana::TargaMedia(1, firenze), CorrezioneMeridiana::TargaMedia(7, firenze));
 }
 
+// What the dialog takes: a point or a comma, whatever the regional settings.
 TEST(CorrezioneMeridiana, LongitudesAndMeridiansFromMinus180To180)
 {
-    const QLocale italiano(QLocale::Italian, QLocale::Italy);
     const struct
     {
         const char* testo;
         std::optional<double> gradi;
     } casi[] = {
-        {"12,4964", 12.4964},   {"-180", -180.0},       {"180", 180.0},     {"180,0001", std::nullopt},
-        {"-181", std::nullopt}, {"12.5", std::nullopt}, {"", std::nullopt}, {"est", std::nullopt},
+        {"12,4964", 12.4964}, {"12.4964", 12.4964},       {" -3,7038 ", -3.7038}, {"-180", -180.0},
+        {"180", 180.0},       {"180,0001", std::nullopt}, {"-181", std::nullopt}, {"1.234,5", std::nullopt},
+        {"", std::nullopt},   {"est", std::nullopt},      {"inf", std::nullopt},  {"nan", std::nullopt},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
-        EXPECT_EQ(Numeri::DecimaleEntro(QString::fromUtf8(c.testo), -CorrezioneMeridiana::kLimiteGradi,
-                                        CorrezioneMeridiana::kLimiteGradi, italiano),
+        EXPECT_EQ(Numeri::DecimalePuntoOVirgolaEntro(QString::fromUtf8(c.testo), -CorrezioneMeridiana::kLimiteGradi,
+                                                     CorrezioneMeridiana::kLimiteGradi),
                   c.gradi);
     }
 }

@@ -371,3 +371,11 @@ TEST(DueThread, FewItemsStayOnThisThread)
 }
 
 } // namespace
+
+// A failed run is told alike by the window's box and the tools: its reason
+// inside the same words.
+TEST(CorsaGrafico, AFailureIsToldWithItsReason)
+{
+    const EsitoCorsa fallita{false, QStringLiteral("memoria esaurita")};
+    EXPECT_EQ(fallita.Testo(), QStringLiteral("calcolo interrotto (memoria esaurita)"));
+}

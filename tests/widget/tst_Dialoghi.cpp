@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/widget/CodaModali.h"
+#include "tests/widget/ProvaWidget.h"
 
 #include "app/TOrvanaForm.h"
 #include "base/Calendario.h"
@@ -66,7 +66,7 @@ const QString kErroreMese = QStringLiteral("Error in TSetDataDlg::ComboBox2Chang
 
 } // namespace
 
-class TestDialoghi : public QObject
+class TestDialoghi : public ProvaWidget
 {
     Q_OBJECT
 
@@ -104,26 +104,17 @@ private slots:
     void annoInteroColMouse();
 
 private:
-    std::unique_ptr<QTemporaryDir> cartella;
-    std::unique_ptr<CodaModali> modali;
     std::unique_ptr<TOrvanaForm> finestra;
 };
 
 void TestDialoghi::init()
 {
-    cartella = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", cartella->path().toLocal8Bit());
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    modali = std::make_unique<CodaModali>();
+    PreparaAmbiente();
 }
 
 void TestDialoghi::cleanup()
 {
-    CodaModali::ChiudiRimasti();
-    finestra.reset();
-    CodaModali::ChiudiRimasti();
-    modali.reset();
-    cartella.reset();
+    SmontaAmbiente([this] { finestra.reset(); });
 }
 
 void TestDialoghi::setDataMostraLaData()

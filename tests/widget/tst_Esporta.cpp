@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/widget/CodaModali.h"
+#include "tests/widget/ProvaWidget.h"
 
 #include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
@@ -96,7 +96,7 @@ void Scrivi(QFileDialog* dialogo, const QString& file, const QString& filtro)
 
 } // namespace
 
-class TestEsporta : public QObject
+class TestEsporta : public ProvaWidget
 {
     Q_OBJECT
 
@@ -137,29 +137,22 @@ private:
     // Answers the next save dialog with the file and the filter given.
     void RispondiSalva(const QString& file, const QString& filtro);
 
-    std::unique_ptr<QTemporaryDir> cartella;
     std::unique_ptr<QTemporaryDir> uscite;
-    std::unique_ptr<CodaModali> modali;
     std::unique_ptr<TOrvanaForm> finestra;
 };
 
 void TestEsporta::init()
 {
-    cartella = std::make_unique<QTemporaryDir>();
+    PreparaAmbiente();
     uscite = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", cartella->path().toLocal8Bit());
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    modali = std::make_unique<CodaModali>();
 }
 
 void TestEsporta::cleanup()
 {
-    CodaModali::ChiudiRimasti();
-    finestra.reset();
-    CodaModali::ChiudiRimasti();
-    modali.reset();
-    uscite.reset();
-    cartella.reset();
+    SmontaAmbiente([this] {
+        finestra.reset();
+        uscite.reset();
+    });
 }
 
 bool TestEsporta::Grafico(TDateTime inizio, TDateTime fine, const QString& obliquita)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interfaccia/GeometriaFinestra.h"
 #include "interfaccia/Preferenze.h"
+#include "tests/widget/ProvaWidget.h"
 
 #include <QFile>
 #include <QSettings>
@@ -19,7 +20,7 @@ const QSize kMinimaEsterna(767, 413);
 
 } // namespace
 
-class TestGeometriaFinestra : public QObject
+class TestGeometriaFinestra : public ProvaWidget
 {
     Q_OBJECT
 
@@ -38,22 +39,21 @@ private:
     // A window at its designed place and size, with its geometry.
     void Crea();
 
-    std::unique_ptr<QTemporaryDir> cartella;
     std::unique_ptr<QWidget> finestra;
     std::unique_ptr<GeometriaFinestra> geometria;
 };
 
 void TestGeometriaFinestra::init()
 {
-    cartella = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", cartella->path().toLocal8Bit());
+    PreparaAmbiente(false);
 }
 
 void TestGeometriaFinestra::cleanup()
 {
-    geometria.reset();
-    finestra.reset();
-    cartella.reset();
+    SmontaAmbiente([this] {
+        geometria.reset();
+        finestra.reset();
+    });
 }
 
 void TestGeometriaFinestra::Crea()

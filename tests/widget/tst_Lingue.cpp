@@ -12,6 +12,7 @@
 #include "dialoghi/TSetDataDlg.h"
 #include "equazione/EventiEquazione.h"
 #include "grafico/EsportaGrafico.h"
+#include "tests/widget/ProvaWidget.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -115,7 +116,7 @@ QStringList Testi(QWidget* radice)
 
 } // namespace
 
-class TestLingue : public QObject
+class TestLingue : public ProvaWidget
 {
     Q_OBJECT
 
@@ -126,20 +127,19 @@ private slots:
     void finestraEDialoghi();
 
 private:
-    std::unique_ptr<QTemporaryDir> cartella;
 };
 
 void TestLingue::init()
 {
-    cartella = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", cartella->path().toLocal8Bit());
+    PreparaAmbiente(false);
 }
 
 void TestLingue::cleanup()
 {
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    Avvio::Prepara({QStringLiteral("it-IT")});
-    cartella.reset();
+    SmontaAmbiente([] {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        Avvio::Prepara({QStringLiteral("it-IT")});
+    });
 }
 
 void TestLingue::finestraEDialoghi_data()

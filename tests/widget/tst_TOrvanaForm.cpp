@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/widget/CodaModali.h"
+#include "tests/widget/ProvaWidget.h"
 
 #include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
@@ -49,7 +49,7 @@ QCPGraph* Grafico(SerieQcp* serie)
 
 } // namespace
 
-class TestOrvanaForm : public QObject
+class TestOrvanaForm : public ProvaWidget
 {
     Q_OBJECT
 
@@ -102,26 +102,17 @@ private:
     bool Grafico2003();
     QString PercorsoIni() const { return cartella->path() + QStringLiteral("/EquazioneTempo.ini"); }
 
-    std::unique_ptr<QTemporaryDir> cartella;
     std::unique_ptr<TOrvanaForm> finestra;
-    std::unique_ptr<CodaModali> modali;
 };
 
 void TestOrvanaForm::init()
 {
-    cartella = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", cartella->path().toLocal8Bit());
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    modali = std::make_unique<CodaModali>();
+    PreparaAmbiente();
 }
 
 void TestOrvanaForm::cleanup()
 {
-    CodaModali::ChiudiRimasti();
-    finestra.reset();
-    CodaModali::ChiudiRimasti();
-    modali.reset();
-    cartella.reset();
+    SmontaAmbiente([this] { finestra.reset(); });
 }
 
 std::unique_ptr<TOrvanaForm> TestOrvanaForm::Crea()

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico/GraficoDidattico.h"
 
-#include <QHelpEvent>
-#include <QToolTip>
-
 #include <algorithm>
 #include <cmath>
 
@@ -77,18 +74,4 @@ QString GraficoDidattico::TestoSuggerimento(const QPoint& punto) const
     if (!axisRect()->rect().contains(punto) || !Disegnata())
         return {};
     return Testo(punto);
-}
-
-bool GraficoDidattico::event(QEvent* evento)
-{
-    if (evento->type() == QEvent::ToolTip) {
-        auto* aiuto = static_cast<QHelpEvent*>(evento);
-        const QString testo = TestoSuggerimento(aiuto->pos());
-        if (testo.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(aiuto->globalPos(), testo, this);
-        return true;
-    }
-    return QCustomPlot::event(evento);
 }

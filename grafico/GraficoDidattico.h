@@ -54,7 +54,7 @@ public:
 
     // What the tooltip says for a point of the widget; empty outside the plot
     // or the data.
-    QString TestoSuggerimento(const QPoint& punto) const;
+    QString TestoSuggerimento(const QPoint& punto) const override;
 
     void AspettoPagina(bool pagina) override;
 
@@ -64,7 +64,6 @@ protected:
     // The hover text at a point inside the plot.
     virtual QString Testo(const QPoint& punto) const = 0;
     void ScegliDettaglio() override;
-    bool event(QEvent* evento) override;
 
     // Titles of the chart and its axes.
     void Titoli(const QString& grafico, const QString& orizzontale, const QString& verticale);

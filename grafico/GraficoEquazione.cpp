@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico/GraficoEquazione.h"
 
-#include "base/Calendario.h"
-#include "equazione/MinutiSecondi.h"
+#include "grafico/SuggerimentoEquazione.h"
 #include "grafico/TickerDate.h"
+#include "grafico/ZoomAssi.h"
 #include "interfaccia/Caratteri.h"
 
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QToolTip>
-#include <QVariantAnimation>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -17,7 +15,6 @@
 
 namespace {
 
-constexpr int kDurataZoomMs = 180;
 // A rectangle narrower or lower than this is a click, not a zoom.
 constexpr int kRiquadroMinimo = 4;
 // One notch of the wheel shows this share of the days shown before.
@@ -48,14 +45,9 @@ const QColor kVerdePrecisa(0, 150, 0);
 // What a page adds between the axis and its dates.
 constexpr int kMargineEtichettePagina = 10;
 
-QCPRange Interpola(const QCPRange& da, const QCPRange& a, double t)
-{
-    return QCPRange(da.lower + (a.lower - da.lower) * t, da.upper + (a.upper - da.upper) * t);
-}
-
 } // namespace
 
-GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore), animazione(new QVariantAnimation(this))
+GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore), zoom(new ZoomAssi(this))
 {
     setObjectName(QStringLiteral("Chart1"));
 
@@ -96,22 +88,7 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore),
     connect(selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect& riquadro, QMouseEvent*) { RiquadroScelto(riquadro); });
 
-    animazione->setDuration(kDurataZoomMs);
-    animazione->setStartValue(0.0);
-    animazione->setEndValue(1.0);
-    animazione->setEasingCurve(QEasingCurve::OutCubic);
-    connect(animazione, &QVariantAnimation::valueChanged, this, [this](const QVariant& valore) {
-        const double t = valore.toDouble();
-        xAxis->setRange(Interpola(giorniDa, giorniA, t));
-        yAxis->setRange(Interpola(minutiDa, minutiA, t));
-        replot(rpQueuedReplot);
-    });
-    connect(animazione, &QVariantAnimation::finished, this, [this] {
-        xAxis->setRange(giorniA);
-        yAxis->setRange(minutiA);
-        replot(rpQueuedReplot);
-        emit Zoom();
-    });
+    connect(zoom, &ZoomAssi::Concluso, this, [this] { emit Zoom(); });
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
 
@@ -220,36 +197,7 @@ void GraficoEquazione::PuntiCorsa::Concludi()
 
 void GraficoEquazione::Riversa(DestinazioneGiorni& verso, bool conBlu, bool conPrecisa) const
 {
-    const auto rossi = serie[0]->Grafico()->data();
-    const auto blu = serie[2]->Grafico()->data();
-    const auto verdi = serie[3]->Grafico()->data();
-    std::size_t giorni = static_cast<std::size_t>(conBlu ? std::min(rossi->size(), blu->size()) : rossi->size());
-    if (conPrecisa)
-        giorni = std::min(giorni, static_cast<std::size_t>(verdi->size()));
-    verso.Inizia(giorni, conBlu);
-    constexpr std::size_t kGiorniBlocco = 1 << 16;
-    std::vector<double> bloccoRossi;
-    std::vector<double> bloccoBlu;
-    std::vector<double> bloccoVerde;
-    // The values of a block of one series, or nothing when it is not handed on.
-    const auto copia = [](const auto& dati, bool serve, std::size_t primo, std::size_t quanti,
-                          std::vector<double>& blocco) -> const double* {
-        if (!serve)
-            return nullptr;
-        blocco.resize(quanti);
-        const auto d = dati->constBegin() + static_cast<int>(primo);
-        for (std::size_t i = 0; i < quanti; ++i)
-            blocco[i] = d[static_cast<int>(i)].value;
-        return blocco.data();
-    };
-    for (std::size_t primo = 0; primo < giorni; primo += kGiorniBlocco) {
-        const std::size_t quanti = std::min(kGiorniBlocco, giorni - primo);
-        const double* r = copia(rossi, true, primo, quanti, bloccoRossi);
-        const double* b = copia(blu, conBlu, primo, quanti, bloccoBlu);
-        const double* v = copia(verdi, conPrecisa, primo, quanti, bloccoVerde);
-        verso.Ricevi({(rossi->constBegin() + static_cast<int>(primo))->key, quanti, r, b, v});
-    }
-    verso.Concludi();
+    SerieQcp::Riversa(*serie[0], conBlu ? serie[2].get() : nullptr, conPrecisa ? serie[3].get() : nullptr, verso);
 }
 
 bool GraficoEquazione::MarcatoriVisibili() const
@@ -332,9 +280,8 @@ void GraficoEquazione::AspettoPagina(bool pagina)
 
 void GraficoEquazione::AnnullaZoom()
 {
-    animazione->stop();
+    zoom->Dimentica();
     zoomato = false;
-    storia.clear();
     yAxis->setRange(kMinimoMinuti, kMassimoMinuti);
     AdattaGiorni();
     replot(rpQueuedReplot);
@@ -342,22 +289,9 @@ void GraficoEquazione::AnnullaZoom()
 
 void GraficoEquazione::ZoomA(const QCPRange& giorni, const QCPRange& minuti)
 {
-    animazione->stop();
-    RicordaZoom();
     ultimaRotella.invalidate();
     zoomato = true;
-    giorniDa = xAxis->range();
-    minutiDa = yAxis->range();
-    giorniA = giorni;
-    minutiA = minuti;
-    animazione->start();
-}
-
-// The ranges an animation is heading for are the ones the user sees.
-void GraficoEquazione::RicordaZoom()
-{
-    const bool inCorso = animazione->state() == QAbstractAnimation::Running;
-    storia.emplace_back(inCorso ? giorniA : xAxis->range(), inCorso ? minutiA : yAxis->range());
+    zoom->Verso(giorni, minuti);
 }
 
 void GraficoEquazione::ZoomGiorni(double giorno, double fattore)
@@ -365,7 +299,7 @@ void GraficoEquazione::ZoomGiorni(double giorno, double fattore)
     QCPRange tutti;
     if (!GiorniDeiDati(tutti))
         return;
-    const QCPRange ora = animazione->state() == QAbstractAnimation::Running ? giorniA : xAxis->range();
+    const QCPRange ora = zoom->Giorni();
     // The day under the pointer stays under it.
     const double quota = ora.size() > 0.0 ? (giorno - ora.lower) / ora.size() : 0.5;
     double ampiezza = std::min(std::max(ora.size() * fattore, kGiorniMinimi), tutti.size());
@@ -375,36 +309,29 @@ void GraficoEquazione::ZoomGiorni(double giorno, double fattore)
     if (std::fabs(giorni.lower - ora.lower) < 1e-9 && std::fabs(giorni.upper - ora.upper) < 1e-9)
         return;
     if (!ultimaRotella.isValid() || ultimaRotella.elapsed() > kPausaRotellaMs)
-        RicordaZoom();
+        zoom->Ricorda();
     ultimaRotella.restart();
-    if (animazione->state() == QAbstractAnimation::Running) {
-        animazione->stop();
-        yAxis->setRange(minutiA);
-    }
+    zoom->FermaMinuti();
     zoomato = true;
     xAxis->setRange(giorni);
     replot(rpQueuedReplot);
     emit Zoom();
 }
 
+bool GraficoEquazione::HaZoomPrecedente() const
+{
+    return zoom->HaPrecedente();
+}
+
 bool GraficoEquazione::ZoomPrecedente()
 {
-    if (storia.empty())
+    if (!zoom->HaPrecedente())
         return false;
-    const auto [giorni, minuti] = storia.back();
-    storia.pop_back();
     ultimaRotella.invalidate();
-    if (storia.empty()) {
-        AnnullaZoom();
-        return false;
-    }
-    animazione->stop();
-    giorniDa = xAxis->range();
-    minutiDa = yAxis->range();
-    giorniA = giorni;
-    minutiA = minuti;
-    animazione->start();
-    return true;
+    if (zoom->Indietro())
+        return true;
+    AnnullaZoom();
+    return false;
 }
 
 void GraficoEquazione::ImpostaPrecisa(Equazione_Precisa_::Scala scala)
@@ -467,7 +394,7 @@ void GraficoEquazione::AdattaMinuti()
     if (!trovato)
         return;
     const double margine = std::max(0.05 * minuti.size(), kMarginePiatto);
-    animazione->stop();
+    zoom->Ferma();
     yAxis->setRange(minuti.lower - margine, minuti.upper + margine);
     replot(rpQueuedReplot);
 }
@@ -536,57 +463,27 @@ bool GraficoEquazione::GiornoSotto(const QPoint& punto, double& giorno) const
 // sundial's time to get the clock's (mean time = apparent time + equation).
 QString GraficoEquazione::TestoSuggerimento(const QPoint& punto) const
 {
-    double giorno = 0.0;
-    if (!GiornoSotto(punto, giorno))
+    SuggerimentoEquazione::Giorno g;
+    if (!GiornoSotto(punto, g.giorno))
         return {};
-    const QLocale locale;
-    QStringList righe;
-    for (int i : {0, 2}) {
-        double minuti = 0.0;
-        if (!ValoreIn(serie[i]->Grafico(), giorno, minuti))
-            continue;
-        // The decimal minutes with the same minus sign as the minutes and seconds.
-        righe << tr("%1: %2 (%3 min)")
-                     .arg(i == 0 ? tr("Equazione del tempo") : nomeObliquita, MinutiSecondi::Testo(minuti),
-                          ConSegno(minuti, 2, false));
-        // What the value is: the step from apparent to local mean time. A
-        // clock's correction also needs the longitude and the time zone: that
-        // is the sundial dialog's.
-        if (i == 0) {
-            const long long secondi = MinutiSecondi::Secondi(minuti);
-            if (secondi == 0)
-                righe << tr("tempo medio locale = tempo vero");
-            else
-                righe << tr("tempo medio locale = tempo vero %1 %2")
-                             .arg(MinutiSecondi::Segno(static_cast<double>(secondi)), MinutiSecondi::Assoluto(minuti));
-        }
-    }
-    // The precise curve, and how far the red one is from it, in seconds.
-    double verde = 0.0;
-    double rossa = 0.0;
-    if (ValoreIn(serie[3]->Grafico(), giorno, verde)) {
-        if (ValoreIn(serie[0]->Grafico(), giorno, rossa))
-            righe << tr("%1: %2 (%3 s dalla curva rossa)")
-                         .arg(nomePrecisa, MinutiSecondi::Testo(verde), ConSegno((verde - rossa) * 60.0, 1, true));
-        else
-            righe << tr("%1: %2").arg(nomePrecisa, MinutiSecondi::Testo(verde));
-    }
-    if (righe.isEmpty())
-        return {};
-    righe.prepend(Calendario::Formatta(giorno, locale));
+    double minuti = 0.0;
+    std::optional<double>* valori[] = {&g.rossa, nullptr, &g.blu, &g.precisa};
+    for (int i : {0, 2, 3})
+        if (ValoreIn(serie[i]->Grafico(), g.giorno, minuti))
+            *valori[i] = minuti;
+    g.nomeBlu = nomeObliquita;
+    g.nomePrecisa = nomePrecisa;
     // A marked extremum under the pointer is named first.
     if (marcatori->visible())
         for (const auto& e : estremi) {
             const double dx = xAxis->coordToPixel(e.istante) - punto.x();
             const double dy = yAxis->coordToPixel(e.minuti) - punto.y();
             if (dx * dx + dy * dy <= kVicinanzaMarcatore * kVicinanzaMarcatore) {
-                righe.prepend(tr("%1 dell'equazione del tempo: %2, %3")
-                                  .arg(EventiEquazione::NomeTipo(e.tipo), EventiEquazione::DataOra(e.istante),
-                                       MinutiSecondi::Testo(e.minuti)));
+                g.estremo = &e;
                 break;
             }
         }
-    return righe.join(QLatin1Char('\n'));
+    return SuggerimentoEquazione::Testo(g);
 }
 
 void GraficoEquazione::MostraPunti(const QPoint& punto)
@@ -687,21 +584,10 @@ void GraficoEquazione::keyPressEvent(QKeyEvent* evento)
     QCustomPlot::keyPressEvent(evento);
 }
 
-bool GraficoEquazione::event(QEvent* evento)
+void GraficoEquazione::Indica(const std::optional<QPoint>& punto)
 {
-    if (evento->type() == QEvent::ToolTip) {
-        auto* aiuto = static_cast<QHelpEvent*>(evento);
-        const QString testo = TestoSuggerimento(aiuto->pos());
-        if (testo.isEmpty()) {
-            QToolTip::hideText();
-            NascondiPunti();
-        } else {
-            QToolTip::showText(aiuto->globalPos(), testo, this);
-            MostraPunti(aiuto->pos());
-        }
-        return true;
-    }
-    if (evento->type() == QEvent::Leave)
+    if (punto)
+        MostraPunti(*punto);
+    else
         NascondiPunti();
-    return QCustomPlot::event(evento);
 }

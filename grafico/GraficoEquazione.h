@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-class QVariantAnimation;
+class ZoomAssi;
 
 // The equation-of-time chart: title, minutes from -20 to 20 against the days,
 // the red, black and blue series, and the zoom by a rectangle dragged with the
@@ -65,7 +65,7 @@ public:
     // Back one zoom level; false when that was the last one and the chart is
     // no longer zoomed.
     bool ZoomPrecedente();
-    bool HaZoomPrecedente() const { return !storia.empty(); }
+    bool HaZoomPrecedente() const;
 
     // The chart as it is saved, copied and printed (true) or as on screen
     // (false): a legend of the curves drawn; nothing that follows the pointer,
@@ -100,7 +100,7 @@ public:
     // What the tooltip says for a point of the widget: the date and, for each
     // curve drawn at that date, its value in minutes and seconds; empty outside
     // the plot or the data.
-    QString TestoSuggerimento(const QPoint& punto) const;
+    QString TestoSuggerimento(const QPoint& punto) const override;
     // Circles the curves at the day under the point, or hides the circles.
     void MostraPunti(const QPoint& punto);
     void NascondiPunti();
@@ -118,7 +118,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
-    bool event(QEvent* evento) override;
+    void Indica(const std::optional<QPoint>& punto) override;
 
 private:
     std::vector<double> Valori(int indiceSerie) const;
@@ -128,7 +128,6 @@ private:
     void AggiornaMarcatori();
     // The days of all the data, with a day on each side of a lone one.
     bool GiorniDeiDati(QCPRange& giorni) const;
-    void RicordaZoom();
     // The day of the data under a point of the widget.
     bool GiornoSotto(const QPoint& punto, double& giorno) const;
 
@@ -147,13 +146,10 @@ private:
     // Red, the zero line, blue, green.
     std::unique_ptr<SerieQcp> serie[4];
     PuntiCorsa destinazione{*this};
-    QVariantAnimation* animazione;
-    QCPRange giorniDa, giorniA, minutiDa, minutiA;
+    ZoomAssi* zoom;
     bool zoomato = false;
     QString nomeObliquita;
     QString nomePrecisa;
-    // The ranges before each zoom, the oldest first.
-    std::vector<std::pair<QCPRange, QCPRange>> storia;
     // Wheel turns in quick succession make one zoom level.
     QElapsedTimer ultimaRotella;
     QCPItemTracer* punti[3] = {};

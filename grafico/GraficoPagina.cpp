@@ -4,6 +4,9 @@
 #include "equazione/MinutiSecondi.h"
 #include "interfaccia/Caratteri.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <cmath>
 
 void GraficoPagina::PreparaDisegno(QSize dimensioni)
@@ -65,4 +68,25 @@ void GraficoPagina::ImpostaAsse(QCPAxis* asse, const QString& titolo)
     asse->setTickLengthIn(1);
     asse->setSubTickLengthIn(1);
     asse->grid()->setPen(QPen(QColor(140, 140, 140), 0, Qt::SolidLine));
+}
+
+void GraficoPagina::Indica(const std::optional<QPoint>&) {}
+
+bool GraficoPagina::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::ToolTip) {
+        auto* aiuto = static_cast<QHelpEvent*>(evento);
+        const QString testo = TestoSuggerimento(aiuto->pos());
+        if (testo.isEmpty()) {
+            QToolTip::hideText();
+            Indica(std::nullopt);
+        } else {
+            QToolTip::showText(aiuto->globalPos(), testo, this);
+            Indica(aiuto->pos());
+        }
+        return true;
+    }
+    if (evento->type() == QEvent::Leave)
+        Indica(std::nullopt);
+    return QCustomPlot::event(evento);
 }

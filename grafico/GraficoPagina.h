@@ -3,8 +3,11 @@
 
 #include <qcustomplot.h>
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 // A chart that can be saved, copied and printed as a page (EsportaGrafico).
 class GraficoPagina : public QCustomPlot
@@ -18,18 +21,26 @@ public:
     // (false): a legend of its curves; nothing that follows the pointer.
     virtual void AspettoPagina(bool pagina) = 0;
 
+    // What the tooltip says for a point of the widget; empty where it says nothing.
+    virtual QString TestoSuggerimento(const QPoint& punto) const = 0;
+
     // Lays the chart out at the given size and picks what each curve draws at
     // that size; the chart keeps its own size. For drawing it elsewhere
     // (toPainter).
     void PreparaDisegno(QSize dimensioni);
 
-protected:
-    // Picks, for each long curve, every point or its summary as the axis rect
-    // shows them now (before every replot, and at a page's size).
-    virtual void ScegliDettaglio() = 0;
     // "−1,25" with the charts' minus sign, rounded to so many decimals in the
     // regional format; with conPiu, "+1,25" for a positive value. Zero has no sign.
     static QString ConSegno(double valore, int decimali, bool conPiu);
+
+protected:
+    // The tooltip shown at a point, or hidden (nothing) when it says nothing or
+    // the pointer has left the chart: for what a chart marks beside it.
+    virtual void Indica(const std::optional<QPoint>& punto);
+    bool event(QEvent* evento) override;
+    // Picks, for each long curve, every point or its summary as the axis rect
+    // shows them now (before every replot, and at a page's size).
+    virtual void ScegliDettaglio() = 0;
     // The value of a graph at a key, if it has a point there.
     static bool ValoreIn(const QCPGraph* grafico, double chiave, double& valore);
     // The look every chart of the program shares: the blue title above the

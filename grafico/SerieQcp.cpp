@@ -4,6 +4,7 @@
 #include "base/PagineGrandi.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <utility>
 
@@ -82,4 +83,37 @@ void SerieQcp::Riassumi()
             punti.append(blocco[std::max(minimo, massimo)]);
     }
     riassunto->data()->set(punti, true);
+}
+
+void SerieQcp::Riversa(const SerieQcp& rossa, const SerieQcp* blu, const SerieQcp* precisa, DestinazioneGiorni& verso)
+{
+    const auto rossi = rossa.grafico->data();
+    std::size_t giorni = static_cast<std::size_t>(rossi->size());
+    for (const SerieQcp* altra : {blu, precisa})
+        if (altra)
+            giorni = std::min(giorni, static_cast<std::size_t>(altra->grafico->dataCount()));
+    verso.Inizia(giorni, blu != nullptr);
+    constexpr std::size_t kGiorniBlocco = 1 << 16;
+    std::vector<double> bloccoRossi;
+    std::vector<double> bloccoBlu;
+    std::vector<double> bloccoVerde;
+    // The values of a block of one series, or nothing when it is not handed on.
+    const auto copia = [](const SerieQcp* serie, std::size_t primo, std::size_t quanti,
+                          std::vector<double>& blocco) -> const double* {
+        if (!serie)
+            return nullptr;
+        blocco.resize(quanti);
+        const auto d = serie->grafico->data()->constBegin() + static_cast<int>(primo);
+        for (std::size_t i = 0; i < quanti; ++i)
+            blocco[i] = d[static_cast<int>(i)].value;
+        return blocco.data();
+    };
+    for (std::size_t primo = 0; primo < giorni; primo += kGiorniBlocco) {
+        const std::size_t quanti = std::min(kGiorniBlocco, giorni - primo);
+        const double* r = copia(&rossa, primo, quanti, bloccoRossi);
+        const double* b = copia(blu, primo, quanti, bloccoBlu);
+        const double* v = copia(precisa, primo, quanti, bloccoVerde);
+        verso.Ricevi({(rossi->constBegin() + static_cast<int>(primo))->key, quanti, r, b, v});
+    }
+    verso.Concludi();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/TDateTime.h"
+#include "equazione/CorsaGrafico.h"
 
 #include <qcustomplot.h>
 
@@ -37,6 +38,11 @@ public:
     // Draws every point while a pixel spans fewer than two blocks' worth of
     // days, the summary beyond.
     void Scegli(double giorniPerPixel);
+
+    // The days of a red curve handed to a destination a block at a time, as
+    // the run hands them, with the blue and the precise curve's values when
+    // given: as many days as every series given holds.
+    static void Riversa(const SerieQcp& rossa, const SerieQcp* blu, const SerieQcp* precisa, DestinazioneGiorni& verso);
 
     // Every point of the series.
     QCPGraph* Grafico() const { return grafico; }

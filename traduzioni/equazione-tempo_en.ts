@@ -334,24 +334,8 @@ For the table of values without a window: equazione-tempo-tabella --help
         <translation>Obliquity %1°</translation>
     </message>
     <message>
-        <source>%1: %2 (%3 min)</source>
-        <translation>%1: %2 (%3 min)</translation>
-    </message>
-    <message>
         <source>Equazione del tempo</source>
         <translation>Equation of time</translation>
-    </message>
-    <message>
-        <source>%1 dell&apos;equazione del tempo: %2, %3</source>
-        <translation>%1 of the equation of time: %2, %3</translation>
-    </message>
-    <message>
-        <source>tempo medio locale = tempo vero</source>
-        <translation>local mean time = apparent solar time</translation>
-    </message>
-    <message>
-        <source>tempo medio locale = tempo vero %1 %2</source>
-        <translation>local mean time = apparent solar time %1 %2</translation>
     </message>
     <message>
         <source>precisa, UT</source>
@@ -360,14 +344,6 @@ For the table of values without a window: equazione-tempo-tabella --help
     <message>
         <source>precisa, TT</source>
         <translation>precise, TT</translation>
-    </message>
-    <message>
-        <source>%1: %2 (%3 s dalla curva rossa)</source>
-        <translation>%1: %2 (%3 s from the red curve)</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1154,37 @@ Do you want to replace it?</translation>
     <message>
         <source>file scritto solo in parte</source>
         <translation>file written only in part</translation>
+    </message>
+</context>
+<context>
+    <name>SuggerimentoEquazione</name>
+    <message>
+        <source>Equazione del tempo</source>
+        <translation>Equation of time</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 min)</source>
+        <translation>%1: %2 (%3 min)</translation>
+    </message>
+    <message>
+        <source>tempo medio locale = tempo vero</source>
+        <translation>local mean time = apparent solar time</translation>
+    </message>
+    <message>
+        <source>tempo medio locale = tempo vero %1 %2</source>
+        <translation>local mean time = apparent solar time %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 s dalla curva rossa)</source>
+        <translation>%1: %2 (%3 s from the red curve)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 dell&apos;equazione del tempo: %2, %3</source>
+        <translation>%1 of the equation of time: %2, %3</translation>
     </message>
 </context>
 <context>

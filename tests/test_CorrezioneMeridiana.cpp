@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meridiana/CorrezioneMeridiana.h"
 
-#include "base/Numeri.h"
-
 #include "base/Calendario.h"
 
 #include <QDate>
@@ -118,26 +116,6 @@ TEST(CorrezioneMeridiana, TheMeanPlaqueServesEveryYearOfTheCycle)
         }
     // The first years of the calendar take the first whole cycle, 4 to 7.
     EXPECT_EQ(CorrezioneMeridiana::TargaMedia(1, firenze), CorrezioneMeridiana::TargaMedia(7, firenze));
-}
-
-// What the dialog takes: a point or a comma, whatever the regional settings.
-TEST(CorrezioneMeridiana, LongitudesAndMeridiansFromMinus180To180)
-{
-    const struct
-    {
-        const char* testo;
-        std::optional<double> gradi;
-    } casi[] = {
-        {"12,4964", 12.4964}, {"12.4964", 12.4964},       {" -3,7038 ", -3.7038}, {"-180", -180.0},
-        {"180", 180.0},       {"180,0001", std::nullopt}, {"-181", std::nullopt}, {"1.234,5", std::nullopt},
-        {"", std::nullopt},   {"est", std::nullopt},      {"inf", std::nullopt},  {"nan", std::nullopt},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.testo);
-        EXPECT_EQ(Numeri::DecimalePuntoOVirgolaEntro(QString::fromUtf8(c.testo), -CorrezioneMeridiana::kLimiteGradi,
-                                                     CorrezioneMeridiana::kLimiteGradi),
-                  c.gradi);
-    }
 }
 
 } // namespace

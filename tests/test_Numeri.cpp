@@ -140,4 +140,23 @@ TEST(Numeri, InteroTakesAnOptionalMinusAndDigits)
     }
 }
 
+// What the sundial dialogs take for a longitude or a meridian: a point or a
+// comma, whatever the regional settings, from -180 to 180.
+TEST(Numeri, DecimalePuntoOVirgolaEntroTakesTheRangeBothEndsIncluded)
+{
+    const struct
+    {
+        const char* testo;
+        std::optional<double> gradi;
+    } casi[] = {
+        {"12,4964", 12.4964}, {"12.4964", 12.4964},       {" -3,7038 ", -3.7038}, {"-180", -180.0},
+        {"180", 180.0},       {"180,0001", std::nullopt}, {"-181", std::nullopt}, {"1.234,5", std::nullopt},
+        {"", std::nullopt},   {"est", std::nullopt},      {"inf", std::nullopt},  {"nan", std::nullopt},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        EXPECT_EQ(Numeri::DecimalePuntoOVirgolaEntro(QString::fromUtf8(c.testo), -180.0, 180.0), c.gradi);
+    }
+}
+
 } // namespace

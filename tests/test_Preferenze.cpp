@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "interfaccia/Preferenze.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A configuration folder of the test's own, with the store written as given.
+class PreferenzeProva : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(cartella.isValid());
+        qputenv("XDG_CONFIG_HOME", cartella.path().toLocal8Bit());
+    }
+
+    void Scrivi(const char* contenuto)
+    {
+        QFile file(cartella.filePath(QStringLiteral("EquazioneTempo.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contenuto);
+    }
+
+    QTemporaryDir cartella;
+};
+
+using Voce = Preferenze::Voce;
+
+// A store written by the versions before this class, every section and key as
+// users have them on disk, reads back value for value.
+TEST_F(PreferenzeProva, StoredFilesReadAsTheyAre)
+{
+    Scrivi("[Orvana]\nLeft=10\nTop=20\nHeight=413\nWidth=767\n"
+           "[Intervallo]\nInizio=2003-01-01\nFine=2003-12-31\n"
+           "[Vista]\nAnni=\"1246, 2026\"\n"
+           "[Esporta]\nCartella=/tmp\nFormato-png-svg-pdf=2\n"
+           "[Meridiana]\nLongitudine=\"11,2558\"\nMeridiano=15\nOraLegale=1\nLocalita=Firenze\nAnnoMedio=0\n"
+           "[MeridianaMedia]\nLatitudine=\"43,7696\"\nLongitudine=11.2558\nMeridiano=15\nAltezza=1500\n"
+           "Declinazione=-20\nOre=\"11:00,12:00\"\nParete=1\nAnnoMedio=1\nOraLegale=0\n");
+    Preferenze p;
+    EXPECT_EQ(p.Intero(Voce::FinestraSinistra, -1), 10);
+    EXPECT_EQ(p.Intero(Voce::FinestraAlto, -1), 20);
+    EXPECT_EQ(p.Intero(Voce::FinestraAltezza, -1), 413);
+    EXPECT_EQ(p.Intero(Voce::FinestraLarghezza, -1), 767);
+    EXPECT_EQ(Preferenze::Intervallo(), std::make_pair(QDate(2003, 1, 1), QDate(2003, 12, 31)));
+    EXPECT_EQ(p.Testo(Voce::AnniConfronto), QStringLiteral("1246, 2026"));
+    EXPECT_EQ(p.Testo(Voce::CartellaSalvataggio), QStringLiteral("/tmp"));
+    EXPECT_EQ(p.FormatoScelto({"png", "svg", "pdf"}), 2);
+    EXPECT_EQ(p.FormatoScelto({"csv"}), 0);
+    EXPECT_EQ(p.Testo(Voce::CorrezioneLongitudine), QStringLiteral("11,2558"));
+    EXPECT_EQ(p.Testo(Voce::CorrezioneMeridiano), QStringLiteral("15"));
+    EXPECT_TRUE(p.Scelta(Voce::CorrezioneOraLegale));
+    EXPECT_EQ(p.Testo(Voce::CorrezioneLocalita), QStringLiteral("Firenze"));
+    EXPECT_FALSE(p.Scelta(Voce::CorrezioneAnnoMedio));
+    EXPECT_EQ(p.Testo(Voce::MeridianaLatitudine), QStringLiteral("43,7696"));
+    EXPECT_EQ(p.Testo(Voce::MeridianaLongitudine), QStringLiteral("11.2558"));
+    EXPECT_EQ(p.Testo(Voce::MeridianaMeridiano), QStringLiteral("15"));
+    EXPECT_EQ(p.Testo(Voce::MeridianaAltezza), QStringLiteral("1500"));
+    EXPECT_EQ(p.Testo(Voce::MeridianaDeclinazione), QStringLiteral("-20"));
+    EXPECT_EQ(p.Testo(Voce::MeridianaOre), QStringLiteral("11:00,12:00"));
+    EXPECT_TRUE(p.Scelta(Voce::MeridianaParete));
+    EXPECT_TRUE(p.Scelta(Voce::MeridianaAnnoMedio));
+    EXPECT_FALSE(p.Scelta(Voce::MeridianaOraLegale));
+}
+
+// What is written lands under the same sections and keys, as another
+// program reading the ini file sees it.
+TEST_F(PreferenzeProva, WritesUnderTheSameKeys)
+{
+    {
+        Preferenze p;
+        p.Scrivi(Voce::FinestraLarghezza, 900);
+        p.Scrivi(Voce::AnniConfronto, QStringLiteral("2000"));
+        p.ScriviScelta(Voce::MeridianaParete, true);
+        p.RicordaFormato({"png", "svg", "pdf"}, 1);
+    }
+    Preferenze::RicordaIntervallo(QDate(1, 1, 1), QDate(9999, 12, 31));
+    QSettings ini(cartella.filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Orvana/Width").toString(), QStringLiteral("900"));
+    EXPECT_EQ(ini.value("Vista/Anni").toString(), QStringLiteral("2000"));
+    EXPECT_EQ(ini.value("MeridianaMedia/Parete").toString(), QStringLiteral("1"));
+    EXPECT_EQ(ini.value("Esporta/Formato-png-svg-pdf").toString(), QStringLiteral("1"));
+    EXPECT_EQ(ini.value("Intervallo/Inizio").toString(), QStringLiteral("0001-01-01"));
+    EXPECT_EQ(ini.value("Intervallo/Fine").toString(), QStringLiteral("9999-12-31"));
+}
+
+// A stored interval that is none is no interval; a missing key gives the default.
+TEST_F(PreferenzeProva, WhatIsNoValueGivesTheDefault)
+{
+    const char* intervalli[] = {
+        "[Intervallo]\nInizio=2003-12-31\nFine=2003-01-01\n",
+        "[Intervallo]\nInizio=2003-02-30\nFine=2003-12-31\n",
+        "[Intervallo]\nInizio=2003-01-01\n",
+        "[Intervallo]\nInizio=oggi\nFine=2003-12-31\n",
+    };
+    for (const char* contenuto : intervalli) {
+        SCOPED_TRACE(contenuto);
+        Scrivi(contenuto);
+        EXPECT_FALSE(Preferenze::Intervallo());
+    }
+    Scrivi("[Orvana]\nLeft=abc\n");
+    EXPECT_EQ(Preferenze().Intero(Voce::FinestraSinistra, -1), -1);
+    EXPECT_EQ(Preferenze::Salvato(Voce::MeridianaOre, QStringLiteral("12:00")), QStringLiteral("12:00"));
+}
+
+} // namespace

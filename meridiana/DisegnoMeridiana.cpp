@@ -22,9 +22,16 @@ std::string DueCifre(int valore)
     return Cifre(valore, 2);
 }
 
-// The curves' colours, one a clock reading, round again after six.
-const char* const kColoriSvg[] = {"#d00000", "#0040c0", "#008000", "#a000a0", "#c06000", "#006080"};
+// The curves' colours in AutoCAD's colour index, nearest to FiguraMeridiana::ColoreCurva.
 const int kColoriDxf[] = {1, 5, 3, 6, 30, 4};
+
+// "#d00000"
+std::string ColoreSvg(unsigned rgb)
+{
+    char testo[8];
+    std::snprintf(testo, sizeof testo, "#%06x", rgb);
+    return testo;
+}
 
 double Lato(const FiguraMeridiana& figura)
 {
@@ -74,7 +81,7 @@ std::string DisegnoMeridiana::Svg(const FiguraMeridiana& figura)
          "\" stroke-dasharray=\"" + Numeri::Breve(4 * tratto) + " " + Numeri::Breve(2 * tratto) + "\"/>\n";
     for (std::size_t c = 0; c < figura.curve.size(); ++c) {
         const auto& curva = figura.curve[c];
-        const std::string colore = kColoriSvg[c % 6];
+        const std::string colore = ColoreSvg(FiguraMeridiana::ColoreCurva(c));
         s += "<g id=\"ore-" + Ora(curva.minutiOrologio) + "\" stroke=\"" + colore + "\" fill=\"none\" stroke-width=\"" +
              Numeri::Breve(2 * tratto) + "\">\n";
         for (const auto& pezzo : curva.tratti) {

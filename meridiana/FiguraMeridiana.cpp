@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -129,4 +130,10 @@ FiguraMeridiana FiguraMeridiana::Calcola(const MeridianaMedia::Luogo& luogo, int
 bool FiguraMeridiana::Vuota() const
 {
     return std::all_of(curve.begin(), curve.end(), [](const Curva& c) { return c.tratti.empty(); });
+}
+
+unsigned FiguraMeridiana::ColoreCurva(std::size_t c)
+{
+    static constexpr unsigned kColori[] = {0xd00000, 0x0040c0, 0x008000, 0xa000a0, 0xc06000, 0x006080};
+    return kColori[c % std::size(kColori)];
 }

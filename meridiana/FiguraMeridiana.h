@@ -66,4 +66,8 @@ public:
     double Altezza() const { return massimo.y - minimo.y; }
     // True when no clock reading lights the surface on any day.
     bool Vuota() const;
+
+    // The colour of the curve of the c-th clock reading, 0xRRGGBB, the same
+    // in every drawing (preview, SVG, PDF), round again after six.
+    static unsigned ColoreCurva(std::size_t c);
 };

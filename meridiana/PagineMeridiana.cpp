@@ -15,8 +15,6 @@
 
 namespace {
 
-const QColor kColori[] = {QColor(0xd0, 0, 0),    QColor(0, 0x40, 0xc0), QColor(0, 0x80, 0),
-                          QColor(0xa0, 0, 0xa0), QColor(0xc0, 0x60, 0), QColor(0, 0x60, 0x80)};
 constexpr double kQuadratoProva = 100.0;
 
 double Utile(double foglio)
@@ -47,7 +45,7 @@ void DisegnaFigura(QPainter& p, const FiguraMeridiana& figura, double penna)
     const double lato = std::max(figura.Larghezza(), figura.Altezza());
     for (std::size_t c = 0; c < figura.curve.size(); ++c) {
         const auto& curva = figura.curve[c];
-        p.setPen(QPen(kColori[c % 6], 2 * penna));
+        p.setPen(QPen(QColor(QRgb(FiguraMeridiana::ColoreCurva(c))), 2 * penna));
         p.setBrush(Qt::NoBrush);
         for (const auto& pezzo : curva.tratti) {
             QPainterPath tracciato;
@@ -55,7 +53,7 @@ void DisegnaFigura(QPainter& p, const FiguraMeridiana& figura, double penna)
                 i ? tracciato.lineTo(q(pezzo[i])) : tracciato.moveTo(q(pezzo[i]));
             p.drawPath(tracciato);
         }
-        p.setPen(QPen(kColori[c % 6], penna));
+        p.setPen(QPen(QColor(QRgb(FiguraMeridiana::ColoreCurva(c))), penna));
         for (const auto& segno : curva.segni)
             p.drawLine(q(segno.da), q(segno.a));
         for (const auto& stagione : curva.stagioni)

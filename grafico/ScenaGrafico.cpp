@@ -10,10 +10,8 @@ ScenaGrafico::ScenaGrafico(QWidget* genitore)
     : equazione(new GraficoEquazione(genitore)), didattiche{nullptr, new VistaComponenti(genitore),
                                                             new VistaAnalemma(genitore), new VistaAnni(genitore)}
 {
-    equazione->hide();
-    for (GraficoDidattico* vista : didattiche)
-        if (vista)
-            vista->hide();
+    for (GraficoPagina* grafico : Grafici())
+        grafico->hide();
 }
 
 std::vector<GraficoPagina*> ScenaGrafico::Grafici() const
@@ -39,10 +37,8 @@ bool ScenaGrafico::MostratoVisibile() const
 
 void ScenaGrafico::ImpostaGeometria(const QRect& riquadro)
 {
-    equazione->setGeometry(riquadro);
-    for (GraficoDidattico* vista : didattiche)
-        if (vista)
-            vista->setGeometry(riquadro);
+    for (GraficoPagina* grafico : Grafici())
+        grafico->setGeometry(riquadro);
 }
 
 EsitoCorsa ScenaGrafico::Calcola(const RichiestaCorsa& richiesta)

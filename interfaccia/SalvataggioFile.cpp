@@ -108,15 +108,6 @@ private:
     int scelto;
 };
 
-void RicordaCartella(const QString& file)
-{
-    try {
-        Preferenze().Scrivi(Preferenze::Voce::CartellaSalvataggio, QFileInfo(file).absolutePath());
-    } catch (const ErroreArchivio&) {
-        // The file is saved; only the folder is not remembered.
-    }
-}
-
 void RicordaFormato(const std::vector<SalvataggioFile::Formato>& formati, int formato)
 {
     try {
@@ -147,13 +138,10 @@ QString SalvataggioFile::ConEstensione(const QString& percorso, const QString& e
 
 QString SalvataggioFile::Cartella()
 {
-    try {
-        const QString cartella = Preferenze().Testo(Preferenze::Voce::CartellaSalvataggio);
-        if (!cartella.isEmpty() && QFileInfo(cartella).isDir())
-            return cartella;
-    } catch (const ErroreArchivio&) {
-        // A store that cannot be read proposes the home folder.
-    }
+    // A store that cannot be read proposes the home folder.
+    const QString cartella = Preferenze::Salvato(Preferenze::Voce::CartellaSalvataggio);
+    if (!cartella.isEmpty() && QFileInfo(cartella).isDir())
+        return cartella;
     return QDir::homePath();
 }
 
@@ -184,7 +172,8 @@ bool SalvataggioFile::Scrivi(QWidget* genitore, const QString& percorso,
                                              .arg(QDir::toNativeSeparators(percorso), e.Motivo()));
         return false;
     }
-    RicordaCartella(percorso);
+    // The file is saved; a store that fails only forgets the folder.
+    Preferenze::Ricorda(Preferenze::Voce::CartellaSalvataggio, QFileInfo(percorso).absolutePath());
     return true;
 }
 

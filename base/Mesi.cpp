@@ -27,6 +27,16 @@ const char* const kIniziali[][2] = {
     QT_TRANSLATE_NOOP3("Mesi", "N", "novembre"),  QT_TRANSLATE_NOOP3("Mesi", "D", "dicembre"),
 };
 
+// Within a sentence: lower case in Italian, capitalised in English.
+const char* const kNelTesto[][2] = {
+    QT_TRANSLATE_NOOP3("Mesi", "gennaio", "nel testo"),   QT_TRANSLATE_NOOP3("Mesi", "febbraio", "nel testo"),
+    QT_TRANSLATE_NOOP3("Mesi", "marzo", "nel testo"),     QT_TRANSLATE_NOOP3("Mesi", "aprile", "nel testo"),
+    QT_TRANSLATE_NOOP3("Mesi", "maggio", "nel testo"),    QT_TRANSLATE_NOOP3("Mesi", "giugno", "nel testo"),
+    QT_TRANSLATE_NOOP3("Mesi", "luglio", "nel testo"),    QT_TRANSLATE_NOOP3("Mesi", "agosto", "nel testo"),
+    QT_TRANSLATE_NOOP3("Mesi", "settembre", "nel testo"), QT_TRANSLATE_NOOP3("Mesi", "ottobre", "nel testo"),
+    QT_TRANSLATE_NOOP3("Mesi", "novembre", "nel testo"),  QT_TRANSLATE_NOOP3("Mesi", "dicembre", "nel testo"),
+};
+
 std::size_t Indice(int mese)
 {
     return static_cast<std::size_t>(std::clamp(mese, 1, 12) - 1);
@@ -55,4 +65,9 @@ QString Mesi::Breve(int mese)
 QString Mesi::Iniziale(int mese)
 {
     return tr(kIniziali[Indice(mese)][0], kIniziali[Indice(mese)][1]);
+}
+
+QString Mesi::NelTesto(int mese)
+{
+    return tr(kNelTesto[Indice(mese)][0], kNelTesto[Indice(mese)][1]);
 }

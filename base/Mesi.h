@@ -7,7 +7,8 @@
 
 // The names of the months in the program's language, in the three lengths the
 // program shows them: "Gennaio" (the date dialog's list, the plaque's rows),
-// "gen" (the charts' axes and hover texts), "G" (the noon mark's dates).
+// "gen" (the charts' axes and hover texts), "G" (the noon mark's dates); and
+// "marzo" within a sentence ("cambio ora: 25-31 marzo").
 // mese runs from 1 to 12; a value outside is taken as the nearest month.
 class Mesi
 {
@@ -18,4 +19,5 @@ public:
     static QStringList Nomi();
     static QString Breve(int mese);
     static QString Iniziale(int mese);
+    static QString NelTesto(int mese);
 };

@@ -151,3 +151,10 @@ std::string Numeri::Breve(double valore)
     char testo[32];
     return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
 }
+
+QString Numeri::Regionale(double valore)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(valore, 'f', QLocale::FloatingPointShortest);
+}

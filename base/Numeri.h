@@ -31,6 +31,9 @@ public:
     // The shortest text, with a point, that reads back to the same double:
     // how the tools and the drawings write their numbers.
     static std::string Breve(double valore);
+    // The same digits in the regional form ("11,3426" under Italian settings),
+    // never in exponent form: how headings show the user's numbers.
+    static QString Regionale(double valore);
 
     // A whole number that fits an int: an optional minus sign, then decimal digits.
     static std::optional<int> Intero(const QString& testo);

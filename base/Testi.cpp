@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Testi.h"
 
+#include <QRegularExpression>
+
 QString Testi::Visibile(const QString& testo)
 {
     QString visibile;
@@ -22,4 +24,18 @@ QString Testi::Visibile(const QString& testo)
             visibile += c;
     }
     return visibile;
+}
+
+QString Testi::PerNomeFile(const QString& testo)
+{
+    constexpr int kMassimo = 40;
+    static const QRegularExpression altro(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    QString nome = testo;
+    nome.replace(altro, QStringLiteral("-"));
+    nome = nome.left(kMassimo);
+    while (nome.startsWith(QLatin1Char('-')))
+        nome.remove(0, 1);
+    while (nome.endsWith(QLatin1Char('-')))
+        nome.chop(1);
+    return nome;
 }

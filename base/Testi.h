@@ -12,4 +12,8 @@ public:
     // included: echoed in a message it stays on one line and cannot drive a
     // terminal.
     static QString Visibile(const QString& testo);
+    // A name typed by the user made fit for a file name on any system:
+    // letters and digits kept, every other run of characters one dash, at
+    // most 40 characters ("San Donà di Piave" → "San-Donà-di-Piave").
+    static QString PerNomeFile(const QString& testo);
 };

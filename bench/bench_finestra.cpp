@@ -5,6 +5,7 @@
 #include "app/TOrvanaForm.h"
 #include "base/Calendario.h"
 #include "bench/Pavimento.h"
+#include "dialoghi/CampiLuogo.h"
 #include "dialoghi/TMeridianaMediaDlg.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
@@ -172,11 +173,11 @@ void BM_MeridianaMediaDigitazione(benchmark::State& stato)
     TMeridianaMediaDlg dialogo(nullptr, 2026);
     dialogo.setAttribute(Qt::WA_DontShowOnScreen);
     dialogo.show();
-    dialogo.Edit2->setText(QStringLiteral("11,2558"));
+    dialogo.Luogo1->Longitudine->setText(QStringLiteral("11,2558"));
     dialogo.Edit6->setText(QStringLiteral("11:00,12:00,13:00"));
     int volta = 0;
     for (auto _ : stato) {
-        dialogo.Edit1->setText(++volta % 2 ? QStringLiteral("43,7696") : QStringLiteral("43,7697"));
+        dialogo.Luogo1->Latitudine->setText(++volta % 2 ? QStringLiteral("43,7696") : QStringLiteral("43,7697"));
         dialogo.Vista1->repaint();
         if (!dialogo.Figura())
             stato.SkipWithError("no figure");

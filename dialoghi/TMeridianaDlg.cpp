@@ -3,23 +3,24 @@
 
 #include "base/Mesi.h"
 #include "base/Numeri.h"
-#include "equazione/MinutiSecondi.h"
-#include "interfaccia/CampoSegnato.h"
+#include "base/Testi.h"
+#include "dialoghi/CampiLuogo.h"
 #include "interfaccia/Caratteri.h"
 #include "interfaccia/Immagini.h"
 #include "interfaccia/Preferenze.h"
 #include "interfaccia/PulsantiDialogo.h"
 #include "interfaccia/SalvataggioFile.h"
+#include "interfaccia/Schermo.h"
 #include "interfaccia/TestoTabella.h"
+#include "meridiana/DisegnoMeridiana.h"
+#include "meridiana/SoleMeridiana.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -34,11 +35,13 @@ namespace {
 
 const char* const kIstruzione =
     QT_TRANSLATE_NOOP("TMeridianaDlg", "Ora dell'orologio = ora della meridiana + correzione");
-// A box whose text is refused.
+const char* const kDoppie = QT_TRANSLATE_NOOP(
+    "TMeridianaDlg", "Due valori, come +20/+80: in quel giorno l'orologio segue l'ora solare in alcuni anni del ciclo "
+                     "bisestile e l'ora legale in altri; il primo vale con l'ora solare, il secondo con l'ora legale.");
 
 QString Gradi(double gradi)
 {
-    return QLocale().toString(gradi, 'g', 10) + QStringLiteral("°");
+    return Numeri::Regionale(gradi) + QStringLiteral("°");
 }
 
 } // namespace
@@ -49,13 +52,7 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
     setWindowTitle(tr("Correzione per meridiana"));
     setFont(Caratteri::Interfaccia());
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit(QStringLiteral("15"), this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    CheckBox1 = new QCheckBox(tr("Ora legale (regola europea)"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(tr("Dall'ultima domenica di marzo al giorno prima dell'ultima domenica di ottobre"));
+    Luogo1 = new CampiLuogo(this);
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(1, 9999);
@@ -64,9 +61,6 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setToolTip(tr("Ogni giorno la media dei quattro anni del ciclo bisestile: una sola targa per tutti gli "
                              "anni"));
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit3->setToolTip(tr("Il nome stampato in testa alla targa"));
 
     Tabella1 = new QTableWidget(12, static_cast<int>(CorrezioneMeridiana::kGiorniTarga.size()), this);
     Tabella1->setObjectName(QStringLiteral("Tabella1"));
@@ -77,10 +71,18 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
     Tabella1->setVerticalHeaderLabels(Mesi::Nomi());
     Tabella1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabella1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    Tabella1->setMinimumHeight(330);
+    // The twelve months fill the table's height, whatever the dialog's.
+    Tabella1->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Tabella1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Tabella1->setMinimumHeight(12 * Tabella1->fontMetrics().height() +
+                               Tabella1->horizontalHeader()->sizeHint().height());
     Label5 = new QLabel(this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setStyleSheet(QStringLiteral("color: #b00000;"));
+    Label5->setWordWrap(true);
+    Label6 = new QLabel(this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setWordWrap(true);
 
     BitBtn1 = new QPushButton(Immagini::Copia(), tr("Copia"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -94,46 +96,50 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3})
         pulsante->setAutoDefault(false);
 
-    auto* campi = new QFormLayout;
-    campi->addRow(tr("Località"), Edit3);
-    campi->addRow(tr("Longitudine (gradi, est positivo)"), Edit1);
-    campi->addRow(tr("Meridiano del fuso (gradi)"), Edit2);
-    campi->addRow(QString(), CheckBox1);
+    // The place and the year on the left, the plaque on the right.
     auto* annata = new QHBoxLayout;
-    annata->addWidget(SpinEdit1, 1);
+    annata->addWidget(new QLabel(tr("Anno"), this));
+    annata->addWidget(SpinEdit1);
     annata->addWidget(CheckBox2);
-    campi->addRow(tr("Anno"), annata);
+    annata->addStretch();
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(Luogo1);
+    sinistra->addLayout(annata);
+    auto* istruzione = new QLabel(tr(kIstruzione), this);
+    istruzione->setWordWrap(true);
+    sinistra->addWidget(istruzione);
+    sinistra->addWidget(Label5);
+    sinistra->addStretch();
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(Tabella1, 1);
+    destra->addWidget(Label6);
+    auto* corpo = new QHBoxLayout;
+    corpo->addLayout(sinistra, 0);
+    corpo->addLayout(destra, 1);
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3})
         pulsanti->addWidget(pulsante);
     pulsanti->addStretch();
     pulsanti->addWidget(BitBtn4);
     auto* colonna = new QVBoxLayout(this);
-    colonna->addLayout(campi);
-    colonna->addWidget(Tabella1);
-    colonna->addWidget(Label5);
-    colonna->addWidget(new QLabel(tr(kIstruzione), this));
+    colonna->addLayout(corpo, 1);
     colonna->addLayout(pulsanti);
-    resize(560, 620);
+    Schermo::Adatta(this, QSize(920, 560));
 
-    // The last place used; a store that cannot be read leaves the start values.
+    // The place kept; a store that cannot be read leaves the start values.
+    Preferenze::Luogo tenuto;
     try {
-        using Voce = Preferenze::Voce;
-        Preferenze preferenze;
-        Edit1->setText(preferenze.Testo(Voce::CorrezioneLongitudine));
-        Edit2->setText(preferenze.Testo(Voce::CorrezioneMeridiano, QStringLiteral("15")));
-        CheckBox1->setChecked(preferenze.Scelta(Voce::CorrezioneOraLegale));
-        Edit3->setText(preferenze.Testo(Voce::CorrezioneLocalita));
-        CheckBox2->setChecked(preferenze.Scelta(Voce::CorrezioneAnnoMedio));
+        tenuto = Preferenze().LuogoScelto();
     } catch (const ErroreArchivio&) {
+        tenuto.fuso = QStringLiteral("Europe/Rome");
+        tenuto.meridiano = QStringLiteral("15");
     }
+    Luogo1->Carica(tenuto);
+    CheckBox2->setChecked(tenuto.annoMedio);
 
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Aggiorna(); });
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { Aggiorna(); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { Aggiorna(); });
+    connect(Luogo1, &CampiLuogo::Cambiato, this, [this] { Aggiorna(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { Aggiorna(); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { Aggiorna(); });
-    connect(Edit3, &QLineEdit::textChanged, this, [this] { Ricorda(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TestoTabella()); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Stampa(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { SalvaPdf(); });
@@ -143,24 +149,13 @@ TMeridianaDlg::TMeridianaDlg(QWidget* AOwner, int anno) : QDialog(AOwner)
 
 std::optional<CorrezioneMeridiana::Luogo> TMeridianaDlg::Luogo()
 {
-    constexpr double limite = CorrezioneMeridiana::kLimiteGradi;
-    const auto longitudine = Numeri::DecimalePuntoOVirgolaEntro(Edit1->text(), -limite, limite);
-    const auto meridiano = Numeri::DecimalePuntoOVirgolaEntro(Edit2->text(), -limite, limite);
-    CampoSegnato::Segna(Edit1, longitudine.has_value());
-    CampoSegnato::Segna(Edit2, meridiano.has_value());
-    const QString regola = tr("un numero da %1 a %2 (decimali con la virgola o con il punto)")
-                               .arg(MinutiSecondi::Segno(-CorrezioneMeridiana::kLimiteGradi) + QStringLiteral("180"),
-                                    QStringLiteral("180"));
-    if (!longitudine) {
-        Label5->setText(tr("La longitudine deve essere %1.").arg(regola));
+    QString motivo;
+    const auto valori = Luogo1->Leggi(false, motivo);
+    Label5->setText(motivo);
+    if (!valori)
         return std::nullopt;
-    }
-    if (!meridiano) {
-        Label5->setText(tr("Il meridiano del fuso deve essere %1.").arg(regola));
-        return std::nullopt;
-    }
-    Label5->clear();
-    return CorrezioneMeridiana::Luogo{*longitudine, *meridiano, CheckBox1->isChecked()};
+    localita = valori->nome;
+    return CorrezioneMeridiana::Luogo{valori->longitudine, valori->ora};
 }
 
 // The table follows every keystroke; a value that is no place empties it.
@@ -168,31 +163,29 @@ void TMeridianaDlg::Aggiorna()
 {
     luogo = Luogo();
     Tabella1->clearContents();
+    Label6->clear();
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3})
         pulsante->setEnabled(luogo.has_value());
+    Ricorda();
     if (!luogo)
         return;
     const auto targa = CheckBox2->isChecked() ? CorrezioneMeridiana::TargaMedia(SpinEdit1->value(), *luogo)
                                               : CorrezioneMeridiana::TargaAnno(SpinEdit1->value(), *luogo);
     for (int mese = 0; mese < 12; ++mese)
         for (int colonna = 0; colonna < Tabella1->columnCount(); ++colonna) {
-            auto* cella = new QTableWidgetItem(CorrezioneMeridiana::Cella(targa[mese][colonna]));
+            auto* cella = new QTableWidgetItem(CorrezioneMeridiana::Testo(targa[mese][colonna]));
             cella->setTextAlignment(Qt::AlignCenter);
             Tabella1->setItem(mese, colonna, cella);
         }
-    Ricorda();
+    if (CorrezioneMeridiana::ConDoppie(targa))
+        Label6->setText(tr(kDoppie));
 }
 
+// Kept at every change, as the user sees it: the other sundial dialog opens on it.
 void TMeridianaDlg::Ricorda()
 {
     try {
-        using Voce = Preferenze::Voce;
-        Preferenze preferenze;
-        preferenze.Scrivi(Voce::CorrezioneLongitudine, Edit1->text().trimmed());
-        preferenze.Scrivi(Voce::CorrezioneMeridiano, Edit2->text().trimmed());
-        preferenze.ScriviScelta(Voce::CorrezioneOraLegale, CheckBox1->isChecked());
-        preferenze.Scrivi(Voce::CorrezioneLocalita, Edit3->text().trimmed());
-        preferenze.ScriviScelta(Voce::CorrezioneAnnoMedio, CheckBox2->isChecked());
+        Preferenze().RicordaLuogo(Luogo1->Scritto(CheckBox2->isChecked()));
     } catch (const ErroreArchivio&) {
         // The plaque is right all the same; only the choices are not kept.
     }
@@ -208,13 +201,14 @@ QString TMeridianaDlg::Intestazione() const
     if (!luogo)
         return {};
     const double lon = luogo->longitudine;
-    const QString anno = CheckBox2->isChecked() ? tr("anno medio del ciclo bisestile di %1").arg(SpinEdit1->value())
-                                                : tr("anno %1").arg(SpinEdit1->value());
-    const QString dati =
-        tr("Longitudine %1 %2, meridiano del fuso %3, %4, %5")
-            .arg(Gradi(std::fabs(lon)), lon < 0 ? tr("ovest") : tr("est"), Gradi(luogo->meridiano), anno,
-                 luogo->oraLegale ? tr("ora legale compresa (regola europea)") : tr("senza ora legale"));
-    const QString localita = Edit3->text().trimmed();
+    const int primo = SoleMeridiana::InizioCiclo(SpinEdit1->value());
+    const QString anno =
+        CheckBox2->isChecked()
+            ? tr("anno medio del ciclo bisestile %1-%2").arg(primo).arg(primo + SoleMeridiana::kAnniCiclo - 1)
+            : tr("anno %1").arg(SpinEdit1->value());
+    const QString dati = tr("Longitudine %1 %2, %3, %4")
+                             .arg(Gradi(std::fabs(lon)), lon < 0 ? tr("ovest") : tr("est"),
+                                  DisegnoMeridiana::OraCivile(luogo->ora, SpinEdit1->value()), anno);
     return localita.isEmpty() ? dati : tr("%1: %2").arg(localita, dati);
 }
 
@@ -234,8 +228,9 @@ void TMeridianaDlg::DisegnaTarga(QPagedPaintDevice& pagina)
                         .arg(Tabella1->item(mese, colonna) ? Tabella1->item(mese, colonna)->text() : QString());
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table><p>%1</p><p><b>%2</b></p>")
-                .arg(tr("Correzione in minuti.").toHtmlEscaped(), tr(kIstruzione).toHtmlEscaped());
+    html += QStringLiteral("</table><p>%1 %2</p><p><b>%3</b></p>")
+                .arg(tr("Correzione in minuti.").toHtmlEscaped(), Label6->text().toHtmlEscaped(),
+                     tr(kIstruzione).toHtmlEscaped());
     QTextDocument documento;
     documento.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 11));
     documento.setHtml(html);
@@ -265,7 +260,11 @@ void TMeridianaDlg::SalvaPdf()
     if (!luogo)
         return;
     SalvataggioFile::Salva(this, tr("Salva PDF"), {{tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
-                           QStringLiteral("correzione-meridiana_%1.pdf").arg(SpinEdit1->value()),
+                           Testi::PerNomeFile(localita).isEmpty()
+                               ? QStringLiteral("correzione-meridiana_%1.pdf").arg(SpinEdit1->value())
+                               : QStringLiteral("correzione-meridiana_%1_%2.pdf")
+                                     .arg(Testi::PerNomeFile(localita))
+                                     .arg(SpinEdit1->value()),
                            [this](QIODevice& file, int) {
                                QPdfWriter pdf(&file);
                                pdf.setPageSize(QPageSize(QPageSize::A4));

@@ -7,18 +7,19 @@
 
 #include <optional>
 
+class CampiLuogo;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPagedPaintDevice;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
-// The plaque beside a sundial: for the dial's longitude, its time zone's
-// meridian and a year, the minutes to add to the sundial's time to read the
-// clock, on the 1st, 6th, 11th, 16th, 21st and 26th of every month, updated as
-// the user types. The choices are kept in the per-user store ("Meridiana").
+// The plaque beside a sundial: for the dial's place (its longitude and civil
+// time, shared with the noon mark's dialog) and a year, the minutes to add to
+// the sundial's time to read the clock, on the 1st, 6th, 11th, 16th, 21st and
+// 26th of every month, updated as the user types. The place is kept in the
+// per-user store ("Luogo").
 class TMeridianaDlg : public QDialog
 {
     Q_OBJECT
@@ -26,14 +27,12 @@ class TMeridianaDlg : public QDialog
 public:
     TMeridianaDlg(QWidget* AOwner, int anno);
 
-    QLineEdit* Edit1;     // longitude
-    QLineEdit* Edit2;     // meridian
-    QCheckBox* CheckBox1; // summer time
+    CampiLuogo* Luogo1;
     QSpinBox* SpinEdit1;  // year
     QCheckBox* CheckBox2; // the leap cycle's mean year
-    QLineEdit* Edit3;     // the place's name, for the heading
     QTableWidget* Tabella1;
     QLabel* Label5;       // why the table is empty
+    QLabel* Label6;       // what a cell with two values means
     QPushButton* BitBtn1; // "Copia"
     QPushButton* BitBtn2; // "Stampa..."
     QPushButton* BitBtn3; // "Salva PDF..."
@@ -53,4 +52,5 @@ private:
     QString Intestazione() const;
 
     std::optional<CorrezioneMeridiana::Luogo> luogo;
+    QString localita;
 };

@@ -3,6 +3,7 @@
 
 #include "base/Numeri.h"
 #include "base/ScritturaAtomica.h"
+#include "dialoghi/CampiLuogo.h"
 #include "equazione/MinutiSecondi.h"
 #include "interfaccia/CampoSegnato.h"
 #include "interfaccia/Caratteri.h"
@@ -11,6 +12,7 @@
 #include "interfaccia/Preferenze.h"
 #include "interfaccia/PulsantiDialogo.h"
 #include "interfaccia/SalvataggioFile.h"
+#include "interfaccia/Schermo.h"
 #include "meridiana/DisegnoMeridiana.h"
 #include "meridiana/FileMeridiana.h"
 #include "meridiana/PagineMeridiana.h"
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -89,28 +94,30 @@ TMeridianaMediaDlg::TMeridianaMediaDlg(QWidget* AOwner, int anno) : QDialog(AOwn
     setWindowTitle(tr("Meridiana a tempo medio"));
     setFont(Caratteri::Interfaccia());
 
-    Edit1 = Campo(this, "Edit1");
-    Edit2 = Campo(this, "Edit2");
-    Edit3 = Campo(this, "Edit3");
-    Edit4 = Campo(this, "Edit4");
-    RadioButton1 = new QRadioButton(tr("Pavimento"), this);
+    auto* scorrevole = new QScrollArea(this);
+    scorrevole->setObjectName(QStringLiteral("Dati"));
+    scorrevole->setWidgetResizable(true);
+    scorrevole->setFrameShape(QFrame::NoFrame);
+    scorrevole->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* dati = new QWidget(scorrevole);
+    Luogo1 = new CampiLuogo(dati);
+    Edit4 = Campo(dati, "Edit4");
+    RadioButton1 = new QRadioButton(tr("Pavimento"), dati);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(tr("Parete"), this);
+    RadioButton2 = new QRadioButton(tr("Parete"), dati);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    Edit5 = Campo(this, "Edit5");
+    Edit5 = Campo(dati, "Edit5");
     Edit5->setToolTip(tr("Verso dove guarda la parete: 0 sud, 90 ovest, -90 est, 180 nord"));
-    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1 = new QSpinBox(dati);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(1, 9999);
     SpinEdit1->setValue(anno);
-    CheckBox1 = new QCheckBox(tr("Anno medio (ciclo bisestile)"), this);
+    CheckBox1 = new QCheckBox(tr("Anno medio (ciclo bisestile)"), dati);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(QStringLiteral("Ogni giorno la media dei quattro anni del ciclo bisestile: un solo segno "
-                                         "per tutti gli anni"));
-    Edit6 = Campo(this, "Edit6");
+    CheckBox1->setToolTip(tr("Ogni giorno la media dei quattro anni del ciclo bisestile: un solo segno per tutti gli "
+                             "anni"));
+    Edit6 = Campo(dati, "Edit6");
     Edit6->setToolTip(tr("Una o più ore dell'orologio, separate da virgole: 11:00,12:00,13:00"));
-    CheckBox2 = new QCheckBox(tr("Ora legale (regola europea)"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     Vista1 = new VistaMeridiana(this, figura);
     Label7 = new QLabel(this);
     Label7->setObjectName(QStringLiteral("Label7"));
@@ -126,63 +133,67 @@ TMeridianaMediaDlg::TMeridianaMediaDlg(QWidget* AOwner, int anno) : QDialog(AOwn
     BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
     BitBtn6->setText(tr("Chiudi"));
 
-    auto* campi = new QFormLayout;
-    campi->addRow(tr("Latitudine (gradi, nord positiva)"), Edit1);
-    campi->addRow(tr("Longitudine (gradi, est positiva)"), Edit2);
-    campi->addRow(tr("Meridiano del fuso (gradi)"), Edit3);
+    auto* gnomone = new QGroupBox(tr("Meridiana"), dati);
+    auto* campi = new QFormLayout(gnomone);
     campi->addRow(tr("Altezza dello gnomone (mm)"), Edit4);
     auto* superficie = new QHBoxLayout;
     superficie->addWidget(RadioButton1);
     superficie->addWidget(RadioButton2);
-    superficie->addWidget(new QLabel(tr("declinazione (gradi)"), this));
-    superficie->addWidget(Edit5);
     campi->addRow(tr("Superficie"), superficie);
+    campi->addRow(tr("Declinazione della parete (gradi)"), Edit5);
     auto* annata = new QHBoxLayout;
     annata->addWidget(SpinEdit1);
     annata->addWidget(CheckBox1);
+    annata->addStretch();
     campi->addRow(tr("Anno"), annata);
     campi->addRow(tr("Ore dell'orologio"), Edit6);
-    campi->addRow(QString(), CheckBox2);
+    auto* colonnaDati = new QVBoxLayout(dati);
+    colonnaDati->setContentsMargins(0, 0, 0, 0);
+    colonnaDati->addWidget(Luogo1);
+    colonnaDati->addWidget(gnomone);
+    colonnaDati->addStretch();
+    scorrevole->setWidget(dati);
+    scorrevole->setMinimumWidth(dati->sizeHint().width() + scorrevole->verticalScrollBar()->sizeHint().width());
+
+    auto* corpo = new QHBoxLayout;
+    corpo->addWidget(scorrevole, 0);
+    corpo->addWidget(Vista1, 1);
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
         pulsanti->addWidget(pulsante);
     pulsanti->addStretch();
     pulsanti->addWidget(BitBtn6);
     auto* colonna = new QVBoxLayout(this);
-    colonna->addLayout(campi);
-    colonna->addWidget(Vista1, 1);
+    colonna->addLayout(corpo, 1);
     colonna->addWidget(Label7);
     colonna->addLayout(pulsanti);
-    resize(760, 820);
+    Schermo::Adatta(this, QSize(1120, 680));
 
-    // The last choices; the sundial's correction gives the place otherwise. A
-    // store that cannot be read leaves the start values.
-    Edit3->setText(QStringLiteral("15"));
+    // The last choices; a store that cannot be read leaves the start values.
     Edit4->setText(QStringLiteral("1000"));
     Edit5->setText(QStringLiteral("0"));
     Edit6->setText(QStringLiteral("12:00"));
     RadioButton1->setChecked(true);
+    Preferenze::Luogo tenuto;
+    tenuto.fuso = QStringLiteral("Europe/Rome");
+    tenuto.meridiano = QStringLiteral("15");
     try {
         using Voce = Preferenze::Voce;
         Preferenze preferenze;
-        // The correction's place until this dialog has one of its own.
-        const QString longitudine = preferenze.Testo(Voce::CorrezioneLongitudine);
-        const QString meridiano = preferenze.Testo(Voce::CorrezioneMeridiano, QStringLiteral("15"));
-        Edit1->setText(preferenze.Testo(Voce::MeridianaLatitudine));
-        Edit2->setText(preferenze.Testo(Voce::MeridianaLongitudine, longitudine));
-        Edit3->setText(preferenze.Testo(Voce::MeridianaMeridiano, meridiano));
+        tenuto = preferenze.LuogoScelto();
         Edit4->setText(preferenze.Testo(Voce::MeridianaAltezza, Edit4->text()));
         Edit5->setText(preferenze.Testo(Voce::MeridianaDeclinazione, Edit5->text()));
         Edit6->setText(preferenze.Testo(Voce::MeridianaOre, Edit6->text()));
         (preferenze.Scelta(Voce::MeridianaParete) ? RadioButton2 : RadioButton1)->setChecked(true);
-        CheckBox1->setChecked(preferenze.Scelta(Voce::MeridianaAnnoMedio));
-        CheckBox2->setChecked(preferenze.Scelta(Voce::MeridianaOraLegale));
     } catch (const ErroreArchivio&) {
     }
+    Luogo1->Carica(tenuto);
+    CheckBox1->setChecked(tenuto.annoMedio);
 
-    for (QLineEdit* campo : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+    connect(Luogo1, &CampiLuogo::Cambiato, this, [this] { Aggiorna(); });
+    for (QLineEdit* campo : {Edit4, Edit5, Edit6})
         connect(campo, &QLineEdit::textChanged, this, [this] { Aggiorna(); });
-    for (QAbstractButton* scelta : std::initializer_list<QAbstractButton*>{RadioButton2, CheckBox1, CheckBox2})
+    for (QAbstractButton* scelta : std::initializer_list<QAbstractButton*>{RadioButton2, CheckBox1})
         connect(scelta, &QAbstractButton::toggled, this, [this] { Aggiorna(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { Aggiorna(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Stampa(); });
@@ -203,51 +214,35 @@ TMeridianaMediaDlg::TMeridianaMediaDlg(QWidget* AOwner, int anno) : QDialog(AOwn
 std::optional<MeridianaMedia::Luogo> TMeridianaMediaDlg::Luogo()
 {
     constexpr double gradi = MeridianaMedia::kGradiMassimi;
-    struct Campo
-    {
-        QLineEdit* campo;
-        double minimo, massimo;
-        const char* nome;
-        std::optional<double> valore;
-    } campi[] = {
-        {Edit1,
-         -MeridianaMedia::kLatitudineMassima,
-         MeridianaMedia::kLatitudineMassima,
-         QT_TR_NOOP("La latitudine"),
-         {}},
-        {Edit2, -gradi, gradi, QT_TR_NOOP("La longitudine"), {}},
-        {Edit3, -gradi, gradi, QT_TR_NOOP("Il meridiano del fuso"), {}},
-        {Edit4, 0.0, MeridianaMedia::kAltezzaMassima, QT_TR_NOOP("L'altezza dello gnomone"), {}},
-        {Edit5, -gradi, gradi, QT_TR_NOOP("La declinazione della parete"), {}},
-    };
     QString motivo;
+    const auto posto = Luogo1->Leggi(true, motivo);
     Edit5->setEnabled(RadioButton2->isChecked());
-    for (Campo& c : campi) {
-        const bool usato = c.campo != Edit5 || RadioButton2->isChecked();
-        c.valore = Numeri::DecimalePuntoOVirgolaEntro(c.campo->text(), c.minimo, c.massimo);
-        // The height must be above zero, not merely at least zero.
-        if (c.campo == Edit4 && c.valore && *c.valore <= 0.0)
-            c.valore.reset();
-        const bool buono = !usato || c.valore.has_value();
-        CampoSegnato::Segna(c.campo, buono);
-        if (!buono && motivo.isEmpty())
-            motivo = tr("%1 deve essere %2.").arg(tr(c.nome), Regola(c.minimo, c.massimo));
-    }
-    const bool oreBuone = MeridianaMedia::LeggiOre(Edit6->text()).has_value();
-    CampoSegnato::Segna(Edit6, oreBuone);
-    if (!oreBuone && motivo.isEmpty())
-        motivo = tr("Le ore devono essere nella forma 12:00, da 00:00 a 23:59, separate da virgole.");
+    const auto altezza = Numeri::DecimalePuntoOVirgolaEntro(Edit4->text(), MeridianaMedia::kAltezzaMinima,
+                                                            MeridianaMedia::kAltezzaMassima);
+    const auto parete = Numeri::DecimalePuntoOVirgolaEntro(Edit5->text(), -gradi, gradi);
+    const auto ore = MeridianaMedia::LeggiOre(Edit6->text());
+    CampoSegnato::Segna(Edit4, altezza.has_value());
+    CampoSegnato::Segna(Edit5, !RadioButton2->isChecked() || parete.has_value());
+    CampoSegnato::Segna(Edit6, ore.has_value());
+    if (motivo.isEmpty() && !altezza)
+        motivo = tr("%1 deve essere %2.")
+                     .arg(tr("L'altezza dello gnomone"),
+                          Regola(MeridianaMedia::kAltezzaMinima, MeridianaMedia::kAltezzaMassima));
+    if (motivo.isEmpty() && RadioButton2->isChecked() && !parete)
+        motivo = tr("%1 deve essere %2.").arg(tr("La declinazione della parete"), Regola(-gradi, gradi));
+    if (motivo.isEmpty() && !ore)
+        motivo = tr("Le ore devono essere nella forma 12:00 (H:MM o HH:MM), da 00:00 a 23:59, separate da virgole e "
+                    "ognuna una volta.");
     Label7->setText(motivo);
     if (!motivo.isEmpty())
         return std::nullopt;
     MeridianaMedia::Luogo luogo;
-    luogo.latitudine = *campi[0].valore;
-    luogo.longitudine = *campi[1].valore;
-    luogo.meridiano = *campi[2].valore;
-    luogo.altezza = *campi[3].valore;
+    luogo.latitudine = posto->latitudine;
+    luogo.longitudine = posto->longitudine;
+    luogo.ora = posto->ora;
+    luogo.altezza = *altezza;
     if (RadioButton2->isChecked())
-        luogo.parete = *campi[4].valore;
-    luogo.oraLegale = CheckBox2->isChecked();
+        luogo.parete = *parete;
     return luogo;
 }
 
@@ -259,11 +254,19 @@ void TMeridianaMediaDlg::Aggiorna()
     if (luogo) {
         figura = FiguraMeridiana::Calcola(*luogo, SpinEdit1->value(), CheckBox1->isChecked(),
                                           *MeridianaMedia::LeggiOre(Edit6->text()));
+        figura->localita = Luogo1->Nome->text().trimmed();
         if (figura->Vuota())
-            Label7->setText(tr("A queste ore il Sole non illumina mai la superficie."));
+            Label7->setText(tr("A queste ore il Sole non illumina mai la superficie: non c'è nulla da salvare o "
+                               "stampare."));
+        else
+            Label7->setText(figura->note.join(QStringLiteral("; ")));
+        Label7->setStyleSheet(figura->Vuota() ? QStringLiteral("color: #b00000;") : QString());
+    } else {
+        Label7->setStyleSheet(QStringLiteral("color: #b00000;"));
     }
+    const bool daSalvare = figura && !figura->Vuota();
     for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
-        pulsante->setEnabled(figura.has_value());
+        pulsante->setEnabled(daSalvare);
     Vista1->update();
 }
 
@@ -281,15 +284,11 @@ void TMeridianaMediaDlg::Ricorda()
     try {
         using Voce = Preferenze::Voce;
         Preferenze preferenze;
-        preferenze.Scrivi(Voce::MeridianaLatitudine, Edit1->text().trimmed());
-        preferenze.Scrivi(Voce::MeridianaLongitudine, Edit2->text().trimmed());
-        preferenze.Scrivi(Voce::MeridianaMeridiano, Edit3->text().trimmed());
+        preferenze.RicordaLuogo(Luogo1->Scritto(CheckBox1->isChecked()));
         preferenze.Scrivi(Voce::MeridianaAltezza, Edit4->text().trimmed());
         preferenze.Scrivi(Voce::MeridianaDeclinazione, Edit5->text().trimmed());
         preferenze.Scrivi(Voce::MeridianaOre, Edit6->text().trimmed());
         preferenze.ScriviScelta(Voce::MeridianaParete, RadioButton2->isChecked());
-        preferenze.ScriviScelta(Voce::MeridianaAnnoMedio, CheckBox1->isChecked());
-        preferenze.ScriviScelta(Voce::MeridianaOraLegale, CheckBox2->isChecked());
     } catch (const ErroreArchivio&) {
         // The figure is right all the same; only the choices are not kept.
     }
@@ -297,7 +296,7 @@ void TMeridianaMediaDlg::Ricorda()
 
 void TMeridianaMediaDlg::Stampa()
 {
-    if (!figura)
+    if (!figura || figura->Vuota())
         return;
     QPrinter stampante(QPrinter::HighResolution);
     QPrintDialog dialogo(&stampante, this);
@@ -313,11 +312,10 @@ void TMeridianaMediaDlg::Stampa()
 
 void TMeridianaMediaDlg::Salva(const QString& titolo, const QString& filtro, const QString& estensione)
 {
-    if (!figura)
+    if (!figura || figura->Vuota())
         return;
     const FiguraMeridiana daSalvare = *figura;
-    SalvataggioFile::Salva(this, titolo, {{filtro, estensione}},
-                           QStringLiteral("meridiana-media_%1.%2").arg(daSalvare.anno).arg(estensione),
+    SalvataggioFile::Salva(this, titolo, {{filtro, estensione}}, DisegnoMeridiana::NomeFile(daSalvare, estensione),
                            [&](QIODevice& file, int) {
                                FileMeridiana::Scrivi(daSalvare, *FileMeridiana::DaEstensione(estensione), file);
                            });

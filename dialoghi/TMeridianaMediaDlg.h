@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class CampiLuogo;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -15,12 +16,13 @@ class QRadioButton;
 class QSpinBox;
 class QWidget;
 
-// The mean-time noon mark of a place: its inputs, the figure drawn to scale as
-// the user types (meridian line, date marks, scale bar), and the figure out
-// of the program: printed at 1:1 on A4 sheets, saved as PDF, SVG or DXF, its
-// table copied. The choices are kept in the per-user store
-// ("MeridianaMedia"); longitude and meridian start from the sundial's
-// correction when nothing is kept yet.
+// The mean-time noon mark of a place: its inputs (the place shared with the
+// sundial's correction, the gnomon, the surface, the year, the clock
+// readings) beside the figure drawn to scale as the user types (the gnomon's
+// foot, meridian line, date marks, scale bar), and the figure out of the
+// program: printed at 1:1 on A4 sheets, saved as PDF, SVG or DXF, its table
+// copied. The place is kept in the per-user store ("Luogo"), the rest in
+// "MeridianaMedia".
 class TMeridianaMediaDlg : public QDialog
 {
     Q_OBJECT
@@ -28,9 +30,7 @@ class TMeridianaMediaDlg : public QDialog
 public:
     TMeridianaMediaDlg(QWidget* AOwner, int anno);
 
-    QLineEdit* Edit1;           // latitude
-    QLineEdit* Edit2;           // longitude
-    QLineEdit* Edit3;           // the zone's meridian
+    CampiLuogo* Luogo1;         // name, latitude, longitude, civil time
     QLineEdit* Edit4;           // the gnomon's height, mm
     QRadioButton* RadioButton1; // "Pavimento"
     QRadioButton* RadioButton2; // "Parete"
@@ -38,7 +38,6 @@ public:
     QSpinBox* SpinEdit1;        // year
     QCheckBox* CheckBox1;       // "Anno medio (ciclo bisestile)"
     QLineEdit* Edit6;           // clock readings
-    QCheckBox* CheckBox2;       // "Ora legale (regola europea)"
     QWidget* Vista1;            // the figure
     QLabel* Label7;             // why there is no figure
     QPushButton* BitBtn1;       // "Stampa in scala 1:1..."
@@ -49,6 +48,8 @@ public:
     QPushButton* BitBtn6;       // "Chiudi"
 
     // The figure of the values typed, or nothing (and the reason in Label7).
+    // A figure the Sun never lights has nothing to save or print: the
+    // buttons are off and Label7 says why.
     const std::optional<FiguraMeridiana>& Figura() const { return figura; }
 
 protected:

@@ -60,15 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
                 VERIFICA(dialogo.Tabella1->item(mese, colonna) &&
                          !dialogo.Tabella1->item(mese, colonna)->text().isEmpty());
 
-    // The noon mark's dialog: a figure exactly when its buttons are on, and
-    // then the figure of a place within the ranges.
+    // The noon mark's dialog: its buttons on exactly when there is a figure
+    // the Sun lights, and then the figure of a place within the ranges.
     TMeridianaMediaDlg media(nullptr, 2003);
     const auto& figura = media.Figura();
-    VERIFICA(media.BitBtn2->isEnabled() == figura.has_value());
-    VERIFICA(figura.has_value() == media.Label7->text().isEmpty() || (figura && figura->Vuota()));
+    VERIFICA(media.BitBtn2->isEnabled() == (figura && !figura->Vuota()));
+    VERIFICA(figura.has_value() || !media.Label7->text().isEmpty());
     if (figura) {
         VERIFICA(std::fabs(figura->luogo.latitudine) <= MeridianaMedia::kLatitudineMassima);
-        VERIFICA(figura->luogo.altezza > 0.0 && figura->luogo.altezza <= MeridianaMedia::kAltezzaMassima);
+        VERIFICA(figura->luogo.altezza >= MeridianaMedia::kAltezzaMinima &&
+                 figura->luogo.altezza <= MeridianaMedia::kAltezzaMassima);
         VERIFICA(!figura->curve.empty());
     }
     return 0;

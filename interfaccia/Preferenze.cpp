@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interfaccia/Preferenze.h"
 
+#include <QTimeZone>
+
 #include <array>
 #include <cstddef>
 
@@ -14,7 +16,7 @@ struct Chiave
 };
 
 using V = Preferenze::Voce;
-constexpr std::array<Chiave, 22> kChiavi = {{
+constexpr std::array<Chiave, 29> kChiavi = {{
     {V::FinestraSinistra, "Orvana", "Left"},
     {V::FinestraAlto, "Orvana", "Top"},
     {V::FinestraAltezza, "Orvana", "Height"},
@@ -37,6 +39,13 @@ constexpr std::array<Chiave, 22> kChiavi = {{
     {V::MeridianaParete, "MeridianaMedia", "Parete"},
     {V::MeridianaAnnoMedio, "MeridianaMedia", "AnnoMedio"},
     {V::MeridianaOraLegale, "MeridianaMedia", "OraLegale"},
+    {V::LuogoNome, "Luogo", "Nome"},
+    {V::LuogoLatitudine, "Luogo", "Latitudine"},
+    {V::LuogoLongitudine, "Luogo", "Longitudine"},
+    {V::LuogoFuso, "Luogo", "Fuso"},
+    {V::LuogoMeridiano, "Luogo", "Meridiano"},
+    {V::LuogoOraLegale, "Luogo", "OraLegale"},
+    {V::LuogoAnnoMedio, "Luogo", "AnnoMedio"},
 }};
 
 // The table is in the enum's order, so a Voce is its own index.
@@ -48,7 +57,7 @@ constexpr bool InOrdine()
     return true;
 }
 static_assert(InOrdine(), "kChiavi follows the order of Preferenze::Voce");
-static_assert(static_cast<std::size_t>(V::MeridianaOraLegale) + 1 == kChiavi.size(), "a key for every Voce");
+static_assert(static_cast<std::size_t>(V::LuogoAnnoMedio) + 1 == kChiavi.size(), "a key for every Voce");
 
 const Chiave& Di(Preferenze::Voce voce)
 {
@@ -63,6 +72,18 @@ QString Sezione(Preferenze::Voce voce)
 QString NomeChiave(Preferenze::Voce voce)
 {
     return QString::fromLatin1(Di(voce).chiave);
+}
+
+// Never typed: marks a key that is absent.
+const QString kAssente = QStringLiteral("\x01");
+
+// The system's time zone where it names a place; Europe/Rome otherwise.
+QString FusoIniziale()
+{
+    const QString sistema = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    const bool luogo = sistema.contains(QLatin1Char('/')) && !sistema.startsWith(QLatin1String("Etc/")) &&
+                       QTimeZone::isTimeZoneIdAvailable(sistema.toUtf8());
+    return luogo ? sistema : QStringLiteral("Europe/Rome");
 }
 
 const QString kSezioneFormati = QStringLiteral("Esporta");
@@ -161,4 +182,48 @@ void Preferenze::RicordaIntervallo(const QDate& inizio, const QDate& fine)
         preferenze.Scrivi(Voce::IntervalloFine, fine.toString(Qt::ISODate));
     } catch (const ErroreArchivio&) {
     }
+}
+
+std::optional<QString> Preferenze::Se(Voce voce)
+{
+    const QString testo = Testo(voce, kAssente);
+    if (testo == kAssente)
+        return std::nullopt;
+    return testo;
+}
+
+Preferenze::Luogo Preferenze::LuogoScelto()
+{
+    // The first of the keys that is stored.
+    const auto primo = [this](std::initializer_list<Voce> voci) -> std::optional<QString> {
+        for (const Voce voce : voci)
+            if (auto testo = Se(voce))
+                return testo;
+        return std::nullopt;
+    };
+    Luogo luogo;
+    luogo.nome = primo({V::LuogoNome, V::CorrezioneLocalita}).value_or(QString());
+    luogo.latitudine = primo({V::LuogoLatitudine, V::MeridianaLatitudine}).value_or(QString());
+    luogo.longitudine =
+        primo({V::LuogoLongitudine, V::MeridianaLongitudine, V::CorrezioneLongitudine}).value_or(QString());
+    const auto meridiano = primo({V::LuogoMeridiano, V::MeridianaMeridiano, V::CorrezioneMeridiano});
+    luogo.meridiano = meridiano.value_or(QStringLiteral("15"));
+    luogo.oraLegale =
+        primo({V::LuogoOraLegale, V::MeridianaOraLegale, V::CorrezioneOraLegale}).value_or(QString()).toInt() != 0;
+    luogo.annoMedio =
+        primo({V::LuogoAnnoMedio, V::MeridianaAnnoMedio, V::CorrezioneAnnoMedio}).value_or(QString()).toInt() != 0;
+    // A meridian chosen before zones were offered stays the choice.
+    luogo.fuso = primo({V::LuogoFuso}).value_or(meridiano ? QString() : FusoIniziale());
+    return luogo;
+}
+
+void Preferenze::RicordaLuogo(const Luogo& luogo)
+{
+    Scrivi(V::LuogoNome, luogo.nome);
+    Scrivi(V::LuogoLatitudine, luogo.latitudine);
+    Scrivi(V::LuogoLongitudine, luogo.longitudine);
+    Scrivi(V::LuogoFuso, luogo.fuso);
+    Scrivi(V::LuogoMeridiano, luogo.meridiano);
+    ScriviScelta(V::LuogoOraLegale, luogo.oraLegale);
+    ScriviScelta(V::LuogoAnnoMedio, luogo.annoMedio);
 }

@@ -49,7 +49,34 @@ public:
         MeridianaParete,
         MeridianaAnnoMedio,
         MeridianaOraLegale,
+        // The place both sundial dialogs share ("Luogo"): texts as typed;
+        // the zone's IANA name, empty for a meridian; flags 0 or 1.
+        LuogoNome,
+        LuogoLatitudine,
+        LuogoLongitudine,
+        LuogoFuso,
+        LuogoMeridiano,
+        LuogoOraLegale,
+        LuogoAnnoMedio,
     };
+
+    // The place both sundial dialogs show and edit, as typed.
+    struct Luogo
+    {
+        QString nome;
+        QString latitudine;
+        QString longitudine;
+        QString fuso; // an IANA name; empty: the meridian, with or without the European rule
+        QString meridiano;
+        bool oraLegale = false;
+        bool annoMedio = false; // the leap cycle's mean year, in both dialogs
+    };
+    // The place kept. A store from before the place was shared gives the
+    // noon mark's values, then the correction's, and the meridian they
+    // used; a store with none starts at the system's time zone, or at
+    // Europe/Rome where the system's is none of a place (UTC).
+    Luogo LuogoScelto();
+    void RicordaLuogo(const Luogo& luogo);
 
     // Opens the store, creating it when missing. Every failure of the store,
     // here and in the calls below, is an ErroreArchivio.
@@ -86,5 +113,8 @@ public:
     QString Percorso() const { return archivio.Percorso(); }
 
 private:
+    // The stored text, or nothing when the key is absent.
+    std::optional<QString> Se(Voce voce);
+
     ArchivioUtente archivio;
 };

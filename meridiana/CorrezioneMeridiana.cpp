@@ -3,13 +3,14 @@
 
 #include "base/Calendario.h"
 #include "equazione/MinutiSecondi.h"
-#include "meridiana/OraCivile.h"
 #include "meridiana/SoleMeridiana.h"
 
 #include <QDate>
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -19,12 +20,25 @@ constexpr double kMezzogiorno = 12.0;
 
 } // namespace
 
-double CorrezioneMeridiana::Correzione(TDateTime giorno, const Luogo& luogo)
+namespace {
+
+constexpr int kMinutiMezzogiorno = 12 * 60;
+
+// The correction without summer time, and the summer time, of a day.
+std::pair<double, double> Parti(TDateTime giorno, const CorrezioneMeridiana::Luogo& luogo)
 {
     // Local mean noon of the dial, in Greenwich time.
     const double equazione = SoleMeridiana::Equazione(giorno, kMezzogiorno - luogo.longitudine / kGradiOra);
-    const double estate = luogo.oraLegale && OraCivile::OraLegale(giorno) ? OraCivile::kMinutiOraLegale : 0.0;
-    return equazione + kMinutiPerGrado * (luogo.meridiano - luogo.longitudine) + estate;
+    const OraCivile::Scarto scarto = luogo.ora.AllOrologio(Calendario::AQDate(giorno), kMinutiMezzogiorno);
+    return {equazione + kMinutiPerGrado * (scarto.meridiano - luogo.longitudine), scarto.minutiEstivi};
+}
+
+} // namespace
+
+double CorrezioneMeridiana::Correzione(TDateTime giorno, const Luogo& luogo)
+{
+    const auto [correzione, estate] = Parti(giorno, luogo);
+    return correzione + estate;
 }
 
 int CorrezioneMeridiana::Arrotonda(double minuti)
@@ -34,14 +48,14 @@ int CorrezioneMeridiana::Arrotonda(double minuti)
 
 namespace {
 
-// Every cell of a plaque, each the rounded minutes of a month and a day of the columns.
-CorrezioneMeridiana::Targa Componi(const std::function<double(int mese, int giorno)>& minuti)
+// Every cell of a plaque, each of a month and a day of the columns.
+CorrezioneMeridiana::Targa Componi(const std::function<CorrezioneMeridiana::Cella(int mese, int giorno)>& cella)
 {
     CorrezioneMeridiana::Targa targa{};
     for (int mese = 1; mese <= 12; ++mese)
         for (std::size_t colonna = 0; colonna < CorrezioneMeridiana::kGiorniTarga.size(); ++colonna)
             targa[static_cast<std::size_t>(mese - 1)][colonna] =
-                CorrezioneMeridiana::Arrotonda(minuti(mese, CorrezioneMeridiana::kGiorniTarga[colonna]));
+                cella(mese, CorrezioneMeridiana::kGiorniTarga[colonna]);
     return targa;
 }
 
@@ -49,29 +63,47 @@ CorrezioneMeridiana::Targa Componi(const std::function<double(int mese, int gior
 
 CorrezioneMeridiana::Targa CorrezioneMeridiana::TargaAnno(int anno, const Luogo& luogo)
 {
-    return Componi(
-        [&](int mese, int giorno) { return Correzione(Calendario::DaQDate(QDate(anno, mese, giorno)), luogo); });
+    return Componi([&](int mese, int giorno) {
+        return Cella{Arrotonda(Correzione(Calendario::DaQDate(QDate(anno, mese, giorno)), luogo)), std::nullopt};
+    });
 }
 
 CorrezioneMeridiana::Targa CorrezioneMeridiana::TargaMedia(int anno, const Luogo& luogo)
 {
     const int primo = SoleMeridiana::InizioCiclo(anno);
-    Luogo senzaOraLegale = luogo;
-    senzaOraLegale.oraLegale = false;
     return Componi([&](int mese, int giorno) {
         double somma = 0.0;
-        for (int a = primo; a < primo + SoleMeridiana::kAnniCiclo; ++a)
-            somma += Correzione(Calendario::DaQDate(QDate(a, mese, giorno)), senzaOraLegale);
-        const bool estate = luogo.oraLegale && OraCivile::OraLegale(Calendario::DaQDate(QDate(anno, mese, giorno)));
-        return somma / SoleMeridiana::kAnniCiclo + (estate ? OraCivile::kMinutiOraLegale : 0.0);
+        double minima = std::numeric_limits<double>::infinity();
+        double massima = -minima;
+        for (int a = primo; a < primo + SoleMeridiana::kAnniCiclo; ++a) {
+            const auto [correzione, estate] = Parti(Calendario::DaQDate(QDate(a, mese, giorno)), luogo);
+            somma += correzione;
+            minima = std::min(minima, estate);
+            massima = std::max(massima, estate);
+        }
+        const double media = somma / SoleMeridiana::kAnniCiclo;
+        Cella cella{Arrotonda(media + minima), std::nullopt};
+        if (massima != minima)
+            cella.legale = Arrotonda(media + massima);
+        return cella;
     });
 }
 
-QString CorrezioneMeridiana::Cella(int minuti)
+QString CorrezioneMeridiana::Testo(const Cella& cella)
 {
-    if (minuti == 0)
-        return QStringLiteral("0");
-    return MinutiSecondi::Segno(minuti) + QString::number(std::abs(minuti));
+    const auto numero = [](int minuti) {
+        return minuti == 0 ? QStringLiteral("0") : MinutiSecondi::Segno(minuti) + QString::number(std::abs(minuti));
+    };
+    return cella.legale ? numero(cella.minuti) + QLatin1Char('/') + numero(*cella.legale) : numero(cella.minuti);
+}
+
+bool CorrezioneMeridiana::ConDoppie(const Targa& targa)
+{
+    for (const auto& riga : targa)
+        for (const Cella& cella : riga)
+            if (cella.legale)
+                return true;
+    return false;
 }
 
 bool CorrezioneMeridiana::GradiValidi(double gradi)

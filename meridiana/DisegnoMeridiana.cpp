@@ -2,6 +2,7 @@
 #include "meridiana/DisegnoMeridiana.h"
 
 #include "base/Numeri.h"
+#include "base/Testi.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +25,7 @@ std::string DueCifre(int valore)
 
 // The curves' colours in AutoCAD's colour index, nearest to FiguraMeridiana::ColoreCurva.
 const int kColoriDxf[] = {1, 5, 3, 6, 30, 4};
+constexpr int kNeroDxf = 7;
 
 // "#d00000"
 std::string ColoreSvg(unsigned rgb)
@@ -38,6 +40,19 @@ double Lato(const FiguraMeridiana& figura)
     return std::max(figura.Larghezza(), figura.Altezza());
 }
 
+std::string Testo(const std::string& testo)
+{
+    return QString::fromStdString(testo).toHtmlEscaped().toStdString();
+}
+
+// A layer's name for a clock reading: "CURVE_1200".
+std::string Strato(const char* tipo, int minutiOrologio)
+{
+    return std::string(tipo) + "_" + DueCifre(minutiOrologio / 60) + DueCifre(minutiOrologio % 60);
+}
+
+const char* const kTipiStrato[] = {"CURVE", "DATE", "ETICHETTE", "STAGIONI"};
+
 } // namespace
 
 std::string DisegnoMeridiana::Ora(int minutiOrologio)
@@ -47,7 +62,9 @@ std::string DisegnoMeridiana::Ora(int minutiOrologio)
 
 std::string DisegnoMeridiana::Csv(const FiguraMeridiana& figura)
 {
-    std::string testo = "data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti\n";
+    const bool conLegale = figura.luogo.ora.ConOraLegale();
+    std::string testo = "data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti";
+    testo += conLegale ? ",ora_legale\n" : "\n";
     for (const auto& curva : figura.curve) {
         const std::string ora = Ora(curva.minutiOrologio);
         for (const auto& g : curva.giorni) {
@@ -57,7 +74,8 @@ std::string DisegnoMeridiana::Csv(const FiguraMeridiana& figura)
                 testo += Cifre(figura.anno, 4) + "-";
             testo += DueCifre(g.mese) + "-" + DueCifre(g.giorno) + "," + ora + "," + Numeri::Breve(g.punto->x) + "," +
                      Numeri::Breve(g.punto->y) + "," + Numeri::Breve(g.sole.declinazione) + "," +
-                     Numeri::Breve(g.sole.equazione) + "\n";
+                     Numeri::Breve(g.sole.equazione);
+            testo += conLegale ? (g.Legale() ? ",1\n" : ",0\n") : "\n";
         }
     }
     return testo;
@@ -68,22 +86,45 @@ std::string DisegnoMeridiana::Svg(const FiguraMeridiana& figura)
     // SVG's y grows downwards: every y is written negated.
     const double lato = Lato(figura);
     const double tratto = lato / 400;
-    const auto p = [](Punto q) { return Numeri::Breve(q.x) + "," + Numeri::Breve(-q.y); };
+    const auto n = [](double v) { return Numeri::Breve(v); };
+    const auto p = [&](Punto q) { return n(q.x) + "," + n(-q.y); };
+    const auto linea = [&](Punto a, Punto b, const std::string& resto) {
+        return "<line x1=\"" + n(a.x) + "\" y1=\"" + n(-a.y) + "\" x2=\"" + n(b.x) + "\" y2=\"" + n(-b.y) + "\"" +
+               resto + "/>\n";
+    };
+    const auto testo = [&](const FiguraMeridiana::Etichetta& e) {
+        return "<text x=\"" + n(e.centro.x) + "\" y=\"" + n(-e.centro.y) + "\">" + Testo(e.testo) + "</text>\n";
+    };
+    const std::string caratteri = "font-family=\"DejaVu Sans, sans-serif\" font-size=\"" + n(figura.altezzaTesti) +
+                                  "\" text-anchor=\"middle\" dominant-baseline=\"middle\"";
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Numeri::Breve(figura.Larghezza()) + "mm\" height=\"" +
-         Numeri::Breve(figura.Altezza()) + "mm\" viewBox=\"" + Numeri::Breve(figura.minimo.x) + " " +
-         Numeri::Breve(-figura.massimo.y) + " " + Numeri::Breve(figura.Larghezza()) + " " +
-         Numeri::Breve(figura.Altezza()) + "\">\n";
+    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n(figura.Larghezza()) + "mm\" height=\"" +
+         n(figura.Altezza()) + "mm\" viewBox=\"" + n(figura.minimo.x) + " " + n(-figura.massimo.y) + " " +
+         n(figura.Larghezza()) + " " + n(figura.Altezza()) + "\">\n";
     s += "<title>" + tr("Meridiana a tempo medio").toHtmlEscaped().toStdString() + "</title>\n";
-    s += "<line id=\"meridiana\" x1=\"" + Numeri::Breve(figura.meridianaDa.x) + "\" y1=\"" +
-         Numeri::Breve(-figura.meridianaDa.y) + "\" x2=\"" + Numeri::Breve(figura.meridianaA.x) + "\" y2=\"" +
-         Numeri::Breve(-figura.meridianaA.y) + "\" stroke=\"black\" stroke-width=\"" + Numeri::Breve(tratto) +
-         "\" stroke-dasharray=\"" + Numeri::Breve(4 * tratto) + " " + Numeri::Breve(2 * tratto) + "\"/>\n";
+    s += "<desc>" + Intestazione(figura).toHtmlEscaped().toStdString() + "</desc>\n";
+    if (figura.conMeridiana)
+        s += linea(figura.meridianaDa, figura.meridianaA,
+                   " id=\"meridiana\" stroke=\"black\" stroke-width=\"" + n(tratto) + "\" stroke-dasharray=\"" +
+                       n(4 * tratto) + " " + n(2 * tratto) + "\"");
+    s += "<g id=\"piede\" stroke=\"black\" stroke-width=\"" + n(tratto) + "\">\n";
+    for (const auto& l : figura.piede.linee)
+        s += linea(l.da, l.a, "");
+    s += "<g stroke=\"none\" fill=\"black\" " + caratteri + ">\n";
+    for (const auto& e : figura.piede.testi)
+        s += testo(e);
+    s += "</g>\n</g>\n";
+    if (!figura.cambi.empty()) {
+        s += "<g id=\"cambi-ora\" fill=\"black\" " + caratteri + ">\n";
+        for (const auto& e : figura.cambi)
+            s += testo(e);
+        s += "</g>\n";
+    }
     for (std::size_t c = 0; c < figura.curve.size(); ++c) {
         const auto& curva = figura.curve[c];
         const std::string colore = ColoreSvg(FiguraMeridiana::ColoreCurva(c));
         s += "<g id=\"ore-" + Ora(curva.minutiOrologio) + "\" stroke=\"" + colore + "\" fill=\"none\" stroke-width=\"" +
-             Numeri::Breve(2 * tratto) + "\">\n";
+             n(2 * tratto) + "\">\n";
         for (const auto& pezzo : curva.tratti) {
             s += "<polyline points=\"";
             for (std::size_t i = 0; i < pezzo.size(); ++i)
@@ -91,21 +132,16 @@ std::string DisegnoMeridiana::Svg(const FiguraMeridiana& figura)
             s += "\"/>\n";
         }
         for (const auto& segno : curva.segni)
-            s += "<line x1=\"" + Numeri::Breve(segno.da.x) + "\" y1=\"" + Numeri::Breve(-segno.da.y) + "\" x2=\"" +
-                 Numeri::Breve(segno.a.x) + "\" y2=\"" + Numeri::Breve(-segno.a.y) + "\" stroke-width=\"" +
-                 Numeri::Breve(tratto) + "\"/>\n";
+            s += linea(segno.da, segno.a, " stroke-width=\"" + n(tratto) + "\"");
         for (const auto& stagione : curva.stagioni)
-            s += "<circle cx=\"" + Numeri::Breve(stagione.centro.x) + "\" cy=\"" + Numeri::Breve(-stagione.centro.y) +
-                 "\" r=\"" + Numeri::Breve(lato / 120) + "\" stroke-width=\"" + Numeri::Breve(tratto) + "\"><title>" +
-                 stagione.nome + "</title></circle>\n";
-        s += "</g>\n";
-        s += "<g fill=\"" + colore + "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" +
-             Numeri::Breve(lato / 45) + "\" text-anchor=\"middle\" dominant-baseline=\"middle\">\n";
+            s += "<circle cx=\"" + n(stagione.centro.x) + "\" cy=\"" + n(-stagione.centro.y) + "\" r=\"" +
+                 n(lato / 120) + "\" stroke-width=\"" + n(tratto) + "\"><title>" + Testo(stagione.nome) +
+                 "</title></circle>\n";
+        s += "<g stroke=\"none\" fill=\"" + colore + "\" " + caratteri + ">\n";
         for (const auto& segno : curva.segni)
             if (!segno.etichetta.empty())
-                s += "<text x=\"" + Numeri::Breve(segno.posizioneEtichetta.x) + "\" y=\"" +
-                     Numeri::Breve(-segno.posizioneEtichetta.y) + "\">" + segno.etichetta + "</text>\n";
-        s += "</g>\n";
+                s += testo({segno.posizioneEtichetta, segno.etichetta, figura.altezzaTesti});
+        s += "</g>\n</g>\n";
     }
     s += "</svg>\n";
     return s;
@@ -114,7 +150,7 @@ std::string DisegnoMeridiana::Svg(const FiguraMeridiana& figura)
 std::string DisegnoMeridiana::Dxf(const FiguraMeridiana& figura)
 {
     // AutoCAD R12 text, which every reader takes, with the drawing's units
-    // (4: millimetres) in the header.
+    // (4: millimetres) in the header. Entities take their layer's colour.
     std::string d;
     const auto g = [&](int codice, const std::string& valore) { d += std::to_string(codice) + "\n" + valore + "\n"; };
     const auto n = [&](int codice, double valore) { g(codice, Numeri::Breve(valore)); };
@@ -123,7 +159,11 @@ std::string DisegnoMeridiana::Dxf(const FiguraMeridiana& figura)
         n(base + 10, p.y);
         n(base + 20, 0.0);
     };
-    const char* const strati[] = {"MERIDIANA", "CURVE", "DATE", "ETICHETTE", "STAGIONI"};
+    std::vector<std::pair<std::string, int>> strati{
+        {"MERIDIANA", kNeroDxf}, {"PIEDE", kNeroDxf}, {"CAMBIO_ORA", kNeroDxf}};
+    for (std::size_t c = 0; c < figura.curve.size(); ++c)
+        for (const char* tipo : kTipiStrato)
+            strati.emplace_back(Strato(tipo, figura.curve[c].minutiOrologio), kColoriDxf[c % std::size(kColoriDxf)]);
     g(0, "SECTION");
     g(2, "HEADER");
     g(9, "$ACADVER");
@@ -134,67 +174,104 @@ std::string DisegnoMeridiana::Dxf(const FiguraMeridiana& figura)
     punto(10, figura.minimo);
     g(9, "$EXTMAX");
     punto(10, figura.massimo);
+    g(9, "$TEXTSTYLE");
+    g(7, "STANDARD");
     g(0, "ENDSEC");
     g(0, "SECTION");
     g(2, "TABLES");
     g(0, "TABLE");
+    g(2, "LTYPE");
+    g(70, "1");
+    g(0, "LTYPE");
+    g(2, "CONTINUOUS");
+    g(70, "0");
+    g(3, "Solid line");
+    g(72, "65");
+    g(73, "0");
+    n(40, 0.0);
+    g(0, "ENDTAB");
+    g(0, "TABLE");
     g(2, "LAYER");
-    g(70, std::to_string(std::size(strati)));
-    for (const char* strato : strati) {
+    g(70, std::to_string(strati.size()));
+    for (const auto& [nome, colore] : strati) {
         g(0, "LAYER");
-        g(2, strato);
+        g(2, nome);
         g(70, "0");
-        g(62, "7");
+        g(62, std::to_string(colore));
         g(6, "CONTINUOUS");
     }
+    g(0, "ENDTAB");
+    g(0, "TABLE");
+    g(2, "STYLE");
+    g(70, "1");
+    g(0, "STYLE");
+    g(2, "STANDARD");
+    g(70, "0");
+    n(40, 0.0);
+    n(41, 1.0);
+    n(50, 0.0);
+    g(71, "0");
+    n(42, figura.altezzaTesti);
+    g(3, "txt");
+    g(4, "");
     g(0, "ENDTAB");
     g(0, "ENDSEC");
     g(0, "SECTION");
     g(2, "ENTITIES");
-    const auto linea = [&](const char* strato, Punto a, Punto b, int colore) {
+    const auto linea = [&](const std::string& strato, Punto a, Punto b) {
         g(0, "LINE");
         g(8, strato);
-        g(62, std::to_string(colore));
         punto(10, a);
         punto(11, b);
     };
-    linea("MERIDIANA", figura.meridianaDa, figura.meridianaA, 7);
+    const auto testo = [&](const std::string& strato, const FiguraMeridiana::Etichetta& e) {
+        g(0, "TEXT");
+        g(8, strato);
+        punto(10, e.centro);
+        n(40, e.altezza);
+        g(1, e.testo);
+        g(7, "STANDARD");
+        // Centred on the point, both ways.
+        g(72, "1");
+        punto(11, e.centro);
+        g(73, "2");
+    };
+    if (figura.conMeridiana)
+        linea("MERIDIANA", figura.meridianaDa, figura.meridianaA);
+    for (const auto& l : figura.piede.linee)
+        linea("PIEDE", l.da, l.a);
+    for (const auto& e : figura.piede.testi)
+        testo("PIEDE", e);
+    for (const auto& e : figura.cambi)
+        testo("CAMBIO_ORA", e);
     const double lato = Lato(figura);
-    for (std::size_t c = 0; c < figura.curve.size(); ++c) {
-        const auto& curva = figura.curve[c];
-        const int colore = kColoriDxf[c % 6];
+    for (const auto& curva : figura.curve) {
+        const std::string curve = Strato("CURVE", curva.minutiOrologio);
+        const std::string date = Strato("DATE", curva.minutiOrologio);
+        const std::string etichette = Strato("ETICHETTE", curva.minutiOrologio);
+        const std::string stagioni = Strato("STAGIONI", curva.minutiOrologio);
         for (const auto& pezzo : curva.tratti) {
             g(0, "POLYLINE");
-            g(8, "CURVE");
-            g(62, std::to_string(colore));
+            g(8, curve);
             g(66, "1");
             punto(10, {0.0, 0.0});
             g(70, "0");
             for (const Punto& p : pezzo) {
                 g(0, "VERTEX");
-                g(8, "CURVE");
+                g(8, curve);
                 punto(10, p);
             }
             g(0, "SEQEND");
-            g(8, "CURVE");
+            g(8, curve);
         }
         for (const auto& segno : curva.segni) {
-            linea("DATE", segno.da, segno.a, colore);
-            if (segno.etichetta.empty())
-                continue;
-            g(0, "TEXT");
-            g(8, "ETICHETTE");
-            g(62, std::to_string(colore));
-            punto(10, segno.posizioneEtichetta);
-            n(40, lato / 45);
-            g(1, segno.etichetta);
-            g(72, "1");
-            punto(11, segno.posizioneEtichetta);
+            linea(date, segno.da, segno.a);
+            if (!segno.etichetta.empty())
+                testo(etichette, {segno.posizioneEtichetta, segno.etichetta, figura.altezzaTesti});
         }
         for (const auto& stagione : curva.stagioni) {
             g(0, "CIRCLE");
-            g(8, "STAGIONI");
-            g(62, std::to_string(colore));
+            g(8, stagioni);
             punto(10, stagione.centro);
             n(40, lato / 120);
         }
@@ -204,22 +281,41 @@ std::string DisegnoMeridiana::Dxf(const FiguraMeridiana& figura)
     return d;
 }
 
+QString DisegnoMeridiana::OraCivile(const ::OraCivile& ora, int anno)
+{
+    const QString meridiano = Numeri::Regionale(ora.Meridiano(QDate(anno, 7, 1))) + QStringLiteral("°");
+    if (ora.EFuso())
+        return tr("ora di %1 (meridiano %2 nel %3)").arg(ora.NomeFuso(), meridiano).arg(anno);
+    return ora.RegolaEuropea() ? tr("meridiano %1 e ora legale (regola europea)").arg(meridiano)
+                               : tr("meridiano %1 senza ora legale").arg(meridiano);
+}
+
 QString DisegnoMeridiana::Intestazione(const FiguraMeridiana& f)
 {
     const auto& l = f.luogo;
-    const QString superficie = l.parete ? DisegnoMeridiana::tr("parete di declinazione %1°").arg(*l.parete)
-                                        : DisegnoMeridiana::tr("pavimento");
+    const auto gradi = [](double valore) { return Numeri::Regionale(valore) + QStringLiteral("°"); };
+    const QString superficie = l.parete ? tr("parete di declinazione %1").arg(gradi(*l.parete)) : tr("pavimento");
     QString ore;
     for (const auto& c : f.curve)
         ore += (ore.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromStdString(Ora(c.minutiOrologio));
-    return tr("Meridiana a tempo medio: latitudine %1°, longitudine %2°, meridiano %3°, %4, gnomone %5 mm; "
-              "%6 %7; ore %8%9")
-        .arg(l.latitudine)
-        .arg(l.longitudine)
-        .arg(l.meridiano)
-        .arg(superficie)
-        .arg(l.altezza)
-        .arg(f.annoMedio ? DisegnoMeridiana::tr("anno medio del ciclo bisestile di") : DisegnoMeridiana::tr("anno"))
-        .arg(f.anno)
-        .arg(ore, l.oraLegale ? DisegnoMeridiana::tr(" (ora legale)") : QString());
+    const auto [primo, ultimo] = f.Anni();
+    const QString anno =
+        f.annoMedio ? tr("anno medio del ciclo bisestile %1-%2").arg(primo).arg(ultimo) : tr("anno %1").arg(f.anno);
+    const QString titolo = f.localita.trimmed().isEmpty()
+                               ? tr("Meridiana a tempo medio")
+                               : tr("Meridiana a tempo medio di %1").arg(f.localita.trimmed());
+    QString testo = tr("%1: latitudine %2, longitudine %3, %4; %5, gnomone %6 mm; %7; ore %8")
+                        .arg(titolo, gradi(l.latitudine), gradi(l.longitudine), OraCivile(l.ora, f.anno), superficie,
+                             Numeri::Regionale(l.altezza), anno, ore);
+    if (!f.note.isEmpty())
+        testo += QStringLiteral("\n") + f.note.join(QStringLiteral("; "));
+    return testo;
+}
+
+QString DisegnoMeridiana::NomeFile(const FiguraMeridiana& figura, const QString& estensione)
+{
+    const QString localita = Testi::PerNomeFile(figura.localita);
+    const QString base = localita.isEmpty() ? QStringLiteral("meridiana-media_%1").arg(figura.anno)
+                                            : QStringLiteral("meridiana-media_%1_%2").arg(localita).arg(figura.anno);
+    return base + QLatin1Char('.') + estensione;
 }

@@ -2,11 +2,11 @@
 #include "meridiana/MeridianaMedia.h"
 
 #include "base/Calendario.h"
-#include "meridiana/OraCivile.h"
 
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,7 +37,7 @@ std::optional<std::vector<int>> MeridianaMedia::LeggiOre(const QString& testo, Q
         const auto esito = schema.match(parte.trimmed());
         const int h = esito.hasMatch() ? esito.captured(1).toInt() : -1;
         const int m = esito.hasMatch() ? esito.captured(2).toInt() : -1;
-        if (h < 0 || h > 23 || m < 0 || m > 59) {
+        if (h < 0 || h > 23 || m < 0 || m > 59 || std::find(ore.begin(), ore.end(), h * 60 + m) != ore.end()) {
             if (sbagliata)
                 *sbagliata = parte;
             return std::nullopt;
@@ -57,11 +57,10 @@ MeridianaMedia::Sole MeridianaMedia::SoleAllOra(TDateTime giorno, double oraStan
     return SoleMeridiana::AllOra(giorno, oraStandard - meridiano / kGradiOra);
 }
 
-double MeridianaMedia::AngoloOrario(const Luogo& luogo, double oraStandard, double equazione)
+double MeridianaMedia::AngoloOrario(const Luogo& luogo, double oraStandard, double meridiano, double equazione)
 {
-    return kGradiOra * (oraStandard - kMezzogiorno) + (luogo.longitudine - luogo.meridiano) - equazione / kMinutiGrado;
+    return kGradiOra * (oraStandard - kMezzogiorno) + (luogo.longitudine - meridiano) - equazione / kMinutiGrado;
 }
-
 std::optional<MeridianaMedia::Punto> MeridianaMedia::Ombra(const Luogo& luogo, double angoloOrario, double declinazione)
 {
     const double p = luogo.latitudine;
@@ -93,30 +92,54 @@ double MeridianaMedia::XMeridiana(const Luogo& luogo)
     return -luogo.altezza * std::tan(*luogo.parete * kRadiantiGrado);
 }
 
+namespace {
+
+double OraStandard(int minutiOrologio, const OraCivile::Scarto& scarto)
+{
+    return minutiOrologio / 60.0 - scarto.minutiEstivi / 60.0;
+}
+
+} // namespace
+
 std::vector<MeridianaMedia::Giorno> MeridianaMedia::Curva(const Luogo& luogo, int anno, bool annoMedio,
                                                           int minutiOrologio)
 {
     std::vector<Giorno> giorni;
-    const QDate primo(anno, 1, 1);
     const int inizioCiclo = SoleMeridiana::InizioCiclo(anno);
-    for (QDate data = primo; data.year() == anno; data = data.addDays(1)) {
-        if (annoMedio && data.month() == 2 && data.day() == 29)
-            continue;
+    const auto aggiungi = [&](TDateTime giorno, const QDate& data, const OraCivile::Scarto& scarto, const Sole& sole) {
+        const double ora = OraStandard(minutiOrologio, scarto);
+        giorni.push_back({giorno, data.month(), data.day(), scarto, ora, sole,
+                          Ombra(luogo, AngoloOrario(luogo, ora, scarto.meridiano, sole.equazione), sole.declinazione)});
+    };
+    for (QDate data(anno, 1, 1); data.year() == anno; data = data.addDays(1)) {
         const TDateTime giorno = Calendario::DaQDate(data);
-        const double ora = OraCivile::OraStandard(giorno, minutiOrologio, luogo.oraLegale);
-        Sole sole{0.0, 0.0};
         if (!annoMedio) {
-            sole = SoleAllOra(giorno, ora, luogo.meridiano);
-        } else {
+            const OraCivile::Scarto scarto = luogo.ora.AllOrologio(data, minutiOrologio);
+            aggiungi(giorno, data, scarto, SoleAllOra(giorno, OraStandard(minutiOrologio, scarto), scarto.meridiano));
+            continue;
+        }
+        if (data.month() == 2 && data.day() == 29)
+            continue;
+        // What the clock keeps on this day in each year of the cycle, each once, standard time first.
+        std::vector<OraCivile::Scarto> scarti;
+        for (int a = inizioCiclo; a < inizioCiclo + SoleMeridiana::kAnniCiclo; ++a) {
+            const OraCivile::Scarto s = luogo.ora.AllOrologio(QDate(a, data.month(), data.day()), minutiOrologio);
+            if (std::find(scarti.begin(), scarti.end(), s) == scarti.end())
+                scarti.push_back(s);
+        }
+        std::sort(scarti.begin(), scarti.end(), [](const OraCivile::Scarto& a, const OraCivile::Scarto& b) {
+            return a.minutiEstivi != b.minutiEstivi ? a.minutiEstivi < b.minutiEstivi : a.meridiano < b.meridiano;
+        });
+        for (const OraCivile::Scarto& scarto : scarti) {
+            Sole sole{0.0, 0.0};
             for (int a = inizioCiclo; a < inizioCiclo + SoleMeridiana::kAnniCiclo; ++a) {
-                const Sole s =
-                    SoleAllOra(Calendario::DaQDate(QDate(a, data.month(), data.day())), ora, luogo.meridiano);
+                const Sole s = SoleAllOra(Calendario::DaQDate(QDate(a, data.month(), data.day())),
+                                          OraStandard(minutiOrologio, scarto), scarto.meridiano);
                 sole.declinazione += s.declinazione / SoleMeridiana::kAnniCiclo;
                 sole.equazione += s.equazione / SoleMeridiana::kAnniCiclo;
             }
+            aggiungi(giorno, data, scarto, sole);
         }
-        giorni.push_back({giorno, data.month(), data.day(), ora, sole,
-                          Ombra(luogo, AngoloOrario(luogo, ora, sole.equazione), sole.declinazione)});
     }
     return giorni;
 }

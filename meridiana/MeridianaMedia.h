@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/TDateTime.h"
+#include "meridiana/OraCivile.h"
 #include "meridiana/SoleMeridiana.h"
 
 #include <QString>
@@ -14,10 +15,10 @@
 // whose width is the equation of time and whose length is the Sun's
 // declination.
 //
-// Clock time: a reading T (hours) of the zone's standard time, meridian lz
-// (degrees, east positive). With summer time (the European rule of the
-// sundial's correction) the clock reads one hour more on the days it is in
-// force: the reading T is standard time T - 1 h there.
+// Clock time: a reading T (hours) of the place's civil time (OraCivile): on
+// a date the clock keeps the standard time of a meridian lz (degrees, east
+// positive) plus S minutes of summer time, so the reading is standard time
+// T_std = T - S/60 h.
 //
 // The Sun at that instant, Greenwich time T_std - lz/15 h: the time argument is
 // the day's Julian centuries at 0h plus that fraction of a day over 36525, as
@@ -50,21 +51,22 @@ public:
     {
         double latitudine = 0.0;      // degrees, north positive, -89.9 to 89.9
         double longitudine = 0.0;     // degrees, east positive
-        double meridiano = 15.0;      // the zone's standard meridian, degrees
+        OraCivile ora;                // the clock's time
         double altezza = 1000.0;      // mm: the nodus above the floor, the gnomon's length on a wall
         std::optional<double> parete; // the wall's declination, degrees; none: the floor
-        bool oraLegale = false;       // summer time by the European rule
     };
 
     // The ranges a place may take.
     static constexpr double kLatitudineMassima = 89.9;
     static constexpr double kGradiMassimi = 180.0;
+    static constexpr double kAltezzaMinima = 1.0;       // mm: less is no gnomon to carve
     static constexpr double kAltezzaMassima = 100000.0; // mm
     static constexpr int kOreMassime = 24;
 
-    // Clock readings "HH:MM[,HH:MM...]" (one or two digits for the hour),
-    // 00:00 to 23:59, at most kOreMassime: minutes from 00:00. Nothing when
-    // any is not one; sbagliata then gets the first that is not.
+    // Clock readings "HH:MM[,HH:MM...]" (one or two digits for the hour, two
+    // for the minutes), 00:00 to 23:59, each once, at most kOreMassime:
+    // minutes from 00:00. Nothing when any is not one or repeats one before
+    // it; sbagliata then gets the first such.
     static std::optional<std::vector<int>> LeggiOre(const QString& testo, QString* sbagliata = nullptr);
 
     using Sole = SoleMeridiana::Sole;
@@ -76,21 +78,26 @@ public:
     };
 
     // One day of a curve: its date (for the leap-cycle mean, the chosen year's),
-    // the Sun, and the shadow when the Sun lights the surface.
+    // what the clock keeps, the Sun, and the shadow when the Sun lights the
+    // surface.
     struct Giorno
     {
         TDateTime data;
         int mese;
         int giorno;
-        double oraStandard; // hours: the clock reading in standard time (an hour less in summer time)
+        OraCivile::Scarto scarto;
+        double oraStandard; // hours: the clock reading in standard time
         Sole sole;
         std::optional<Punto> punto;
+
+        bool Legale() const { return scarto.minutiEstivi != 0.0; }
     };
 
     // The Sun on a day at a standard time (hours) of the zone of meridian lz.
     static Sole SoleAllOra(TDateTime giorno, double oraStandard, double meridiano);
-    // The hour angle of the true Sun, degrees, west positive.
-    static double AngoloOrario(const Luogo& luogo, double oraStandard, double equazione);
+    // The hour angle of the true Sun, degrees, west positive, at a standard
+    // time of the zone of meridian lz.
+    static double AngoloOrario(const Luogo& luogo, double oraStandard, double meridiano, double equazione);
     // The nodus's shadow; nothing when the Sun is below the horizon or behind the wall.
     static std::optional<Punto> Ombra(const Luogo& luogo, double angoloOrario, double declinazione);
     // x of the meridian line (0 on the floor).
@@ -98,7 +105,10 @@ public:
 
     // The curve of one clock reading over a year: every day of the year in
     // order or, with the leap-cycle mean, every day but 29 February, its Sun the
-    // mean of the four years of the cycle of anno (each at the reading's
-    // instant, summer time as in anno).
+    // mean of the four years of the cycle of anno (SoleMeridiana::Ciclo), each
+    // at the reading's instant. A day whose clock keeps different times in
+    // the years of the cycle (around the changes to and from summer time) is
+    // there once for each, standard time first: the mark then serves every
+    // year of the cycle.
     static std::vector<Giorno> Curva(const Luogo& luogo, int anno, bool annoMedio, int minutiOrologio);
 };

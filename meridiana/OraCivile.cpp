@@ -3,9 +3,23 @@
 
 #include "base/Calendario.h"
 
-#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <vector>
 
 namespace {
+
+constexpr qint64 kMsOra = 3600 * 1000;
+constexpr qint64 kMsGiorno = 24 * kMsOra;
+constexpr double kSecondiGrado = 240.0; // a degree of longitude is four minutes of time
+constexpr double kSecondiMinuto = 60.0;
+constexpr int kMinutiMezzogiorno = 12 * 60;
+constexpr qint64 kGiornoGiuliano1970 = 2440588; // the Julian day number of 1970-01-01, where ms count from
 
 // The last Sunday of a month.
 QDate UltimaDomenica(int anno, int mese)
@@ -14,16 +28,115 @@ QDate UltimaDomenica(int anno, int mese)
     return giorno.addDays(-(giorno.dayOfWeek() % 7));
 }
 
+// A clock reading on a date as milliseconds of the same reading in UTC.
+qint64 OraLocale(QDate data, int minutiOrologio)
+{
+    return (data.toJulianDay() - kGiornoGiuliano1970) * kMsGiorno + qint64(minutiOrologio) * 60 * 1000;
+}
+
+// The year of an instant in UTC.
+int AnnoUtc(qint64 ms)
+{
+    const qint64 giorni = ms >= 0 ? ms / kMsGiorno : -((-ms + kMsGiorno - 1) / kMsGiorno);
+    return QDate::fromJulianDay(kGiornoGiuliano1970 + giorni).year();
+}
+
 } // namespace
+
+// The changes of a zone, each the instant (ms of UTC) from which an offset
+// holds, gathered a year at a time: Qt's own lookup costs some microseconds a
+// call, and the table tool asks for every day of 9999 years.
+class OraCivile::Tabella
+{
+public:
+    explicit Tabella(QTimeZone fuso) : fuso(std::move(fuso)) {}
+
+    const QTimeZone& Fuso() const { return fuso; }
+
+    struct Periodo
+    {
+        qint64 da;
+        int scarto;   // seconds east of Greenwich
+        int standard; // of which standard time
+    };
+
+    Periodo AllIstante(qint64 ms)
+    {
+        const int anno = AnnoUtc(ms);
+        std::lock_guard<std::mutex> chiave(blocco);
+        const std::vector<Periodo>& periodi = Anno(anno);
+        auto dopo = std::upper_bound(periodi.begin(), periodi.end(), ms,
+                                     [](qint64 istante, const Periodo& p) { return istante < p.da; });
+        return dopo == periodi.begin() ? periodi.front() : *(dopo - 1);
+    }
+
+private:
+    // The offset at the start of the year's span (a day either side, for
+    // readings near midnight) and every change inside it.
+    const std::vector<Periodo>& Anno(int anno)
+    {
+        auto trovato = anni.find(anno);
+        if (trovato != anni.end())
+            return trovato->second;
+        const QDateTime inizio = QDateTime(QDate(anno, 1, 1), QTime(0, 0), QTimeZone::utc()).addDays(-2);
+        const QDateTime fine = QDateTime(QDate(anno, 12, 31), QTime(0, 0), QTimeZone::utc()).addDays(3);
+        std::vector<Periodo> periodi{
+            {inizio.toMSecsSinceEpoch(), fuso.offsetFromUtc(inizio), fuso.standardTimeOffset(inizio)}};
+        for (const auto& cambio : fuso.transitions(inizio, fine))
+            periodi.push_back({cambio.atUtc.toMSecsSinceEpoch(), cambio.offsetFromUtc, cambio.standardTimeOffset});
+        return anni.emplace(anno, std::move(periodi)).first->second;
+    }
+
+    QTimeZone fuso;
+    std::mutex blocco;
+    std::map<int, std::vector<Periodo>> anni;
+};
+
+OraCivile::OraCivile(double meridiano, bool regolaEuropea) : meridiano(meridiano), regolaEuropea(regolaEuropea) {}
+
+std::optional<OraCivile> OraCivile::Fuso(const QString& nome)
+{
+    static const QRegularExpression scartoQt(QStringLiteral("^UTC[+-]"));
+    const QByteArray id = nome.toUtf8();
+    if (nome.isEmpty() || scartoQt.match(nome).hasMatch() || !QTimeZone::isTimeZoneIdAvailable(id))
+        return std::nullopt;
+    QTimeZone fuso(id);
+    if (!fuso.isValid())
+        return std::nullopt;
+    OraCivile ora;
+    ora.fuso = std::make_shared<Tabella>(std::move(fuso));
+    return ora;
+}
+
+QString OraCivile::NomeFuso() const
+{
+    return fuso ? QString::fromUtf8(fuso->Fuso().id()) : QString();
+}
+
+OraCivile::Scarto OraCivile::AllOrologio(QDate data, int minutiOrologio) const
+{
+    if (!fuso) {
+        const bool estate = regolaEuropea && OraLegale(Calendario::DaQDate(data));
+        return {meridiano, estate ? kMinutiOraLegale : 0.0};
+    }
+    // The offset that holds at the instant the reading names: tried first
+    // with the offset of the day before, so that a reading read twice is
+    // taken the first time; a reading skipped takes the offset after the skip.
+    const qint64 locale = OraLocale(data, minutiOrologio);
+    Tabella::Periodo periodo = fuso->AllIstante(locale - kMsGiorno);
+    const Tabella::Periodo allora = fuso->AllIstante(locale - qint64(periodo.scarto) * 1000);
+    if (allora.scarto != periodo.scarto)
+        periodo = allora;
+    return {periodo.standard / kSecondiGrado, (periodo.scarto - periodo.standard) / kSecondiMinuto};
+}
+
+double OraCivile::Meridiano(QDate data) const
+{
+    return AllOrologio(data, kMinutiMezzogiorno).meridiano;
+}
 
 bool OraCivile::OraLegale(TDateTime giorno)
 {
     const QDate data = Calendario::AQDate(giorno);
     return data >= UltimaDomenica(data.year(), 3) && data < UltimaDomenica(data.year(), 10);
-}
-
-double OraCivile::OraStandard(TDateTime giorno, int minutiOrologio, bool oraLegale)
-{
-    const double ora = minutiOrologio / 60.0;
-    return oraLegale && OraLegale(giorno) ? ora - 1.0 : ora;
 }

@@ -8,15 +8,19 @@
 #include <QString>
 #include <QTransform>
 
+#include <optional>
+
 class QIODevice;
 class QPainter;
 class QPagedPaintDevice;
 
 // The noon mark on paper at 1:1: A4 portrait pages, each a tile of the figure
-// with an overlap and crop marks, numbered by row and column; before them a
-// page with the whole figure reduced, the place, the year and the map of the
-// tiles; a 100 mm check square on every page, so that a printer that scales
-// the page shows it before the wall is marked.
+// with an overlap and crop marks, numbered by row and column; a tile with
+// nothing of the figure on it is not printed. Before them a page with the
+// whole figure reduced, the place, the year and the map of the tiles (which
+// names those left out). On every page a 100 mm check, so that a printer that
+// scales the page shows it before the wall is marked: a square where the page
+// is empty, or a bar in the margin where no square fits clear of the figure.
 class PagineMeridiana
 {
     Q_DECLARE_TR_FUNCTIONS(PagineMeridiana)
@@ -35,6 +39,15 @@ public:
     // Columns and rows of tiles the figure needs.
     static int Colonne(const FiguraMeridiana& figura);
     static int Righe(const FiguraMeridiana& figura);
+    // The part of the figure a tile shows (row and column from 0), in its
+    // millimetres: the whole printable area of the sheet.
+    static QRectF Tessera(const FiguraMeridiana& figura, int riga, int colonna);
+    // Whether anything of the figure (a curve, a mark, a text, the meridian
+    // line, the foot) falls on the tile.
+    static bool Piena(const FiguraMeridiana& figura, int riga, int colonna);
+    // Where the check square goes on a tile, in the figure's millimetres:
+    // clear of everything drawn; nothing when no place is.
+    static std::optional<QRectF> PostoQuadrato(const FiguraMeridiana& figura, int riga, int colonna);
 
     // Writes the PDF. Throws ErroreScrittura when a page cannot be drawn or the
     // figure needs more than kFogliMassimi sheets.

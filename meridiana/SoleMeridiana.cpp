@@ -5,7 +5,7 @@
 #include "astro/Declinazione_Sole_.h"
 #include "equazione/Istante.h"
 
-#include <QDate>
+#include <algorithm>
 
 namespace {
 
@@ -26,8 +26,5 @@ double SoleMeridiana::Equazione(TDateTime giorno, double oreGreenwich)
 
 int SoleMeridiana::InizioCiclo(int anno)
 {
-    for (int a = anno; a >= 1; --a)
-        if (QDate::isLeapYear(a))
-            return a;
-    return kAnniCiclo;
+    return std::max(1, anno - anno % kAnniCiclo);
 }

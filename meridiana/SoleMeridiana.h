@@ -22,8 +22,11 @@ public:
     // Its equation of time alone.
     static double Equazione(TDateTime giorno, double oreGreenwich);
 
-    // The years of a leap cycle, and the first of the cycle of a year: the leap
-    // year at or before it (the first, year 4, for the years 1 to 3).
+    // The years of a leap cycle, and the first of the cycle of a year: the
+    // four years from the multiple of four at or before it, which is the leap
+    // year but in the century years that are not (2100 to 2103 is the cycle of
+    // 2101, which has no 29 February; the leap year before, 2096, would make a
+    // cycle without 2101); years 1 to 3 take the years 1 to 4.
     static constexpr int kAnniCiclo = 4;
     static int InizioCiclo(int anno);
 };

@@ -99,6 +99,31 @@ std::optional<Equazione_Precisa_::Scala> OpzioniRiga::Precisa() const
     throw ErroreArgomenti{tr("scala di tempo non riconosciuta per --tempo: %1 (UT o TT)").arg(Citato(*tempo))};
 }
 
+::OraCivile OpzioniRiga::Orologio() const
+{
+    const auto fuso = Valore(QStringLiteral("--fuso"));
+    const auto meridiano = Valore(QStringLiteral("--meridiano"));
+    if (fuso) {
+        for (const char* opzione : {"--meridiano", "--ora-legale"})
+            if (Presente(QLatin1String(opzione)))
+                throw ErroreArgomenti{tr("--fuso e %1 si escludono").arg(QLatin1String(opzione))};
+        const auto ora = ::OraCivile::Fuso(*fuso);
+        if (!ora)
+            throw ErroreArgomenti{tr("fuso orario sconosciuto per --fuso: %1 (un nome della banca dati dei fusi, "
+                                     "come Europe/Rome)")
+                                      .arg(Citato(*fuso))};
+        return *ora;
+    }
+    double gradi = ::OraCivile::kGradiOra;
+    if (meridiano) {
+        gradi = Decimale(QStringLiteral("--meridiano"), *meridiano);
+        if (!(gradi >= -180.0 && gradi <= 180.0))
+            throw ErroreArgomenti{tr("valore fuori dall'intervallo da -180 a 180 per %1: %2")
+                                      .arg(QStringLiteral("--meridiano"), Citato(*meridiano))};
+    }
+    return ::OraCivile(gradi, Presente(QStringLiteral("--ora-legale")));
+}
+
 QString OpzioniRiga::Citato(const QString& testo)
 {
     return QLatin1Char('"') + Testi::Visibile(testo) + QLatin1Char('"');

@@ -3,6 +3,7 @@
 
 #include "astro/Equazione_Precisa_.h"
 #include "base/TDateTime.h"
+#include "meridiana/OraCivile.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -39,6 +40,11 @@ public:
     // --precisa and --tempo UT|TT: the precise curve's time scale, or nothing
     // without --precisa. Throws ErroreArgomenti for --tempo alone or another scale.
     std::optional<Equazione_Precisa_::Scala> Precisa() const;
+    // --fuso ZONA, or --meridiano G (15 by default) and --ora-legale: the
+    // clock's time at a place. Throws ErroreArgomenti for --fuso with either
+    // of the others, a name that is no zone of the system's database, a
+    // meridian outside -180 to 180.
+    ::OraCivile Orologio() const;
     // The value given to the option.
     std::optional<QString> Valore(const QString& opzione) const;
 

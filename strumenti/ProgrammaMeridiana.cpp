@@ -23,9 +23,10 @@ const char* const kProgramma = "equazione-tempo-meridiana";
 
 const char* const kUso =
     QT_TRANSLATE_NOOP("ProgrammaMeridiana",
-                      "Uso: equazione-tempo-meridiana --latitudine G --longitudine G [--meridiano G] [--altezza MM]\n"
-                      "                               [--parete D] [--anno AAAA | --anno-medio AAAA]\n"
-                      "                               [--ore HH:MM[,HH:MM...]] [--ora-legale] [--uscita FILE]\n"
+                      "Uso: equazione-tempo-meridiana --latitudine G --longitudine G\n"
+                      "                               [--fuso ZONA | --meridiano G [--ora-legale]]\n"
+                      "                               [--altezza MM] [--parete D] [--anno AAAA | --anno-medio AAAA]\n"
+                      "                               [--ore HH:MM[,HH:MM...]] [--localita NOME] [--uscita FILE]\n"
                       "\n"
                       "La meridiana a tempo medio: dove cade, giorno per giorno, l'ombra di uno gnomone all'ora\n"
                       "indicata dall'orologio; in un anno disegna un otto, largo quanto l'equazione del tempo e\n"
@@ -33,23 +34,32 @@ const char* const kUso =
                       "\n"
                       "  --latitudine G       latitudine del luogo in gradi, nord positiva (da -89.9 a 89.9)\n"
                       "  --longitudine G      longitudine del luogo in gradi, est positiva (da -180 a 180)\n"
-                      "  --meridiano G        meridiano del fuso orario in gradi (predefinito 15)\n"
+                      "  --fuso ZONA          l'ora civile di un fuso della banca dati del sistema, con il suo\n"
+                      "                       meridiano e la sua ora legale di ogni data (Europe/Rome,\n"
+                      "                       America/New_York, Australia/Sydney...)\n"
+                      "  --meridiano G        oppure il meridiano del fuso orario in gradi (predefinito 15)\n"
+                      "  --ora-legale         con --meridiano: l'orologio segue l'ora legale (regola europea)\n"
                       "  --altezza MM         altezza dello gnomone sul pavimento, o sua lunghezza dalla\n"
-                      "                       parete, in millimetri (oltre 0, fino a 100000; predefinita 1000)\n"
+                      "                       parete, in millimetri (da 1 a 100000; predefinita 1000)\n"
                       "  --parete D           su una parete verticale di declinazione D in gradi (0 a sud,\n"
                       "                       90 a ovest, -90 a est, 180 a nord); senza: sul pavimento\n"
                       "  --anno AAAA          l'anno (predefinito l'anno in corso)\n"
-                      "  --anno-medio AAAA    la media dei quattro anni del ciclo bisestile di AAAA\n"
-                      "  --ore HH:MM,...      le ore dell'orologio (predefinita 12:00)\n"
-                      "  --ora-legale         l'orologio segue l'ora legale (regola europea)\n"
+                      "  --anno-medio AAAA    la media dei quattro anni del ciclo bisestile di AAAA; con l'ora\n"
+                      "                       legale i due tratti si sovrappongono nei giorni del cambio ora\n"
+                      "  --ore HH:MM,...      le ore dell'orologio, ognuna una volta (predefinita 12:00)\n"
+                      "  --localita NOME      il nome del luogo, nell'intestazione dei fogli e del disegno\n"
                       "  --uscita FILE        .csv tabella, .svg disegno, .dxf disegno CAD, .pdf fogli A4 in\n"
                       "                       scala 1:1; senza: la tabella sullo standard output\n"
                       "  --help               mostra questo aiuto\n"
                       "  --version            mostra la versione\n"
                       "\n"
-                      "Colonne: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti\n"
+                      "Colonne: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti[,ora_legale]\n"
                       "  (pavimento: origine al piede dello gnomone, x verso est, y verso nord; parete: origine\n"
-                      "  al piede dello gnomone, x verso destra guardando la parete, y verso l'alto)\n");
+                      "  al piede dello gnomone, x verso destra guardando la parete, y verso l'alto; ora_legale\n"
+                      "  1 o 0 quando l'orologio segue l'ora legale)\n"
+                      "\n"
+                      "Stato d'uscita: 0 riuscito, 1 scrittura non riuscita o Sole che non illumina mai la\n"
+                      "superficie alle ore indicate (nessun disegno), 2 argomenti non validi.\n");
 
 constexpr double kAltezzaMassima = MeridianaMedia::kAltezzaMassima;
 constexpr double kLatitudineMassima = MeridianaMedia::kLatitudineMassima;
@@ -88,7 +98,8 @@ std::vector<int> Ore(const QString& testo)
     const auto ore = MeridianaMedia::LeggiOre(testo, &sbagliata);
     if (!ore)
         throw ErroreArgomenti{
-            ProgrammaMeridiana::tr("ora non valida per --ore: %1 (HH:MM, da 00:00 a 23:59, al più %2 ore)")
+            ProgrammaMeridiana::tr(
+                "ora non valida o ripetuta per --ore: %1 (H:MM o HH:MM, da 00:00 a 23:59, al più %2 ore)")
                 .arg(OpzioniRiga::Citato(sbagliata))
                 .arg(MeridianaMedia::kOreMassime)};
     return *ore;
@@ -102,6 +113,7 @@ int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, 
     int anno = QDate::currentDate().year();
     bool annoMedio = false;
     std::vector<int> ore{12 * 60};
+    QString localita;
     std::optional<QString> percorso;
     FileMeridiana::Formato formato = FileMeridiana::Formato::Csv;
     try {
@@ -109,23 +121,24 @@ int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, 
                                   {QStringLiteral("--latitudine"), QStringLiteral("--longitudine"),
                                    QStringLiteral("--meridiano"), QStringLiteral("--altezza"),
                                    QStringLiteral("--parete"), QStringLiteral("--anno"), QStringLiteral("--anno-medio"),
-                                   QStringLiteral("--ore"), QStringLiteral("--uscita")},
+                                   QStringLiteral("--ore"), QStringLiteral("--uscita"), QStringLiteral("--fuso"),
+                                   QStringLiteral("--localita")},
                                   {QStringLiteral("--ora-legale")});
         if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
             return *stato;
         luogo.latitudine = Gradi(opzioni, "--latitudine", kLatitudineMassima, std::nullopt);
         luogo.longitudine = Gradi(opzioni, "--longitudine", kGradiMassimi, std::nullopt);
-        luogo.meridiano = Gradi(opzioni, "--meridiano", kGradiMassimi, 15.0);
+        luogo.ora = opzioni.Orologio();
         if (const auto testo = opzioni.Valore(QStringLiteral("--altezza"))) {
             luogo.altezza = OpzioniRiga::Decimale(QStringLiteral("--altezza"), *testo);
-            if (!(luogo.altezza > 0.0 && luogo.altezza <= kAltezzaMassima))
+            if (!(luogo.altezza >= MeridianaMedia::kAltezzaMinima && luogo.altezza <= kAltezzaMassima))
                 throw ErroreArgomenti{
-                    ProgrammaMeridiana::tr("altezza fuori dall'intervallo da 0 a 100000 mm per --altezza: %1")
+                    ProgrammaMeridiana::tr("altezza fuori dall'intervallo da 1 a 100000 mm per --altezza: %1")
                         .arg(OpzioniRiga::Citato(*testo))};
         }
         if (opzioni.Presente(QStringLiteral("--parete")))
             luogo.parete = Gradi(opzioni, "--parete", kGradiMassimi, std::nullopt);
-        luogo.oraLegale = opzioni.Presente(QStringLiteral("--ora-legale"));
+        localita = opzioni.Valore(QStringLiteral("--localita")).value_or(QString());
         const auto testoAnno = opzioni.Valore(QStringLiteral("--anno"));
         const auto testoMedio = opzioni.Valore(QStringLiteral("--anno-medio"));
         if (testoAnno && testoMedio)
@@ -155,14 +168,35 @@ int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, 
         return OpzioniRiga::Segnala(errore, kProgramma, tr("%1 (--help per l'uso)").arg(e.testo), 2);
     }
 
-    const FiguraMeridiana figura = FiguraMeridiana::Calcola(luogo, anno, annoMedio, ore);
-    if (!percorso) {
+    FiguraMeridiana figura = FiguraMeridiana::Calcola(luogo, anno, annoMedio, ore);
+    figura.localita = localita;
+    // A surface the Sun never lights at those times: the table has its
+    // header and nothing more, no drawing is written, and the line says why.
+    const bool vuota = figura.Vuota();
+    const QString buio = ProgrammaMeridiana::tr("a queste ore il Sole non illumina mai la superficie: nessun disegno");
+    if (!percorso || formato == FileMeridiana::Formato::Csv) {
         const std::string csv = DisegnoMeridiana::Csv(figura);
-        if (std::fwrite(csv.data(), 1, csv.size(), uscita) != csv.size() || std::fflush(uscita) != 0)
+        bool scritta = true;
+        if (!percorso) {
+            scritta = std::fwrite(csv.data(), 1, csv.size(), uscita) == csv.size() && std::fflush(uscita) == 0;
+        } else {
+            try {
+                ScritturaAtomica::Scrivi(*percorso,
+                                         [&](QIODevice& file) { FileMeridiana::Scrivi(figura, formato, file); });
+            } catch (const ErroreScrittura& e) {
+                return OpzioniRiga::Segnala(errore, kProgramma,
+                                            ProgrammaMeridiana::tr("impossibile scrivere %1: %2")
+                                                .arg(OpzioniRiga::Citato(*percorso), e.Motivo()),
+                                            1);
+            }
+        }
+        if (!scritta)
             return OpzioniRiga::Segnala(errore, kProgramma, ProgrammaMeridiana::tr("impossibile scrivere la tabella"),
                                         1);
-        return 0;
+        return vuota ? OpzioniRiga::Segnala(errore, kProgramma, buio, 1) : 0;
     }
+    if (vuota)
+        return OpzioniRiga::Segnala(errore, kProgramma, buio, 1);
     try {
         ScritturaAtomica::Scrivi(*percorso, [&](QIODevice& file) { FileMeridiana::Scrivi(figura, formato, file); });
     } catch (const ErroreScrittura& e) {

@@ -19,7 +19,7 @@ namespace {
 const char* const kUso = QT_TRANSLATE_NOOP(
     "ProgrammaTabella",
     "Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
-    "                             [--longitudine L [--meridiano M] [--ora-legale]]\n"
+    "                             [--longitudine L [--fuso ZONA | --meridiano M [--ora-legale]]]\n"
     "                             [--precisa [--tempo UT|TT]] [--componenti] [--declinazione]\n"
     "                             [--eventi]\n"
     "\n"
@@ -36,7 +36,10 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "                       di una meridiana alla longitudine L (gradi, est positivo) per\n"
     "                       avere l'ora dell'orologio: equazione del tempo al mezzogiorno\n"
     "                       medio locale + 4 x (M - L) minuti (+ 60 con --ora-legale)\n"
-    "  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)\n"
+    "  --fuso ZONA          l'ora civile di un fuso della banca dati del sistema\n"
+    "                       (Europe/Rome, America/New_York...): il suo meridiano M e la\n"
+    "                       sua ora legale di ogni data, a mezzogiorno\n"
+    "  --meridiano M        oppure il meridiano del fuso orario, in gradi (predefinito 15)\n"
     "  --ora-legale         aggiunge l'ora legale, con la regola europea (dall'ultima\n"
     "                       domenica di marzo al giorno prima dell'ultima di ottobre)\n"
     "  --precisa            aggiunge la colonna equazione_precisa_minuti: l'equazione\n"
@@ -64,16 +67,14 @@ const char* const kUso = QT_TRANSLATE_NOOP(
 
 const char* const kProgramma = "equazione-tempo-tabella";
 
-// --longitudine, --meridiano (15 by default) and --ora-legale: the sundial's place.
+// --longitudine, and --fuso or --meridiano (15 by default) and --ora-legale: the sundial's place.
 std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
 {
     const auto longitudine = opzioni.Valore(QStringLiteral("--longitudine"));
-    const auto meridiano = opzioni.Valore(QStringLiteral("--meridiano"));
     if (!longitudine) {
-        if (meridiano)
-            throw ErroreArgomenti{ProgrammaTabella::tr("--meridiano richiede --longitudine")};
-        if (opzioni.Presente(QStringLiteral("--ora-legale")))
-            throw ErroreArgomenti{ProgrammaTabella::tr("--ora-legale richiede --longitudine")};
+        for (const char* opzione : {"--fuso", "--meridiano", "--ora-legale"})
+            if (opzioni.Presente(QLatin1String(opzione)))
+                throw ErroreArgomenti{ProgrammaTabella::tr("%1 richiede --longitudine").arg(QLatin1String(opzione))};
         return std::nullopt;
     }
     const auto gradi = [](const QString& opzione, const QString& testo) {
@@ -85,9 +86,7 @@ std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
     };
     CorrezioneMeridiana::Luogo luogo;
     luogo.longitudine = gradi(QStringLiteral("--longitudine"), *longitudine);
-    if (meridiano)
-        luogo.meridiano = gradi(QStringLiteral("--meridiano"), *meridiano);
-    luogo.oraLegale = opzioni.Presente(QStringLiteral("--ora-legale"));
+    luogo.ora = opzioni.Orologio();
     return luogo;
 }
 
@@ -144,18 +143,19 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     bool declinazione = false;
     std::optional<CorrezioneMeridiana::Luogo> luogo;
     try {
-        const OpzioniRiga opzioni(
-            argomenti,
-            {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
-             QStringLiteral("--longitudine"), QStringLiteral("--meridiano"), QStringLiteral("--tempo")},
-            {QStringLiteral("--eventi"), QStringLiteral("--ora-legale"), QStringLiteral("--componenti"),
-             QStringLiteral("--declinazione"), QStringLiteral("--precisa")});
+        const OpzioniRiga opzioni(argomenti,
+                                  {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
+                                   QStringLiteral("--longitudine"), QStringLiteral("--meridiano"),
+                                   QStringLiteral("--tempo"), QStringLiteral("--fuso")},
+                                  {QStringLiteral("--eventi"), QStringLiteral("--ora-legale"),
+                                   QStringLiteral("--componenti"), QStringLiteral("--declinazione"),
+                                   QStringLiteral("--precisa")});
         if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
             return *stato;
         eventi = opzioni.Presente(QStringLiteral("--eventi"));
         // The events are instants of the curve, not days at a sundial.
         if (eventi)
-            for (const char* opzione : {"--longitudine", "--meridiano", "--ora-legale", "--componenti",
+            for (const char* opzione : {"--longitudine", "--fuso", "--meridiano", "--ora-legale", "--componenti",
                                         "--declinazione", "--precisa", "--tempo"})
                 if (opzioni.Presente(QLatin1String(opzione)))
                     throw ErroreArgomenti{

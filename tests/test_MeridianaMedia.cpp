@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "meridiana/FiguraMeridiana.h"
 #include "meridiana/MeridianaMedia.h"
 
 #include "base/Calendario.h"
@@ -58,17 +59,16 @@ TEST(MeridianaMedia, WorkedCasesOnFloorsAndWalls)
         Luogo luogo;
         luogo.latitudine = c.latitudine;
         luogo.longitudine = c.longitudine;
-        luogo.meridiano = c.meridiano;
+        luogo.ora = OraCivile(c.meridiano, c.oraLegale);
         luogo.altezza = c.altezza;
         luogo.parete = c.parete;
-        luogo.oraLegale = c.oraLegale;
         const TDateTime giorno = Giorno(c.anno, c.mese, c.giorno);
         const double ora = c.ore - (c.oraLegale ? 1 : 0);
         const auto sole = MeridianaMedia::SoleAllOra(giorno, ora, c.meridiano);
         EXPECT_NEAR(sole.declinazione, c.declinazione, 1e-9);
         EXPECT_NEAR(sole.equazione, c.equazione, 1e-8);
-        const auto punto =
-            MeridianaMedia::Ombra(luogo, MeridianaMedia::AngoloOrario(luogo, ora, sole.equazione), sole.declinazione);
+        const auto punto = MeridianaMedia::Ombra(
+            luogo, MeridianaMedia::AngoloOrario(luogo, ora, c.meridiano, sole.equazione), sole.declinazione);
         ASSERT_EQ(punto.has_value(), c.x.has_value());
         if (punto) {
             EXPECT_NEAR(punto->x, *c.x, 1e-6);
@@ -104,7 +104,7 @@ TEST(MeridianaMedia, SummerTimeSplitsTheCurve)
     firenze.latitudine = 43.7696;
     firenze.longitudine = 11.2558;
     Luogo estate = firenze;
-    estate.oraLegale = true;
+    estate.ora = OraCivile(15.0, true);
     const auto senza = MeridianaMedia::Curva(firenze, 2026, false, 12 * 60);
     const auto con = MeridianaMedia::Curva(estate, 2026, false, 12 * 60);
     const auto unOraPrima = MeridianaMedia::Curva(firenze, 2026, false, 11 * 60);
@@ -123,8 +123,92 @@ TEST(MeridianaMedia, SummerTimeSplitsTheCurve)
     EXPECT_EQ(inVigore, 210);
 }
 
+// The leap-cycle mean with summer time serves every year of the cycle: in
+// 2024-2027 summer time starts on 31, 30, 29 and 28 March and ends on 27, 26,
+// 25 and 31 October, so 28-30 March and 25-30 October are in standard time in
+// some years and in summer time in others. Those days are there twice,
+// standard time first; each entry is the mean year's point of its time (the
+// standard one that of a clock without summer time, the summer one that of
+// the same clock an hour earlier), and the curve is in three pieces.
+TEST(MeridianaMedia, TheLeapCycleMeanOverlapsAtTheChanges)
+{
+    Luogo firenze;
+    firenze.latitudine = 43.7696;
+    firenze.longitudine = 11.2558;
+    const auto solare = MeridianaMedia::Curva(firenze, 2026, true, 12 * 60);
+    const auto unOraPrima = MeridianaMedia::Curva(firenze, 2026, true, 11 * 60);
+    for (const char* nome : {"", "Europe/Rome"}) {
+        SCOPED_TRACE(nome);
+        Luogo estate = firenze;
+        estate.ora = *nome ? *OraCivile::Fuso(QString::fromLatin1(nome)) : OraCivile(15.0, true);
+        const auto curva = MeridianaMedia::Curva(estate, 2026, true, 12 * 60);
+        ASSERT_EQ(curva.size(), 365u + 3u + 6u);
+        std::size_t s = 0;
+        int doppi = 0;
+        for (std::size_t i = 0; i < curva.size(); ++i, ++s) {
+            const QDate data(2026, curva[i].mese, curva[i].giorno);
+            const bool doppio = (data >= QDate(2026, 3, 28) && data <= QDate(2026, 3, 30)) ||
+                                (data >= QDate(2026, 10, 25) && data <= QDate(2026, 10, 30));
+            const bool legale = data > QDate(2026, 3, 30) && data < QDate(2026, 10, 25);
+            SCOPED_TRACE(data.toString(Qt::ISODate).toStdString());
+            ASSERT_EQ(solare[s].giorno, curva[i].giorno);
+            const auto confronta = [](const MeridianaMedia::Giorno& a, const MeridianaMedia::Giorno& b) {
+                ASSERT_TRUE(a.punto && b.punto);
+                EXPECT_EQ(a.punto->x, b.punto->x);
+                EXPECT_EQ(a.punto->y, b.punto->y);
+            };
+            if (doppio) {
+                ++doppi;
+                ASSERT_LT(i + 1, curva.size());
+                EXPECT_FALSE(curva[i].Legale());
+                EXPECT_TRUE(curva[i + 1].Legale());
+                confronta(curva[i], solare[s]);
+                confronta(curva[i + 1], unOraPrima[s]);
+                ++i;
+            } else {
+                EXPECT_EQ(curva[i].Legale(), legale);
+                confronta(curva[i], legale ? unOraPrima[s] : solare[s]);
+            }
+        }
+        EXPECT_EQ(doppi, 9);
+        const auto figura = FiguraMeridiana::Calcola(estate, 2026, true, {12 * 60});
+        ASSERT_EQ(figura.curve.front().tratti.size(), 3u);
+        EXPECT_EQ(figura.curve.front().tratti[0].size(), 89u);  // 1 January - 30 March
+        EXPECT_EQ(figura.curve.front().tratti[1].size(), 217u); // 28 March - 30 October
+        EXPECT_EQ(figura.curve.front().tratti[2].size(), 68u);  // 25 October - 31 December
+        EXPECT_TRUE(figura.note.contains(QStringLiteral("cambio ora: 28-30 marzo")));
+        EXPECT_TRUE(figura.note.contains(QStringLiteral("cambio ora: 25-30 ottobre")));
+    }
+}
+
+// Europe/Rome keeps the European rule since 1996: the same curve, bit for bit.
+TEST(MeridianaMedia, TheRomeZoneIsTheEuropeanRuleToday)
+{
+    Luogo regola;
+    regola.latitudine = 41.9;
+    regola.longitudine = 12.4964;
+    regola.parete = 10.0;
+    regola.ora = OraCivile(15.0, true);
+    Luogo fuso = regola;
+    fuso.ora = *OraCivile::Fuso(QStringLiteral("Europe/Rome"));
+    for (const int minuti : {9 * 60 + 30, 12 * 60, 15 * 60}) {
+        const auto a = MeridianaMedia::Curva(regola, 2026, false, minuti);
+        const auto b = MeridianaMedia::Curva(fuso, 2026, false, minuti);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(a[i].punto.has_value(), b[i].punto.has_value()) << i;
+            EXPECT_EQ(a[i].scarto, b[i].scarto) << i;
+            if (a[i].punto) {
+                EXPECT_EQ(a[i].punto->x, b[i].punto->x) << i;
+                EXPECT_EQ(a[i].punto->y, b[i].punto->y) << i;
+            }
+        }
+    }
+}
+
 // Clock readings: "H:MM" or "HH:MM", minutes always two digits, from 00:00 to
-// 23:59, at most 24, separated by commas; the first that is none is named.
+// 23:59, each once, at most 24, separated by commas; the first that is none
+// (or repeats one before it) is named.
 TEST(MeridianaMedia, ClockReadings)
 {
     const struct
@@ -133,21 +217,14 @@ TEST(MeridianaMedia, ClockReadings)
         std::vector<int> minuti; // empty: refused
         const char* sbagliata;
     } casi[] = {
-        {"12:00", {720}, ""},
-        {"9:05", {545}, ""},
-        {"09:05", {545}, ""},
-        {"00:00", {0}, ""},
-        {"23:59", {1439}, ""},
-        {" 11:00 , 13:30 ", {660, 810}, ""},
-        {"12:00,12:00", {720, 720}, ""},
-        {"24:00", {}, "24:00"},
-        {"12:60", {}, "12:60"},
-        {"12:0", {}, "12:0"},
-        {"123:00", {}, "123:00"},
-        {"12.00", {}, "12.00"},
-        {"", {}, ""},
-        {"12:00,", {}, ""},
-        {"12:00,abc", {}, "abc"},
+        {"12:00", {720}, ""},         {"9:05", {545}, ""},
+        {"09:05", {545}, ""},         {"00:00", {0}, ""},
+        {"23:59", {1439}, ""},        {" 11:00 , 13:30 ", {660, 810}, ""},
+        {"12:00,12:00", {}, "12:00"}, {"9:05,10:00,09:05", {}, "09:05"},
+        {"24:00", {}, "24:00"},       {"12:60", {}, "12:60"},
+        {"12:0", {}, "12:0"},         {"123:00", {}, "123:00"},
+        {"12.00", {}, "12.00"},       {"", {}, ""},
+        {"12:00,", {}, ""},           {"12:00,abc", {}, "abc"},
         {"-1:00", {}, "-1:00"},
     };
     for (const auto& c : casi) {

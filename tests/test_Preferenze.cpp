@@ -90,6 +90,66 @@ TEST_F(PreferenzeProva, WritesUnderTheSameKeys)
     EXPECT_EQ(ini.value("Intervallo/Fine").toString(), QStringLiteral("9999-12-31"));
 }
 
+// The place both sundial dialogs share: from a store written before it was
+// shared, the noon mark's values first, then the correction's, with the
+// meridian they used; from an empty store, the system's zone where it names a
+// place, Europe/Rome otherwise; once kept, its own section, read back.
+TEST_F(PreferenzeProva, ThePlaceSharedByTheSundialDialogs)
+{
+    const struct
+    {
+        const char* nome;
+        const char* contenuto;
+        const char* tz;
+        Preferenze::Luogo atteso;
+    } casi[] = {
+        {"both dialogs used before",
+         "[Meridiana]\nLongitudine=12.4964\nMeridiano=15\nOraLegale=1\nLocalita=Roma\nAnnoMedio=1\n"
+         "[MeridianaMedia]\nLatitudine=\"43,7696\"\nLongitudine=11.2558\nMeridiano=14\nOraLegale=0\n",
+         "UTC",
+         {"Roma", "43,7696", "11.2558", "", "14", false, true}},
+        {"the correction only",
+         "[Meridiana]\nLongitudine=-3.7\nMeridiano=0\nOraLegale=1\n",
+         "UTC",
+         {"", "", "-3.7", "", "0", true, false}},
+        {"nothing stored, no place in the system", "", "UTC", {"", "", "", "Europe/Rome", "15", false, false}},
+        {"nothing stored, a system in New York",
+         "",
+         "America/New_York",
+         {"", "", "", "America/New_York", "15", false, false}},
+        {"the shared place",
+         "[Luogo]\nNome=Sydney\nLatitudine=-33.87\nLongitudine=151.21\nFuso=Australia/Sydney\nMeridiano=150\n"
+         "OraLegale=0\nAnnoMedio=1\n[Meridiana]\nLongitudine=12\n",
+         "UTC",
+         {"Sydney", "-33.87", "151.21", "Australia/Sydney", "150", false, true}},
+    };
+    const QByteArray tz = qgetenv("TZ");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        qputenv("TZ", c.tz);
+        Scrivi(c.contenuto);
+        const Preferenze::Luogo luogo = Preferenze().LuogoScelto();
+        EXPECT_EQ(luogo.nome, c.atteso.nome);
+        EXPECT_EQ(luogo.latitudine, c.atteso.latitudine);
+        EXPECT_EQ(luogo.longitudine, c.atteso.longitudine);
+        EXPECT_EQ(luogo.fuso, c.atteso.fuso);
+        EXPECT_EQ(luogo.meridiano, c.atteso.meridiano);
+        EXPECT_EQ(luogo.oraLegale, c.atteso.oraLegale);
+        EXPECT_EQ(luogo.annoMedio, c.atteso.annoMedio);
+    }
+    tz.isNull() ? qunsetenv("TZ") : qputenv("TZ", tz);
+
+    Scrivi("");
+    Preferenze().RicordaLuogo({"Bologna", "44.4949", "11,3426", "Europe/Rome", "15", true, true});
+    QSettings ini(cartella.filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Luogo/Nome").toString(), QStringLiteral("Bologna"));
+    EXPECT_EQ(ini.value("Luogo/Longitudine").toString(), QStringLiteral("11,3426"));
+    EXPECT_EQ(ini.value("Luogo/Fuso").toString(), QStringLiteral("Europe/Rome"));
+    EXPECT_EQ(ini.value("Luogo/OraLegale").toString(), QStringLiteral("1"));
+    EXPECT_EQ(ini.value("Luogo/AnnoMedio").toString(), QStringLiteral("1"));
+    EXPECT_EQ(Preferenze().LuogoScelto().latitudine, QStringLiteral("44.4949"));
+}
+
 // A stored interval that is none is no interval; a missing key gives the default.
 TEST_F(PreferenzeProva, WhatIsNoValueGivesTheDefault)
 {

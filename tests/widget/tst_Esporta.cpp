@@ -4,6 +4,7 @@
 #include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
 #include "base/Calendario.h"
+#include "dialoghi/CampiLuogo.h"
 #include "dialoghi/ModelloEventi.h"
 #include "dialoghi/TEventiDlg.h"
 #include "dialoghi/TMeridianaDlg.h"
@@ -520,7 +521,7 @@ void TestEsporta::fileTroncatoNonSostituisce()
     if (meridiana) {
         modali->Aggiungi([](QWidget* m) {
             if (auto* d = qobject_cast<TMeridianaDlg*>(m)) {
-                d->Edit1->setText(QStringLiteral("12,4964"));
+                d->Luogo1->Longitudine->setText(QStringLiteral("12,4964"));
                 QMetaObject::invokeMethod(d->BitBtn3, "click", Qt::QueuedConnection);
             }
         });
@@ -528,8 +529,8 @@ void TestEsporta::fileTroncatoNonSostituisce()
     if (media) {
         modali->Aggiungi([&](QWidget* m) {
             if (auto* d = qobject_cast<TMeridianaMediaDlg*>(m)) {
-                d->Edit1->setText(QStringLiteral("43,7696"));
-                d->Edit2->setText(QStringLiteral("11,2558"));
+                d->Luogo1->Latitudine->setText(QStringLiteral("43,7696"));
+                d->Luogo1->Longitudine->setText(QStringLiteral("11,2558"));
                 QPushButton* pulsante = estensione == QLatin1String("pdf")   ? d->BitBtn2
                                         : estensione == QLatin1String("svg") ? d->BitBtn3
                                                                              : d->BitBtn4;
@@ -573,9 +574,10 @@ void TestEsporta::fileTroncatoNonSostituisce()
     QVERIFY(!ini.contains(QStringLiteral("Esporta/Cartella")));
 }
 
-// The noon mark's dialog: the place from the sundial's correction, a refused
-// value marked with its reason, the figure as typed, its table and drawings
-// those of the tool, the choices kept for next time.
+// The noon mark's dialog: the place from a store written before the place was
+// shared (the sundial's correction's longitude and meridian), a refused value
+// marked with its reason, the figure as typed, its table and drawings those
+// of the tool, the choices kept for next time.
 void TestEsporta::meridianaMedia()
 {
     {
@@ -598,11 +600,13 @@ void TestEsporta::meridianaMedia()
             CodaModali::PremiIn(m, QStringLiteral("OK"));
             return;
         }
-        visto << d->Edit2->text() << d->Edit3->text() << QString::number(d->SpinEdit1->value()) << d->Label7->text();
+        visto << d->Luogo1->Longitudine->text() << d->Luogo1->Meridiano->text()
+              << (d->Luogo1->ConMeridiano->isChecked() ? QStringLiteral("meridiano") : QStringLiteral("fuso"))
+              << QString::number(d->SpinEdit1->value()) << d->Label7->text();
         figuraVuota = !d->Figura().has_value();
-        segnato = CampoSegnato::Segnato(d->Edit1);
+        segnato = CampoSegnato::Segnato(d->Luogo1->Latitudine);
         pulsanteSpento = !d->BitBtn4->isEnabled();
-        d->Edit1->setText(QStringLiteral("43,7696"));
+        d->Luogo1->Latitudine->setText(QStringLiteral("43,7696"));
         d->Edit6->setText(QStringLiteral("12:00,25:00"));
         oreSegnate = CampoSegnato::Segnato(d->Edit6) && !d->Figura();
         visto << d->Label7->text();
@@ -626,10 +630,14 @@ void TestEsporta::meridianaMedia()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(modali->Esauriti());
     const QStringList atteso{
-        "11,2558", "15", "2026",
+        "11,2558",
+        "15",
+        "meridiano",
+        "2026",
         QString::fromUtf16(u"La latitudine deve essere un numero da \u221289,9 a 89,9 (decimali con la "
                            u"virgola o con il punto)."),
-        "Le ore devono essere nella forma 12:00, da 00:00 a 23:59, separate da virgole."};
+        "Le ore devono essere nella forma 12:00 (H:MM o HH:MM), da 00:00 a 23:59, separate da virgole e ognuna una "
+        "volta."};
     QCOMPARE(visto, atteso);
     QVERIFY(figuraVuota);
     QVERIFY(segnato);
@@ -651,7 +659,7 @@ void TestEsporta::meridianaMedia()
     QStringList ripresi;
     modali->Aggiungi([&](QWidget* m) {
         if (auto* d = qobject_cast<TMeridianaMediaDlg*>(m))
-            ripresi << d->Edit1->text() << d->Edit5->text() << d->Edit6->text()
+            ripresi << d->Luogo1->Latitudine->text() << d->Edit5->text() << d->Edit6->text()
                     << (d->RadioButton2->isChecked() ? QStringLiteral("parete") : QStringLiteral("pavimento"));
         CodaModali::PremiIn(m, QStringLiteral("Chiudi"));
     });
@@ -890,30 +898,44 @@ void TestEsporta::correzionePerMeridiana()
             CodaModali::PremiIn(m, QStringLiteral("OK"));
             return;
         }
-        visto << QString::number(d->SpinEdit1->value()) << d->Edit2->text();
-        d->Edit1->setText(QStringLiteral("12,4964"));
+        // A new store starts at Europe/Rome; the plaque first for a meridian without summer time.
+        visto << QString::number(d->SpinEdit1->value()) << d->Luogo1->Fuso->currentText()
+              << (d->Luogo1->ConFuso->isChecked() ? QStringLiteral("fuso") : QStringLiteral("meridiano"));
+        d->Luogo1->ConMeridiano->setChecked(true);
+        visto << d->Luogo1->Meridiano->text();
+        auto* longitudine = d->Luogo1->Longitudine;
+        longitudine->setText(QStringLiteral("12,4964"));
         visto << d->Tabella1->item(1, 2)->text() << d->Tabella1->item(10, 0)->text() << d->Label5->text();
-        d->Edit1->setText(QStringLiteral("200"));
+        longitudine->setText(QStringLiteral("200"));
         visto << (d->Tabella1->item(1, 2) ? QStringLiteral("piena") : QStringLiteral("vuota")) << d->Label5->text()
-              << (CampoSegnato::Segnato(d->Edit1) ? QStringLiteral("segnata") : QStringLiteral("normale"));
-        d->Edit1->setText(QStringLiteral("12,4964"));
+              << (CampoSegnato::Segnato(longitudine) ? QStringLiteral("segnata") : QStringLiteral("normale"));
+        longitudine->setText(QStringLiteral("12,4964"));
         // Marked and cleared, the box keeps the dialog's font.
-        visto << (!CampoSegnato::Segnato(d->Edit1) && d->Edit1->font() == d->Edit2->font() ? QStringLiteral("pulita")
-                                                                                           : QStringLiteral("sporca"));
-        d->CheckBox1->setChecked(true);
+        visto << (!CampoSegnato::Segnato(longitudine) && longitudine->font() == d->Luogo1->Meridiano->font()
+                      ? QStringLiteral("pulita")
+                      : QStringLiteral("sporca"));
+        d->Luogo1->OraLegale->setChecked(true);
         visto << d->Tabella1->item(6, 2)->text();
         // A point reads as a comma does, whatever the regional settings.
-        d->Edit1->setText(QStringLiteral("12.4964"));
+        longitudine->setText(QStringLiteral("12.4964"));
         visto << d->Tabella1->item(6, 2)->text() << d->Label5->text();
+        // Rome's zone keeps the same summer time in 2003; New York's is five hours west.
+        d->Luogo1->ConFuso->setChecked(true);
+        visto << d->Tabella1->item(6, 2)->text();
+        d->Luogo1->Fuso->setCurrentText(QStringLiteral("America/New_Yor"));
+        visto << d->Label5->text();
+        d->Luogo1->Fuso->setCurrentText(QStringLiteral("America/New_York"));
+        visto << d->Tabella1->item(6, 2)->text();
+        d->Luogo1->ConMeridiano->setChecked(true);
         // A named place on the heading, and the plaque that serves every year.
-        d->Edit3->setText(QStringLiteral("Roma"));
+        d->Luogo1->Nome->setText(QStringLiteral("Roma"));
         d->CheckBox2->setChecked(true);
-        const auto media = CorrezioneMeridiana::TargaMedia(2003, {12.4964, 15.0, true});
+        const auto media = CorrezioneMeridiana::TargaMedia(2003, {12.4964, OraCivile(15.0, true)});
         bool comeLaMedia = true;
         for (int mese = 0; mese < 12; ++mese)
             for (int colonna = 0; colonna < 6; ++colonna)
                 comeLaMedia = comeLaMedia && d->Tabella1->item(mese, colonna)->text() ==
-                                                 CorrezioneMeridiana::Cella(media[mese][colonna]);
+                                                 CorrezioneMeridiana::Testo(media[mese][colonna]);
         visto << (comeLaMedia ? QStringLiteral("media") : QStringLiteral("non media"));
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setOutputFormat(QPrinter::PdfFormat);
@@ -925,6 +947,8 @@ void TestEsporta::correzionePerMeridiana()
     finestra->Menu->Meridiana1->trigger();
     QVERIFY(modali->Esauriti());
     const QStringList atteso{"2003",
+                             "Europe/Rome",
+                             "fuso",
                              "15",
                              "+24",
                              QString::fromUtf16(u"\u22126"),
@@ -937,6 +961,9 @@ void TestEsporta::correzionePerMeridiana()
                              "+75",
                              "+75",
                              QString(),
+                             "+75",
+                             "Il fuso orario deve essere un nome della banca dati dei fusi, come Europe/Rome.",
+                             QString::fromUtf16(u"\u2212285"),
                              "media"};
     QCOMPARE(visto, atteso);
     QProcess testo;
@@ -945,8 +972,8 @@ void TestEsporta::correzionePerMeridiana()
     QVERIFY2(
         QString::fromUtf8(testo.readAllStandardOutput())
             .simplified()
-            .contains(QStringLiteral("Roma: Longitudine 12,4964° est, meridiano del fuso 15°, anno medio del ciclo "
-                                     "bisestile di 2003, ora legale compresa (regola europea)")),
+            .contains(QStringLiteral("Roma: Longitudine 12,4964° est, meridiano 15° e ora legale (regola europea), "
+                                     "anno medio del ciclo bisestile 2000-2003")),
         "the plaque's heading");
     const QImage pagina = PrimaPagina(pdf, uscite->path());
     QVERIFY(!pagina.isNull());
@@ -973,9 +1000,9 @@ void TestEsporta::correzionePerMeridiana()
             CodaModali::PremiIn(m, QStringLiteral("Chiudi"));
             return;
         }
-        longitudine = d->Edit1->text();
-        estate = d->CheckBox1->isChecked();
-        localita = d->Edit3->text();
+        longitudine = d->Luogo1->Longitudine->text();
+        estate = d->Luogo1->OraLegale->isChecked();
+        localita = d->Luogo1->Nome->text();
         media = d->CheckBox2->isChecked();
         QMetaObject::invokeMethod(d->BitBtn3, "click", Qt::QueuedConnection);
     });

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialoghi/CampiLuogo.h"
+
+#include "base/Numeri.h"
+#include "equazione/MinutiSecondi.h"
+#include "interfaccia/CampoSegnato.h"
+#include "meridiana/MeridianaMedia.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace {
+
+QLineEdit* Campo(QWidget* genitore, const char* nome)
+{
+    auto* campo = new QLineEdit(genitore);
+    campo->setObjectName(QString::fromLatin1(nome));
+    return campo;
+}
+
+// The zones that are places ("Europe/Rome"), in the database's order.
+QStringList Fusi()
+{
+    QStringList fusi;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+        const QString nome = QString::fromUtf8(id);
+        if (nome.contains(QLatin1Char('/')) && !nome.startsWith(QLatin1String("Etc/")))
+            fusi << nome;
+    }
+    return fusi;
+}
+
+QString Regola(double minimo, double massimo)
+{
+    return CampiLuogo::tr("un numero da %1%2 a %3 (decimali con la virgola o con il punto)")
+        .arg(MinutiSecondi::Segno(minimo, false))
+        .arg(QLocale().toString(std::fabs(minimo)))
+        .arg(QLocale().toString(massimo));
+}
+
+} // namespace
+
+CampiLuogo::CampiLuogo(QWidget* genitore) : QGroupBox(tr("Luogo"), genitore)
+{
+    setObjectName(QStringLiteral("CampiLuogo"));
+    Nome = Campo(this, "Nome");
+    Nome->setToolTip(tr("Il nome stampato in testa alla targa e ai fogli, e nei nomi dei file"));
+    Latitudine = Campo(this, "Latitudine");
+    Longitudine = Campo(this, "Longitudine");
+    ConFuso = new QRadioButton(tr("Fuso orario"), this);
+    ConFuso->setObjectName(QStringLiteral("ConFuso"));
+    Fuso = new QComboBox(this);
+    Fuso->setObjectName(QStringLiteral("Fuso"));
+    Fuso->setEditable(true);
+    Fuso->addItems(Fusi());
+    Fuso->setInsertPolicy(QComboBox::NoInsert);
+    Fuso->completer()->setFilterMode(Qt::MatchContains);
+    Fuso->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    Fuso->setToolTip(tr("Un fuso della banca dati del sistema: il suo meridiano e la sua ora legale di ogni data, "
+                        "storia compresa"));
+    ConMeridiano = new QRadioButton(tr("Meridiano (gradi)"), this);
+    ConMeridiano->setObjectName(QStringLiteral("ConMeridiano"));
+    Meridiano = Campo(this, "Meridiano");
+    OraLegale = new QCheckBox(tr("Ora legale (regola europea)"), this);
+    OraLegale->setObjectName(QStringLiteral("OraLegale"));
+    OraLegale->setToolTip(tr("Dall'ultima domenica di marzo al giorno prima dell'ultima domenica di ottobre"));
+
+    auto* campi = new QFormLayout(this);
+    campi->addRow(tr("Località"), Nome);
+    campi->addRow(tr("Latitudine (gradi, nord positiva)"), Latitudine);
+    campi->addRow(tr("Longitudine (gradi, est positiva)"), Longitudine);
+    campi->addRow(ConFuso, Fuso);
+    auto* meridiano = new QHBoxLayout;
+    meridiano->addWidget(Meridiano);
+    meridiano->addWidget(OraLegale);
+    campi->addRow(ConMeridiano, meridiano);
+
+    for (QLineEdit* campo : {Nome, Latitudine, Longitudine, Meridiano})
+        connect(campo, &QLineEdit::textChanged, this, &CampiLuogo::Cambiato);
+    connect(Fuso, &QComboBox::currentTextChanged, this, &CampiLuogo::Cambiato);
+    for (QAbstractButton* scelta : std::initializer_list<QAbstractButton*>{ConFuso, OraLegale})
+        connect(scelta, &QAbstractButton::toggled, this, &CampiLuogo::Cambiato);
+}
+
+void CampiLuogo::Carica(const Preferenze::Luogo& luogo)
+{
+    const QSignalBlocker blocco(this);
+    Nome->setText(luogo.nome);
+    Latitudine->setText(luogo.latitudine);
+    Longitudine->setText(luogo.longitudine);
+    Meridiano->setText(luogo.meridiano);
+    OraLegale->setChecked(luogo.oraLegale);
+    (luogo.fuso.isEmpty() ? ConMeridiano : ConFuso)->setChecked(true);
+    Fuso->setCurrentText(luogo.fuso.isEmpty() ? QStringLiteral("Europe/Rome") : luogo.fuso);
+}
+
+Preferenze::Luogo CampiLuogo::Scritto(bool annoMedio) const
+{
+    Preferenze::Luogo luogo;
+    luogo.nome = Nome->text().trimmed();
+    luogo.latitudine = Latitudine->text().trimmed();
+    luogo.longitudine = Longitudine->text().trimmed();
+    luogo.fuso = ConFuso->isChecked() ? Fuso->currentText().trimmed() : QString();
+    luogo.meridiano = Meridiano->text().trimmed();
+    luogo.oraLegale = OraLegale->isChecked();
+    luogo.annoMedio = annoMedio;
+    return luogo;
+}
+
+std::optional<CampiLuogo::Valori> CampiLuogo::Leggi(bool conLatitudine, QString& motivo)
+{
+    const bool fuso = ConFuso->isChecked();
+    Fuso->setEnabled(fuso);
+    Meridiano->setEnabled(!fuso);
+    OraLegale->setEnabled(!fuso);
+    constexpr double gradi = MeridianaMedia::kGradiMassimi;
+    constexpr double latitudine = MeridianaMedia::kLatitudineMassima;
+    const auto lat = Numeri::DecimalePuntoOVirgolaEntro(Latitudine->text(), -latitudine, latitudine);
+    const auto lon = Numeri::DecimalePuntoOVirgolaEntro(Longitudine->text(), -gradi, gradi);
+    const auto mer = Numeri::DecimalePuntoOVirgolaEntro(Meridiano->text(), -gradi, gradi);
+    const auto zona = fuso ? ::OraCivile::Fuso(Fuso->currentText().trimmed()) : std::nullopt;
+    CampoSegnato::Segna(Latitudine, !conLatitudine || lat.has_value());
+    CampoSegnato::Segna(Longitudine, lon.has_value());
+    CampoSegnato::Segna(Meridiano, fuso || mer.has_value());
+    CampoSegnato::Segna(Fuso->lineEdit(), !fuso || zona.has_value());
+    if (conLatitudine && !lat)
+        motivo = tr("La latitudine deve essere %1.").arg(Regola(-latitudine, latitudine));
+    else if (!lon)
+        motivo = tr("La longitudine deve essere %1.").arg(Regola(-gradi, gradi));
+    else if (fuso && !zona)
+        motivo = tr("Il fuso orario deve essere un nome della banca dati dei fusi, come Europe/Rome.");
+    else if (!fuso && !mer)
+        motivo = tr("Il meridiano del fuso deve essere %1.").arg(Regola(-gradi, gradi));
+    else
+        return Valori{Nome->text().trimmed(), lat.value_or(0.0), *lon,
+                      fuso ? *zona : ::OraCivile(*mer, OraLegale->isChecked())};
+    return std::nullopt;
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "interfaccia/Preferenze.h"
+#include "meridiana/OraCivile.h"
+
+#include <QGroupBox>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+// The place of a sundial as both sundial dialogs show and edit it: its name,
+// latitude, longitude and civil time (a zone of the system's database, or a
+// meridian with or without the European rule). The dialogs start from the
+// place kept and keep it back, so that what one changes the other shows.
+class CampiLuogo : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit CampiLuogo(QWidget* genitore);
+
+    QLineEdit* Nome;
+    QLineEdit* Latitudine;
+    QLineEdit* Longitudine;
+    QRadioButton* ConFuso;
+    QComboBox* Fuso; // editable, with the database's zones
+    QRadioButton* ConMeridiano;
+    QLineEdit* Meridiano;
+    QCheckBox* OraLegale; // the European rule, with the meridian
+
+    // The place as typed, checked: latitude only where asked. Nothing, and
+    // the first reason in motivo, when a value is none; the boxes in error
+    // are marked.
+    struct Valori
+    {
+        QString nome;
+        double latitudine = 0.0;
+        double longitudine = 0.0;
+        ::OraCivile ora;
+    };
+    std::optional<Valori> Leggi(bool conLatitudine, QString& motivo);
+
+    void Carica(const Preferenze::Luogo& luogo);
+    // The texts as typed, for the store; annoMedio is the caller's.
+    Preferenze::Luogo Scritto(bool annoMedio) const;
+
+signals:
+    void Cambiato();
+};

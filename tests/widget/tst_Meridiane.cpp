@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/widget/ProvaWidget.h"
+
+#include "dialoghi/CampiLuogo.h"
+#include "dialoghi/TMeridianaDlg.h"
+#include "dialoghi/TMeridianaMediaDlg.h"
+#include "interfaccia/Caratteri.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+// The two sundial dialogs on a laptop's screen (1366 x 768, the only screen
+// of this suite): whole at their starting size, sensible when large, one
+// place between them, nothing to save when the Sun never lights the surface.
+class TestMeridiane : public ProvaWidget
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        PreparaAmbiente();
+        genitore = std::make_unique<QWidget>();
+        genitore->resize(800, 600);
+        genitore->show();
+        QVERIFY(QTest::qWaitForWindowExposed(genitore.get()));
+    }
+    void cleanup()
+    {
+        SmontaAmbiente([this] { genitore.reset(); });
+    }
+
+    void interiSulPortatile();
+    void sensatiInGrande();
+    void unSoloLuogo();
+    void nullaDaSalvareAlBuio();
+    void nomeProposto();
+
+private:
+    std::unique_ptr<QWidget> genitore;
+};
+
+namespace {
+
+// Every button and message of the dialog lies inside it, and the dialog
+// inside the screen less a panel of 40 pixels.
+void Intero(QDialog& d)
+{
+    const QSize schermo = QGuiApplication::primaryScreen()->size();
+    QCOMPARE(schermo, QSize(1366, 768));
+    QVERIFY2(d.width() <= schermo.width() && d.height() <= schermo.height() - 40,
+             qPrintable(QStringLiteral("%1 x %2").arg(d.width()).arg(d.height())));
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (!qobject_cast<QPushButton*>(w) && !w->objectName().startsWith(QLatin1String("Label")))
+            continue;
+        const QRect dove(w->mapTo(&d, QPoint(0, 0)), w->size());
+        QVERIFY2(d.rect().contains(dove), qPrintable(w->objectName()));
+    }
+}
+
+} // namespace
+
+void TestMeridiane::interiSulPortatile()
+{
+    TMeridianaDlg correzione(genitore.get(), 2026);
+    correzione.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&correzione));
+    Intero(correzione);
+    TMeridianaMediaDlg media(genitore.get(), 2026);
+    media.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&media));
+    Intero(media);
+    // The inputs beside the drawing, the drawing the larger.
+    QVERIFY(media.Vista1->width() > media.width() / 2);
+    QVERIFY(media.Vista1->x() > media.Luogo1->mapTo(&media, QPoint(0, 0)).x());
+}
+
+// At a large size the year box keeps its width and the twelve months fill
+// the plaque's height.
+void TestMeridiane::sensatiInGrande()
+{
+    TMeridianaDlg correzione(genitore.get(), 2026);
+    correzione.resize(1800, 1000);
+    correzione.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&correzione));
+    QVERIFY2(correzione.SpinEdit1->width() < 200, qPrintable(QString::number(correzione.SpinEdit1->width())));
+    auto* tabella = correzione.Tabella1;
+    const int fondo = tabella->rowViewportPosition(11) + tabella->rowHeight(11);
+    QVERIFY2(tabella->viewport()->height() - fondo <= 12,
+             qPrintable(QStringLiteral("%1 of %2").arg(fondo).arg(tabella->viewport()->height())));
+    TMeridianaMediaDlg media(genitore.get(), 2026);
+    media.resize(1800, 1000);
+    media.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&media));
+    QVERIFY2(media.SpinEdit1->width() < 200, qPrintable(QString::number(media.SpinEdit1->width())));
+    QVERIFY(media.Vista1->width() > 1200);
+}
+
+// A new store starts at Europe/Rome (the system's zone, UTC, is no place);
+// what one dialog changes the other shows.
+void TestMeridiane::unSoloLuogo()
+{
+    {
+        TMeridianaDlg correzione(genitore.get(), 2026);
+        QVERIFY(correzione.Luogo1->ConFuso->isChecked());
+        QCOMPARE(correzione.Luogo1->Fuso->currentText(), QStringLiteral("Europe/Rome"));
+        correzione.Luogo1->Nome->setText(QStringLiteral("Bologna"));
+        correzione.Luogo1->Latitudine->setText(QStringLiteral("44,4949"));
+        correzione.Luogo1->Longitudine->setText(QStringLiteral("11,3426"));
+        correzione.CheckBox2->setChecked(true);
+        correzione.accept();
+    }
+    {
+        TMeridianaMediaDlg media(genitore.get(), 2026);
+        const CampiLuogo* luogo = media.Luogo1;
+        QCOMPARE(luogo->Nome->text(), QStringLiteral("Bologna"));
+        QCOMPARE(luogo->Latitudine->text(), QStringLiteral("44,4949"));
+        QCOMPARE(luogo->Longitudine->text(), QStringLiteral("11,3426"));
+        QVERIFY(luogo->ConFuso->isChecked());
+        QCOMPARE(luogo->Fuso->currentText(), QStringLiteral("Europe/Rome"));
+        QVERIFY(media.CheckBox1->isChecked());
+        QVERIFY(media.Figura().has_value());
+        QCOMPARE(media.Figura()->luogo.longitudine, 11.3426);
+        QCOMPARE(media.Figura()->localita, QStringLiteral("Bologna"));
+        // Now the other way: a meridian with the European rule.
+        media.Luogo1->Longitudine->setText(QStringLiteral("12.4964"));
+        media.Luogo1->ConMeridiano->setChecked(true);
+        media.Luogo1->Meridiano->setText(QStringLiteral("15"));
+        media.Luogo1->OraLegale->setChecked(true);
+        media.CheckBox1->setChecked(false);
+        media.accept();
+    }
+    TMeridianaDlg correzione(genitore.get(), 2026);
+    QCOMPARE(correzione.Luogo1->Longitudine->text(), QStringLiteral("12.4964"));
+    QVERIFY(correzione.Luogo1->ConMeridiano->isChecked());
+    QVERIFY(correzione.Luogo1->OraLegale->isChecked());
+    QVERIFY(!correzione.CheckBox2->isChecked());
+    QCOMPARE(correzione.Luogo1->Nome->text(), QStringLiteral("Bologna"));
+    QCOMPARE(correzione.Tabella1->item(6, 2)->text(),
+             CorrezioneMeridiana::Testo(CorrezioneMeridiana::TargaAnno(2026, {12.4964, OraCivile(15.0, true)})[6][2]));
+}
+
+void TestMeridiane::nullaDaSalvareAlBuio()
+{
+    TMeridianaMediaDlg media(genitore.get(), 2026);
+    media.Luogo1->Latitudine->setText(QStringLiteral("44,4949"));
+    media.Luogo1->Longitudine->setText(QStringLiteral("11,3426"));
+    const QList<QPushButton*> salvataggi{media.BitBtn1, media.BitBtn2, media.BitBtn3, media.BitBtn4, media.BitBtn5};
+    QVERIFY(media.BitBtn2->isEnabled());
+    for (const auto& [parete, ore] : {std::pair{QStringLiteral("180"), QStringLiteral("12:00")},
+                                      std::pair{QStringLiteral("0"), QStringLiteral("00:00")}}) {
+        media.RadioButton2->setChecked(true);
+        media.Edit5->setText(parete);
+        media.Edit6->setText(ore);
+        QVERIFY(media.Figura().has_value());
+        QVERIFY(media.Figura()->Vuota());
+        for (QPushButton* pulsante : salvataggi)
+            QVERIFY2(!pulsante->isEnabled(), qPrintable(pulsante->objectName()));
+        QVERIFY(media.Label7->text().startsWith(QStringLiteral("A queste ore il Sole non illumina mai la superficie")));
+    }
+    // A gnomon under a millimetre is none.
+    media.Edit5->setText(QStringLiteral("0"));
+    media.Edit6->setText(QStringLiteral("12:00"));
+    QVERIFY(media.BitBtn2->isEnabled());
+    media.Edit4->setText(QStringLiteral("0,5"));
+    QVERIFY(!media.Figura());
+    QVERIFY(!media.BitBtn2->isEnabled());
+    QVERIFY(media.Label7->text().startsWith(QStringLiteral("L'altezza dello gnomone deve essere un numero da 1")));
+}
+
+// The file names proposed carry the place's name.
+void TestMeridiane::nomeProposto()
+{
+    QStringList proposti;
+    const auto leggi = [&](QWidget* m) {
+        if (auto* dialogo = qobject_cast<QFileDialog*>(m))
+            proposti << QFileInfo(dialogo->selectedFiles().value(0)).fileName();
+        CodaModali::PremiIn(m, QStringLiteral("Cancel"));
+    };
+    TMeridianaMediaDlg media(genitore.get(), 2026);
+    media.Luogo1->Nome->setText(QStringLiteral("San Donà di Piave"));
+    media.Luogo1->Latitudine->setText(QStringLiteral("45,63"));
+    media.Luogo1->Longitudine->setText(QStringLiteral("12,57"));
+    modali->Aggiungi(leggi);
+    media.BitBtn3->click();
+    TMeridianaDlg correzione(genitore.get(), 2026);
+    correzione.Luogo1->Nome->setText(QStringLiteral("San Donà di Piave"));
+    correzione.Luogo1->Longitudine->setText(QStringLiteral("12,57"));
+    modali->Aggiungi(leggi);
+    correzione.BitBtn3->click();
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(proposti, (QStringList{QString::fromUtf8("meridiana-media_San-Donà-di-Piave_2026.svg"),
+                                    QString::fromUtf8("correzione-meridiana_San-Donà-di-Piave_2026.pdf")}));
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication applicazione(argc, argv);
+    Caratteri::Installa();
+    TestMeridiane test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_Meridiane.moc"

@@ -68,7 +68,9 @@ int Caratteri(const std::string& testo)
 // A measure in millimetres, to the tenth, never in exponent form.
 std::string Millimetri(double mm)
 {
-    return FiguraMeridiana::tr("%1 mm").arg(QLocale().toString(mm, 'f', 1)).toStdString();
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return FiguraMeridiana::tr("%1 mm").arg(locale.toString(mm, 'f', 1)).toStdString();
 }
 
 // A length the user typed, as typed.
@@ -279,10 +281,14 @@ FiguraMeridiana FiguraMeridiana::Calcola(const MeridianaMedia::Luogo& luogo, int
     std::vector<Etichetta> posate;
     for (const Etichetta& e : piede.testi)
         posate.push_back(e);
+    // What the texts keep clear of: the curves, and the meridian line taken point by point.
     std::vector<Punto> puntiCurve;
     for (const Curva& curva : figura.curve)
         for (const auto& tratto : curva.tratti)
             puntiCurve.insert(puntiCurve.end(), tratto.begin(), tratto.end());
+    if (figura.conMeridiana)
+        for (double y = figura.meridianaDa.y; y <= figura.meridianaA.y; y += h / 2)
+            puntiCurve.push_back({figura.meridianaDa.x, y});
 
     for (Curva& curva : figura.curve) {
         const auto& giorni = curva.giorni;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meridiana/PagineMeridiana.h"
 
+#include "base/Numeri.h"
 #include "base/ScritturaAtomica.h"
 
 #include <QFont>
@@ -203,7 +204,7 @@ QTransform DisegnaIn(QPainter& p, const FiguraMeridiana& figura, const QRectF& a
     p.setPen(QPen(Qt::black, std::max(1.0, riga / 10)));
     p.drawLine(inizio, inizio + QPointF(barra * scala, 0));
     p.drawText(QRectF(inizio.x(), inizio.y() - 1.2 * riga, area.width(), riga), Qt::AlignLeft | Qt::AlignBottom,
-               PagineMeridiana::tr("%1 mm").arg(QLocale().toString(barra, 'f', QLocale::FloatingPointShortest)));
+               PagineMeridiana::tr("%1 mm").arg(Numeri::Regionale(barra)));
     p.restore();
     return trasformazione;
 }

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
@@ -120,6 +122,15 @@ TEST(ProgrammaMeridiana, BadInputIsOneLineExitTwo)
         {{"--latitudine", "43", "--longitudine", "181"}, "181"},
         {{"--latitudine", "43", "--longitudine", "11", "--meridiano", "-200"}, "-200"},
         {{"--latitudine", "43", "--longitudine", "11", "--altezza", "0"}, "--altezza"},
+        {{"--latitudine", "43", "--longitudine", "11", "--altezza", "0.5"}, "0.5"},
+        {{"--latitudine", "43", "--longitudine", "11", "--altezza", "1e-300"}, "1e-300"},
+        {{"--latitudine", "43", "--longitudine", "11", "--ore", "12:00,12:00"}, "12:00"},
+        {{"--latitudine", "43", "--longitudine", "11", "--ore", "12:0"}, "12:0"},
+        {{"--latitudine", "43", "--longitudine", "11", "--fuso", "Europe/Roma"}, "Europe/Roma"},
+        {{"--latitudine", "43", "--longitudine", "11", "--fuso", "Europe"}, "Europe"},
+        {{"--latitudine", "43", "--longitudine", "11", "--fuso", "UTC+01:00"}, "UTC+01:00"},
+        {{"--latitudine", "43", "--longitudine", "11", "--fuso", "Europe/Rome", "--meridiano", "15"}, "--meridiano"},
+        {{"--latitudine", "43", "--longitudine", "11", "--fuso", "Europe/Rome", "--ora-legale"}, "--ora-legale"},
         {{"--latitudine", "43", "--longitudine", "11", "--altezza", "100001"}, "100001"},
         {{"--latitudine", "43", "--longitudine", "11", "--parete", "190"}, "190"},
         {{"--latitudine", "43", "--longitudine", "11", "--anno", "10000"}, "10000"},
@@ -179,22 +190,48 @@ class LettoreDxf : public DL_CreationAdapter
 {
 public:
     void setVariableInt(const std::string& nome, int valore, int) override { interi[nome] = valore; }
-    void addLayer(const DL_LayerData& strato) override { strati.push_back(strato.name); }
-    void addPolyline(const DL_PolylineData&) override { polilinee.emplace_back(); }
+    void addLayer(const DL_LayerData& strato) override
+    {
+        strati.push_back(strato.name);
+        coloriStrati[strato.name] = getAttributes().getColor();
+    }
+    void addTextStyle(const DL_StyleData& stile) override { stili.push_back(stile.name); }
+    void addPolyline(const DL_PolylineData&) override
+    {
+        polilinee.emplace_back();
+        Colore();
+    }
     void addVertex(const DL_VertexData& v) override { polilinee.back().push_back({v.x, v.y}); }
     void addLine(const DL_LineData& l) override
     {
         linee[getAttributes().getLayer()].push_back({l.x1, l.y1, l.x2, l.y2});
+        Colore();
     }
-    void addText(const DL_TextData& t) override { testi.push_back(t.text); }
-    void addCircle(const DL_CircleData&) override { ++cerchi; }
+    void addText(const DL_TextData& t) override
+    {
+        testi.push_back(t.text);
+        stiliTesti.push_back(t.style);
+        Colore();
+    }
+    void addCircle(const DL_CircleData&) override
+    {
+        ++cerchi;
+        Colore();
+    }
 
     std::map<std::string, int> interi;
     std::vector<std::string> strati;
+    std::map<std::string, int> coloriStrati;
+    std::vector<std::string> stili;
+    std::vector<std::string> stiliTesti;
+    std::vector<int> coloriEntita;
     std::vector<std::vector<std::pair<double, double>>> polilinee;
     std::map<std::string, std::vector<std::vector<double>>> linee;
     std::vector<std::string> testi;
     int cerchi = 0;
+
+private:
+    void Colore() { coloriEntita.push_back(getAttributes().getColor()); }
 };
 
 TEST(ProgrammaMeridiana, TheDxfReadsBackAsTheTable)
@@ -206,8 +243,19 @@ TEST(ProgrammaMeridiana, TheDxfReadsBackAsTheTable)
     DL_Dxf lettura;
     ASSERT_TRUE(lettura.in(dxf.toStdString(), &lettore));
     EXPECT_EQ(lettore.interi["$INSUNITS"], 4);
-    for (const char* strato : {"MERIDIANA", "CURVE", "DATE", "ETICHETTE", "STAGIONI"})
+    // Colours by layer: each layer has one, the entities take it (256, BYLAYER).
+    const std::map<std::string, int> strati{{"MERIDIANA", 7}, {"PIEDE", 7},          {"CURVE_1200", 1},
+                                            {"DATE_1200", 1}, {"ETICHETTE_1200", 1}, {"STAGIONI_1200", 1},
+                                            {"CAMBIO_ORA", 7}};
+    for (const auto& [strato, colore] : strati) {
         EXPECT_NE(std::find(lettore.strati.begin(), lettore.strati.end(), strato), lettore.strati.end()) << strato;
+        EXPECT_EQ(lettore.coloriStrati[strato], colore) << strato;
+    }
+    EXPECT_TRUE(std::all_of(lettore.coloriEntita.begin(), lettore.coloriEntita.end(), [](int c) { return c == 256; }));
+    // One text style, which every text names.
+    EXPECT_EQ(lettore.stili, std::vector<std::string>{"STANDARD"});
+    EXPECT_TRUE(std::all_of(lettore.stiliTesti.begin(), lettore.stiliTesti.end(),
+                            [](const std::string& s) { return s == "STANDARD"; }));
     const auto righe = Righe(Esegui(kFirenze).uscita);
     ASSERT_EQ(lettore.polilinee.size(), 1u);
     ASSERT_EQ(lettore.polilinee[0].size(), righe.size() - 1);
@@ -217,10 +265,22 @@ TEST(ProgrammaMeridiana, TheDxfReadsBackAsTheTable)
         EXPECT_NEAR(lettore.polilinee[0][i - 1].second, numeri[1], 1e-9) << righe[i];
     }
     ASSERT_EQ(lettore.linee["MERIDIANA"].size(), 1u);
-    EXPECT_EQ(lettore.linee["MERIDIANA"][0][0], 0.0); // the floor's north-south line through the foot
-    EXPECT_EQ(lettore.linee["DATE"].size(), 36u);     // the 1st, 11th and 21st of every month
-    EXPECT_EQ(lettore.testi.size(), 12u);             // the months' initials
-    EXPECT_EQ(lettore.cerchi, 4);                     // two solstices, two equinoxes
+    EXPECT_EQ(lettore.linee["MERIDIANA"][0][0], 0.0);  // the floor's north-south line through the foot
+    EXPECT_EQ(lettore.linee["DATE_1200"].size(), 36u); // the 1st, 11th and 21st of every month
+    EXPECT_EQ(lettore.testi.size(), 12u + 3u);         // the months' initials; the foot, the nodus, the north
+    EXPECT_EQ(lettore.cerchi, 4);                      // two solstices, two equinoxes
+    // The foot: a cross through the origin, named, with the nodus's height.
+    const auto& piede = lettore.linee["PIEDE"];
+    const auto croce = [&](bool orizzontale) {
+        return std::any_of(piede.begin(), piede.end(), [&](const std::vector<double>& l) {
+            return orizzontale ? l[1] == 0.0 && l[3] == 0.0 && l[0] < 0.0 && l[2] > 0.0
+                               : l[0] == 0.0 && l[2] == 0.0 && l[1] < 0.0 && l[3] > 0.0;
+        });
+    };
+    EXPECT_TRUE(croce(true));
+    EXPECT_TRUE(croce(false));
+    for (const char* testo : {"piede dello gnomone", "nodo a 1000 mm dal pavimento", "N"})
+        EXPECT_NE(std::find(lettore.testi.begin(), lettore.testi.end(), testo), lettore.testi.end()) << testo;
 }
 
 // A4 pages: the map, then the tiles the figure needs: 190 x 277 mm of paper
@@ -237,9 +297,16 @@ TEST(ProgrammaMeridiana, ThePdfIsA4PagesAtOneToOne)
         const FiguraMeridiana figura = FiguraMeridiana::Calcola(firenze, 2026, false, {12 * 60});
         const int colonne = static_cast<int>(std::ceil((figura.Larghezza() - 10) / 180));
         const int righe = static_cast<int>(std::ceil((figura.Altezza() - 10) / 267));
-        const int pagine = 1 + std::max(1, colonne) * std::max(1, righe);
+        EXPECT_EQ(colonne, PagineMeridiana::Colonne(figura));
+        EXPECT_EQ(righe, PagineMeridiana::Righe(figura));
+        // The sheets printed: those with something of the figure on them.
+        int piene = 0;
+        for (int r = 0; r < righe; ++r)
+            for (int c = 0; c < colonne; ++c)
+                piene += PagineMeridiana::Piena(figura, r, c);
+        const int pagine = 1 + piene;
         if (altezza == 100.0) {
-            EXPECT_EQ(pagine, 2); // a 10 cm gnomon's eight fits one sheet
+            EXPECT_EQ(pagine, 3); // a 10 cm gnomon's eight and its foot: two sheets
         }
         const QString testoAltezza = QString::number(altezza);
         const QString pdf = cartella.filePath(QStringLiteral("m.pdf"));
@@ -313,10 +380,330 @@ TEST(ProgrammaMeridiana, PrintingGivesTheSamePages)
     PagineMeridiana::Stampa(figura, DisegnoMeridiana::Intestazione(figura), stampante);
     const QString testo = InfoPdf(cartella, cartella.filePath(QStringLiteral("stampa.pdf")));
     EXPECT_TRUE(testo.contains(QStringLiteral("(A4)"))) << testo.toStdString();
-    const int pagine = 1 + PagineMeridiana::Colonne(figura) * PagineMeridiana::Righe(figura);
+    int pagine = 1;
+    for (int r = 0; r < PagineMeridiana::Righe(figura); ++r)
+        for (int c = 0; c < PagineMeridiana::Colonne(figura); ++c)
+            pagine += PagineMeridiana::Piena(figura, r, c);
     EXPECT_GT(pagine, 2);
     EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pagine))))
         << testo.toStdString();
+}
+
+// The rows of a table by their date and clock reading; a changeover day of a
+// leap-cycle mean has two.
+std::multimap<std::string, std::vector<double>> PerData(const std::string& csv)
+{
+    std::multimap<std::string, std::vector<double>> righe;
+    const auto tutte = Righe(csv);
+    for (std::size_t i = 1; i < tutte.size(); ++i)
+        righe.emplace(tutte[i].substr(0, tutte[i].find(',', tutte[i].find(',') + 1)), Numeri(tutte[i]));
+    return righe;
+}
+
+// A file's text.
+QString Testo(const QString& percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The text of a PDF's pages, as pdftotext reads it.
+QString TestoPdf(const QTemporaryDir& cartella, const QString& pdf)
+{
+    const QString uscita = cartella.filePath(QStringLiteral("pdf.txt"));
+    const std::string comando = "pdftotext '" + pdf.toStdString() + "' '" + uscita.toStdString() + "'";
+    return std::system(comando.c_str()) == 0 ? Testo(uscita).simplified() : QString();
+}
+
+// A zone of the system's database: on a day the clock keeps summer time the
+// point is that of the zone's standard meridian an hour earlier, the row
+// says ora_legale 1; New York changed on 8 March and 1 November 2026.
+TEST(ProgrammaMeridiana, AZonesSummerTimeDayByDay)
+{
+    const QStringList nuovaYork{"--latitudine", "40.7128", "--longitudine", "-74.006", "--anno", "2026"};
+    const Esito fuso = Esegui(nuovaYork + QStringList{"--fuso", "America/New_York"});
+    ASSERT_EQ(fuso.stato, 0) << fuso.errore;
+    EXPECT_EQ(fuso.uscita.substr(0, fuso.uscita.find('\n')),
+              "data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti,ora_legale");
+    const auto righe = PerData(fuso.uscita);
+    const auto solare = PerData(Esegui(nuovaYork + QStringList{"--meridiano", "-75"}).uscita);
+    const auto prima = PerData(Esegui(nuovaYork + QStringList{"--meridiano", "-75", "--ore", "11:00"}).uscita);
+    const struct
+    {
+        const char* giorno;
+        bool legale;
+    } casi[] = {{"03-07", false}, {"03-08", true}, {"07-01", true}, {"10-31", true}, {"11-01", false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.giorno);
+        const std::string data = std::string("2026-") + c.giorno;
+        ASSERT_EQ(righe.count(data + ",12:00"), 1u);
+        const auto& riga = righe.find(data + ",12:00")->second;
+        const auto& atteso = c.legale ? prima.find(data + ",11:00")->second : solare.find(data + ",12:00")->second;
+        EXPECT_EQ(riga[0], atteso[0]);
+        EXPECT_EQ(riga[1], atteso[1]);
+        EXPECT_EQ(riga.back(), c.legale ? 1.0 : 0.0);
+    }
+}
+
+// The leap-cycle mean with summer time: the changeover days of the cycle
+// 2024-2027 are there twice, in standard time then in summer time; the
+// heading names the four years, for a year of a century's cycle too.
+TEST(ProgrammaMeridiana, TheLeapCycleMeanKeepsBothTimesOnTheChangeoverDays)
+{
+    const Esito e = Esegui(QStringList{"--latitudine", "43.7696", "--longitudine", "11.2558", "--fuso", "Europe/Rome",
+                                       "--anno-medio", "2026"});
+    ASSERT_EQ(e.stato, 0) << e.errore;
+    const auto righe = PerData(e.uscita);
+    EXPECT_EQ(righe.size(), 365u + 9u);
+    for (const char* giorno : {"03-28", "03-29", "03-30", "10-25", "10-30"}) {
+        SCOPED_TRACE(giorno);
+        const auto [primo, fine] = righe.equal_range(std::string(giorno) + ",12:00");
+        ASSERT_EQ(std::distance(primo, fine), 2);
+        EXPECT_EQ(primo->second.back(), 0.0);
+        EXPECT_EQ(std::next(primo)->second.back(), 1.0);
+    }
+    for (const char* giorno : {"03-27", "03-31", "10-24", "10-31"})
+        EXPECT_EQ(righe.count(std::string(giorno) + ",12:00"), 1u) << giorno;
+
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("m.pdf"));
+    ASSERT_EQ(Esegui(kFirenze.mid(0, 4) + QStringList{"--anno-medio", "2101", "--uscita", pdf}).stato, 0);
+    EXPECT_TRUE(TestoPdf(cartella, pdf).contains(QStringLiteral("anno medio del ciclo bisestile 2100-2103")));
+}
+
+// The wall of the maker: Bologna, facing 20° east of south, a 150 mm
+// gnomon. The foot is drawn and named, the meridian line runs 150 tan 20° =
+// 54.6 mm to its right with the distance written, the arrow says which way
+// is up, and the curves start 63 mm below the foot (the drawing's box, with
+// its margin, 61 mm).
+TEST(ProgrammaMeridiana, TheFootPlacesTheFigureOnAWall)
+{
+    QTemporaryDir cartella;
+    const QStringList bologna{"--latitudine", "44.4949", "--longitudine", "11.3426", "--fuso",       "Europe/Rome",
+                              "--altezza",    "150",     "--parete",      "-20",     "--anno-medio", "2026"};
+    const QString svg = cartella.filePath(QStringLiteral("b.svg"));
+    ASSERT_EQ(Esegui(bologna + QStringList{"--uscita", svg}).stato, 0);
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QStringList testiPiede;
+    bool nelPiede = false, piede = false;
+    double xMeridiana = -1;
+    int profondita = 0, profonditaPiede = -1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && --profondita < profonditaPiede)
+            nelPiede = false;
+        if (!xml.isStartElement())
+            continue;
+        ++profondita;
+        const auto id = xml.attributes().value(QLatin1String("id"));
+        if (id == QLatin1String("piede")) {
+            piede = nelPiede = true;
+            profonditaPiede = profondita;
+        }
+        if (id == QLatin1String("meridiana"))
+            xMeridiana = xml.attributes().value(QLatin1String("x1")).toDouble();
+        if (nelPiede && xml.name() == QLatin1String("text"))
+            testiPiede << xml.readElementText(), --profondita;
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(piede);
+    EXPECT_NEAR(xMeridiana, 150 * std::tan(20 * M_PI / 180), 1e-9);
+    EXPECT_TRUE(testiPiede.contains(QStringLiteral("piede dello gnomone"))) << testiPiede.join('|').toStdString();
+    EXPECT_TRUE(testiPiede.contains(QStringLiteral("gnomone di 150 mm")));
+    EXPECT_TRUE(testiPiede.contains(QStringLiteral("alto")));
+    EXPECT_EQ(testiPiede.filter(QRegularExpression(QStringLiteral("^54[.,]6 mm$"))).size(), 1);
+    // The top of the figure: the highest point of the curves.
+    double alto = -1e9;
+    for (const auto& [data, numeri] : PerData(Esegui(bologna).uscita))
+        alto = std::max(alto, numeri[1]);
+    EXPECT_NEAR(alto, -63.3, 0.1);
+}
+
+// A wall facing due east at 9:00, a common morning dial, has no meridian
+// line (the Sun at true noon grazes the wall): the drawing is the size of
+// its curves, the note says why there is no line. At 85° the line falls
+// metres away: left out, its distance noted.
+TEST(ProgrammaMeridiana, AnEastWallIsDrawnToItsCurves)
+{
+    QTemporaryDir cartella;
+    const struct
+    {
+        const char* parete;
+        const char* nota;
+    } casi[] = {{"-90", "nessuna linea meridiana"}, {"-85", "linea meridiana fuori dal disegno, "}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.parete);
+        const QStringList est{"--latitudine", "44.4949",  "--longitudine", "11.3426", "--altezza",
+                              "150",          "--parete", c.parete,        "--ore",   "09:00"};
+        double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+        for (const auto& [data, numeri] : PerData(Esegui(est).uscita)) {
+            xMin = std::min(xMin, numeri[0]);
+            xMax = std::max(xMax, numeri[0]);
+            yMin = std::min(yMin, numeri[1]);
+            yMax = std::max(yMax, numeri[1]);
+        }
+        // The curves and the foot, with room for the texts.
+        const double lato =
+            std::max(std::max(xMax, 0.0) - std::min(xMin, 0.0), std::max(yMax, 0.0) - std::min(yMin, 0.0));
+        const QString svg = cartella.filePath(QStringLiteral("est.svg"));
+        ASSERT_EQ(Esegui(est + QStringList{"--uscita", svg}).stato, 0);
+        const QString testo = Testo(svg);
+        EXPECT_FALSE(testo.contains(QStringLiteral("id=\"meridiana\"")));
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(c.nota))) << testo.left(600).toStdString();
+        const QRegularExpressionMatch misura =
+            QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\"")).match(testo);
+        ASSERT_TRUE(misura.hasMatch());
+        EXPECT_LT(misura.captured(1).toDouble(), 1.5 * lato);
+        EXPECT_LT(misura.captured(2).toDouble(), 1.5 * lato);
+        EXPECT_FALSE(testo.contains(QRegularExpression(QStringLiteral("[0-9]e[+-]?[0-9]"))));
+    }
+}
+
+// Clock times when the Sun never lights the surface: no drawing, one line
+// on the error stream, status 1; the table has its header and nothing else.
+TEST(ProgrammaMeridiana, ASurfaceNeverLitGivesNoDrawing)
+{
+    QTemporaryDir cartella;
+    for (const QStringList& buio : {QStringList{"--parete", "180", "--ore", "12:00"}, QStringList{"--ore", "00:00"}}) {
+        SCOPED_TRACE(buio.join(' ').toStdString());
+        const Esito tabella = Esegui(kFirenze + buio);
+        EXPECT_EQ(tabella.stato, 1);
+        EXPECT_EQ(tabella.uscita, "data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti\n");
+        EXPECT_EQ(tabella.errore, "equazione-tempo-meridiana: a queste ore il Sole non illumina mai la superficie: "
+                                  "nessun disegno\n");
+        for (const char* nome : {"b.svg", "b.dxf", "b.pdf"}) {
+            const QString percorso = cartella.filePath(QString::fromLatin1(nome));
+            const Esito e = Esegui(kFirenze + buio + QStringList{"--uscita", percorso});
+            EXPECT_EQ(e.stato, 1) << nome;
+            EXPECT_EQ(e.errore, tabella.errore) << nome;
+            EXPECT_FALSE(QFile::exists(percorso)) << nome;
+        }
+    }
+}
+
+// The smallest gnomon, 1 mm: the PDF is whole and pdftoppm draws its pages
+// at once; headings write numbers as typed, never in exponent form.
+TEST(ProgrammaMeridiana, TheSmallestGnomonGivesSoundSheets)
+{
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("m.pdf"));
+    const Esito e =
+        Esegui(QStringList{"--latitudine", "43.7696", "--longitudine", "0.00001", "--altezza", "1", "--uscita", pdf});
+    ASSERT_EQ(e.stato, 0) << e.errore;
+    const std::string comando = "timeout 30 pdftoppm -r 100 -png '" + pdf.toStdString() + "' '" +
+                                cartella.filePath(QStringLiteral("p")).toStdString() + "'";
+    EXPECT_EQ(std::system(comando.c_str()), 0);
+    EXPECT_TRUE(QFile::exists(cartella.filePath(QStringLiteral("p-2.png"))));
+    const QString testo = TestoPdf(cartella, pdf);
+    EXPECT_TRUE(testo.contains(QStringLiteral("longitudine 0.00001°"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("gnomone 1 mm")));
+}
+
+// On every printed sheet the check square lies clear of the figure: no
+// point of a curve, no text, no line of the foot or meridian within 3 mm;
+// sheets with nothing on them are not printed and the first page says so.
+TEST(ProgrammaMeridiana, TheCheckSquareNeverCoversTheFigure)
+{
+    QTemporaryDir cartella;
+    const struct
+    {
+        const char* nome;
+        QStringList argomenti;
+        int vuote;
+    } casi[] = {
+        {"Bologna wall",
+         {"--latitudine", "44.4949", "--longitudine", "11.3426", "--fuso", "Europe/Rome", "--altezza", "150",
+          "--parete", "-20", "--anno-medio", "2026"},
+         1},
+        {"Florence floor, three readings",
+         {"--latitudine", "43.7696", "--longitudine", "11.2558", "--altezza", "600", "--ore", "11:00,12:00,13:00",
+          "--fuso", "Europe/Rome"},
+         -1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // The same figure as the tool's, to know where everything lies.
+        MeridianaMedia::Luogo luogo;
+        luogo.latitudine = c.argomenti[1].toDouble();
+        luogo.longitudine = c.argomenti[3].toDouble();
+        luogo.ora = *OraCivile::Fuso(QStringLiteral("Europe/Rome"));
+        luogo.altezza = c.argomenti[c.argomenti.indexOf("--altezza") + 1].toDouble();
+        if (c.argomenti.contains("--parete"))
+            luogo.parete = -20.0;
+        const bool media = c.argomenti.contains("--anno-medio");
+        const FiguraMeridiana figura = FiguraMeridiana::Calcola(
+            luogo, 2026, media, media ? std::vector<int>{720} : std::vector<int>{660, 720, 780});
+        int quadrati = 0, vuote = 0;
+        for (int r = 0; r < PagineMeridiana::Righe(figura); ++r)
+            for (int col = 0; col < PagineMeridiana::Colonne(figura); ++col) {
+                if (!PagineMeridiana::Piena(figura, r, col)) {
+                    ++vuote;
+                    continue;
+                }
+                const auto posto = PagineMeridiana::PostoQuadrato(figura, r, col);
+                if (!posto)
+                    continue;
+                ++quadrati;
+                EXPECT_NEAR(posto->width(), 100.0, 1e-9);
+                EXPECT_TRUE(PagineMeridiana::Tessera(figura, r, col).contains(*posto));
+                const QRectF largo = posto->adjusted(-3, -3, 3, 3);
+                for (const auto& curva : figura.curve)
+                    for (const auto& g : curva.giorni) {
+                        if (g.punto) {
+                            EXPECT_FALSE(largo.contains(QPointF(g.punto->x, g.punto->y))) << r << "," << col;
+                        }
+                    }
+                for (const auto& e : figura.Etichette())
+                    EXPECT_FALSE(largo.intersects(
+                        QRectF(QPointF(e.Minimo().x, e.Minimo().y), QPointF(e.Massimo().x, e.Massimo().y))))
+                        << e.testo;
+                for (const auto& l : figura.piede.linee)
+                    EXPECT_FALSE(largo.contains(QPointF(l.da.x, l.da.y)) || largo.contains(QPointF(l.a.x, l.a.y)));
+                if (figura.conMeridiana) {
+                    EXPECT_FALSE(figura.meridianaDa.x > largo.left() && figura.meridianaDa.x < largo.right() &&
+                                 figura.meridianaDa.y < largo.bottom() && figura.meridianaA.y > largo.top());
+                }
+            }
+        EXPECT_GT(quadrati, 0);
+        if (c.vuote >= 0) {
+            EXPECT_EQ(vuote, c.vuote);
+        }
+        const QString pdf = cartella.filePath(QStringLiteral("m.pdf"));
+        ASSERT_EQ(Esegui(c.argomenti + QStringList{"--uscita", pdf}).stato, 0);
+        const QString info = InfoPdf(cartella, pdf);
+        const int pagine = 1 + PagineMeridiana::Righe(figura) * PagineMeridiana::Colonne(figura) - vuote;
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pagine))))
+            << info.toStdString();
+        if (vuote > 0) {
+            EXPECT_TRUE(TestoPdf(cartella, pdf).contains(QStringLiteral("non stampati perché vuoti")));
+        }
+    }
+}
+
+// No two texts of a drawing cover one another: the month initials near the
+// solstices, the foot's, the changeovers'.
+TEST(ProgrammaMeridiana, NoTwoTextsOverlap)
+{
+    MeridianaMedia::Luogo luogo;
+    luogo.latitudine = 44.4949;
+    luogo.longitudine = 11.3426;
+    luogo.ora = *OraCivile::Fuso(QStringLiteral("Europe/Rome"));
+    for (const std::optional<double> parete :
+         {std::optional<double>(), std::optional<double>(-20.0), std::optional<double>(45.0)}) {
+        SCOPED_TRACE(parete.value_or(999));
+        luogo.parete = parete;
+        luogo.altezza = parete ? 150 : 1000;
+        for (const bool media : {false, true}) {
+            const auto figura = FiguraMeridiana::Calcola(luogo, 2026, media, {660, 720, 780});
+            const auto testi = figura.Etichette();
+            ASSERT_GT(testi.size(), 30u);
+            for (std::size_t i = 0; i < testi.size(); ++i)
+                for (std::size_t j = i + 1; j < testi.size(); ++j)
+                    EXPECT_FALSE(testi[i].Copre(testi[j])) << testi[i].testo << " / " << testi[j].testo;
+        }
+    }
 }
 
 } // namespace

@@ -329,6 +329,13 @@ TEST(ProgrammaTabella, TheSundialsCorrectionColumn)
         {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--longitudine", "181"},
         {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--longitudine", "12", "--meridiano", "-180.5"},
         {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--longitudine", "dodici"},
+        {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--fuso", "Europe/Rome"},
+        {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--longitudine", "12", "--fuso", "Europe/Roma"},
+        {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--longitudine", "12", "--fuso", "Europe/Rome",
+         "--meridiano", "15"},
+        {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--longitudine", "12", "--fuso", "Europe/Rome",
+         "--ora-legale"},
+        {"--inizio", "2003-01-01", "--fine", "2003-01-02", "--eventi", "--fuso", "Europe/Rome"},
     };
     for (const QStringList& argomenti : male) {
         SCOPED_TRACE(argomenti.join(' ').toStdString());
@@ -337,6 +344,37 @@ TEST(ProgrammaTabella, TheSundialsCorrectionColumn)
         EXPECT_TRUE(b.uscita.empty());
         EXPECT_EQ(Righe(b.errore).size(), 1u);
     }
+}
+
+// --fuso: the zone's own meridian and summer time of each date. Rome keeps
+// the European rule today, so 2026 is the same table byte for byte; in 1975
+// it kept summer time from 1 June to 27 September, which the rule does not;
+// New York is on -75° with the US rules.
+TEST(ProgrammaTabella, TheCorrectionInAZonesCivilTime)
+{
+    const auto tabella = [](const char* inizio, const char* fine, const QStringList& ora) {
+        const Esito e = Esegui(QStringList{"--inizio", inizio, "--fine", fine, "--longitudine", "12.4964"} + ora);
+        EXPECT_EQ(e.stato, 0) << e.errore;
+        return e.uscita;
+    };
+    EXPECT_EQ(tabella("2026-01-01", "2026-12-31", {"--fuso", "Europe/Rome"}),
+              tabella("2026-01-01", "2026-12-31", {"--meridiano", "15", "--ora-legale"}));
+    const auto fuso1975 = Righe(tabella("1975-01-01", "1975-12-31", {"--fuso", "Europe/Rome"}));
+    const auto solare1975 = Righe(tabella("1975-01-01", "1975-12-31", {"--meridiano", "15"}));
+    ASSERT_EQ(fuso1975.size(), 366u);
+    ASSERT_EQ(solare1975.size(), 366u);
+    int estivi = 0;
+    for (std::size_t i = 1; i < fuso1975.size(); ++i) {
+        const double differenza = Colonna(fuso1975[i], 2) - Colonna(solare1975[i], 2);
+        const bool legale = fuso1975[i] >= "1975-06-01" && fuso1975[i] < "1975-09-28";
+        EXPECT_NEAR(differenza, legale ? 60.0 : 0.0, 1e-9) << fuso1975[i];
+        estivi += legale;
+    }
+    EXPECT_EQ(estivi, 119);
+    const auto nuovaYork = Righe(tabella("2026-03-07", "2026-03-08", {"--fuso", "America/New_York"}));
+    const auto ovest = Righe(tabella("2026-03-07", "2026-03-08", {"--meridiano", "-75"}));
+    EXPECT_NEAR(Colonna(nuovaYork[1], 2), Colonna(ovest[1], 2), 1e-9);
+    EXPECT_NEAR(Colonna(nuovaYork[2], 2), Colonna(ovest[2], 2) + 60.0, 1e-9);
 }
 
 // This process's peak resident set stays under so many MiB; not measured

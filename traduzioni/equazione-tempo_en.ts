@@ -80,6 +80,69 @@ For the table of values without a window: equazione-tempo-tabella --help
     </message>
 </context>
 <context>
+    <name>CampiLuogo</name>
+    <message>
+        <source>un numero da %1%2 a %3 (decimali con la virgola o con il punto)</source>
+        <translation>a number from %1%2 to %3 (decimals with a comma or a point)</translation>
+    </message>
+    <message>
+        <source>Luogo</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Il nome stampato in testa alla targa e ai fogli, e nei nomi dei file</source>
+        <translation>The name printed at the head of the plaque and the sheets, and in the file names</translation>
+    </message>
+    <message>
+        <source>Fuso orario</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Un fuso della banca dati del sistema: il suo meridiano e la sua ora legale di ogni data, storia compresa</source>
+        <translation>A zone of the system&apos;s database: its meridian and its summer time on every date, history included</translation>
+    </message>
+    <message>
+        <source>Meridiano (gradi)</source>
+        <translation>Meridian (degrees)</translation>
+    </message>
+    <message>
+        <source>Ora legale (regola europea)</source>
+        <translation>Summer time (European rule)</translation>
+    </message>
+    <message>
+        <source>Dall&apos;ultima domenica di marzo al giorno prima dell&apos;ultima domenica di ottobre</source>
+        <translation>From the last Sunday of March to the day before the last Sunday of October</translation>
+    </message>
+    <message>
+        <source>Località</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Latitudine (gradi, nord positiva)</source>
+        <translation>Latitude (degrees, north positive)</translation>
+    </message>
+    <message>
+        <source>Longitudine (gradi, est positiva)</source>
+        <translation>Longitude (degrees, east positive)</translation>
+    </message>
+    <message>
+        <source>La latitudine deve essere %1.</source>
+        <translation>The latitude must be %1.</translation>
+    </message>
+    <message>
+        <source>La longitudine deve essere %1.</source>
+        <translation>The longitude must be %1.</translation>
+    </message>
+    <message>
+        <source>Il fuso orario deve essere un nome della banca dati dei fusi, come Europe/Rome.</source>
+        <translation>The time zone must be a name from the time zone database, such as Europe/Rome.</translation>
+    </message>
+    <message>
+        <source>Il meridiano del fuso deve essere %1.</source>
+        <translation>The time zone meridian must be %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConfrontoAnni</name>
     <message>
         <source>%1 non è un anno dal 1 al 9999</source>
@@ -124,32 +187,44 @@ For the table of values without a window: equazione-tempo-tabella --help
 <context>
     <name>DisegnoMeridiana</name>
     <message>
-        <source>parete di declinazione %1°</source>
-        <translation>wall of declination %1°</translation>
-    </message>
-    <message>
         <source>pavimento</source>
         <translation>floor</translation>
     </message>
     <message>
-        <source>Meridiana a tempo medio: latitudine %1°, longitudine %2°, meridiano %3°, %4, gnomone %5 mm; %6 %7; ore %8%9</source>
-        <translation>Mean-time noon mark: latitude %1°, longitude %2°, meridian %3°, %4, gnomon %5 mm; %6 %7; hours %8%9</translation>
-    </message>
-    <message>
-        <source>anno medio del ciclo bisestile di</source>
-        <translation>mean year of the leap cycle of</translation>
-    </message>
-    <message>
-        <source>anno</source>
-        <translation>year</translation>
-    </message>
-    <message>
-        <source> (ora legale)</source>
-        <translation> (summer time)</translation>
-    </message>
-    <message>
         <source>Meridiana a tempo medio</source>
         <translation>Mean-time noon mark</translation>
+    </message>
+    <message>
+        <source>ora di %1 (meridiano %2 nel %3)</source>
+        <translation>%1 time (meridian %2 in %3)</translation>
+    </message>
+    <message>
+        <source>meridiano %1 e ora legale (regola europea)</source>
+        <translation>meridian %1 and summer time (European rule)</translation>
+    </message>
+    <message>
+        <source>meridiano %1 senza ora legale</source>
+        <translation>meridian %1 without summer time</translation>
+    </message>
+    <message>
+        <source>parete di declinazione %1</source>
+        <translation>wall of declination %1</translation>
+    </message>
+    <message>
+        <source>anno medio del ciclo bisestile %1-%2</source>
+        <translation>mean year of the leap cycle %1-%2</translation>
+    </message>
+    <message>
+        <source>anno %1</source>
+        <translation>year %1</translation>
+    </message>
+    <message>
+        <source>Meridiana a tempo medio di %1</source>
+        <translation>Mean-time noon mark of %1</translation>
+    </message>
+    <message>
+        <source>%1: latitudine %2, longitudine %3, %4; %5, gnomone %6 mm; %7; ore %8</source>
+        <translation>%1: latitude %2, longitude %3, %4; %5, gnomon %6 mm; %7; times %8</translation>
     </message>
 </context>
 <context>
@@ -230,6 +305,50 @@ For the table of values without a window: equazione-tempo-tabella --help
     <message>
         <source>equinozio</source>
         <translation>equinox</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>cambio ora: %1-%2 %3</source>
+        <translation>clock change: %3 %1-%2</translation>
+    </message>
+    <message>
+        <source>cambio ora: %1 %2-%3 %4</source>
+        <translation>clock change: %2 %1 - %4 %3</translation>
+    </message>
+    <message>
+        <source>nessuna linea meridiana: a mezzogiorno vero il Sole è radente alla parete</source>
+        <translation>no meridian line: at true noon the Sun grazes the wall</translation>
+    </message>
+    <message>
+        <source>linea meridiana fuori dal disegno, %1 a sinistra del piede</source>
+        <translation>meridian line outside the drawing, %1 left of the foot</translation>
+    </message>
+    <message>
+        <source>linea meridiana fuori dal disegno, %1 a destra del piede</source>
+        <translation>meridian line outside the drawing, %1 right of the foot</translation>
+    </message>
+    <message>
+        <source>piede dello gnomone</source>
+        <translation>foot of the gnomon</translation>
+    </message>
+    <message>
+        <source>gnomone di %1</source>
+        <translation>gnomon of %1</translation>
+    </message>
+    <message>
+        <source>nodo a %1 dal pavimento</source>
+        <translation>nodus %1 above the floor</translation>
+    </message>
+    <message>
+        <source>alto</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
     </message>
 </context>
 <context>
@@ -599,6 +718,66 @@ For the table of values without a window: equazione-tempo-tabella --help
         <comment>dicembre</comment>
         <translation>D</translation>
     </message>
+    <message>
+        <source>gennaio</source>
+        <comment>nel testo</comment>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>febbraio</source>
+        <comment>nel testo</comment>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>marzo</source>
+        <comment>nel testo</comment>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>aprile</source>
+        <comment>nel testo</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maggio</source>
+        <comment>nel testo</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>giugno</source>
+        <comment>nel testo</comment>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>luglio</source>
+        <comment>nel testo</comment>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>agosto</source>
+        <comment>nel testo</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>settembre</source>
+        <comment>nel testo</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>ottobre</source>
+        <comment>nel testo</comment>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>novembre</source>
+        <comment>nel testo</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>dicembre</source>
+        <comment>nel testo</comment>
+        <translation>December</translation>
+    </message>
 </context>
 <context>
     <name>MinutiSecondi</name>
@@ -668,6 +847,18 @@ For the table of values without a window: equazione-tempo-tabella --help
         <source>scala di tempo non riconosciuta per --tempo: %1 (UT o TT)</source>
         <translation>unknown time scale for --tempo: %1 (UT or TT)</translation>
     </message>
+    <message>
+        <source>--fuso e %1 si escludono</source>
+        <translation>--fuso and %1 exclude each other</translation>
+    </message>
+    <message>
+        <source>fuso orario sconosciuto per --fuso: %1 (un nome della banca dati dei fusi, come Europe/Rome)</source>
+        <translation>unknown time zone for --fuso: %1 (a name from the time zone database, such as Europe/Rome)</translation>
+    </message>
+    <message>
+        <source>valore fuori dall&apos;intervallo da -180 a 180 per %1: %2</source>
+        <translation>value outside -180 to 180 for %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PagineMeridiana</name>
@@ -706,6 +897,14 @@ check the scale</translation>
     <message>
         <source>%1 mm</source>
         <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>100 mm: verificare la scala</source>
+        <translation>100 mm: check the scale</translation>
+    </message>
+    <message>
+        <source>; non stampati perché vuoti: %1</source>
+        <translation>; not printed because empty: %1</translation>
     </message>
 </context>
 <context>
@@ -842,65 +1041,6 @@ Opens no window: it works without a display too.
 <context>
     <name>ProgrammaMeridiana</name>
     <message>
-        <source>Uso: equazione-tempo-meridiana --latitudine G --longitudine G [--meridiano G] [--altezza MM]
-                               [--parete D] [--anno AAAA | --anno-medio AAAA]
-                               [--ore HH:MM[,HH:MM...]] [--ora-legale] [--uscita FILE]
-
-La meridiana a tempo medio: dove cade, giorno per giorno, l&apos;ombra di uno gnomone all&apos;ora
-indicata dall&apos;orologio; in un anno disegna un otto, largo quanto l&apos;equazione del tempo e
-lungo quanto la declinazione del Sole. Misure in millimetri, in scala 1:1.
-
-  --latitudine G       latitudine del luogo in gradi, nord positiva (da -89.9 a 89.9)
-  --longitudine G      longitudine del luogo in gradi, est positiva (da -180 a 180)
-  --meridiano G        meridiano del fuso orario in gradi (predefinito 15)
-  --altezza MM         altezza dello gnomone sul pavimento, o sua lunghezza dalla
-                       parete, in millimetri (oltre 0, fino a 100000; predefinita 1000)
-  --parete D           su una parete verticale di declinazione D in gradi (0 a sud,
-                       90 a ovest, -90 a est, 180 a nord); senza: sul pavimento
-  --anno AAAA          l&apos;anno (predefinito l&apos;anno in corso)
-  --anno-medio AAAA    la media dei quattro anni del ciclo bisestile di AAAA
-  --ore HH:MM,...      le ore dell&apos;orologio (predefinita 12:00)
-  --ora-legale         l&apos;orologio segue l&apos;ora legale (regola europea)
-  --uscita FILE        .csv tabella, .svg disegno, .dxf disegno CAD, .pdf fogli A4 in
-                       scala 1:1; senza: la tabella sullo standard output
-  --help               mostra questo aiuto
-  --version            mostra la versione
-
-Colonne: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti
-  (pavimento: origine al piede dello gnomone, x verso est, y verso nord; parete: origine
-  al piede dello gnomone, x verso destra guardando la parete, y verso l&apos;alto)
-</source>
-        <translation>Usage: equazione-tempo-meridiana --latitudine G --longitudine G [--meridiano G] [--altezza MM]
-                                 [--parete D] [--anno YYYY | --anno-medio YYYY]
-                                 [--ore HH:MM[,HH:MM...]] [--ora-legale] [--uscita FILE]
-
-The mean-time noon mark: where the shadow of a gnomon falls, day by day, at the time
-the clock shows; in a year it draws a figure eight, as wide as the equation of time and
-as long as the Sun&apos;s declination. Measures in millimetres, at 1:1 scale.
-
-  --latitudine G       latitude of the place in degrees, north positive (-89.9 to 89.9)
-  --longitudine G      longitude of the place in degrees, east positive (-180 to 180)
-  --meridiano G        meridian of the time zone in degrees (default 15)
-  --altezza MM         height of the gnomon above the floor, or its length from the
-                       wall, in millimetres (above 0, up to 100000; default 1000)
-  --parete D           on a vertical wall of declination D degrees (0 south,
-                       90 west, -90 east, 180 north); without it: on the floor
-  --anno YYYY          the year (default the current year)
-  --anno-medio YYYY    the mean of the four years of the leap cycle of YYYY
-  --ore HH:MM,...      the clock times (default 12:00)
-  --ora-legale         the clock keeps summer time (European rule)
-  --uscita FILE        .csv table, .svg drawing, .dxf CAD drawing, .pdf A4 sheets at
-                       1:1 scale; without it: the table on standard output
-  --help               show this help
-  --version            show the version
-
-Columns: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti
-  (date, clock time, x and y in mm, declination in degrees, equation of time in minutes;
-  floor: origin at the foot of the gnomon, x towards east, y towards north; wall: origin
-  at the foot of the gnomon, x to the right facing the wall, y upwards)
-</translation>
-    </message>
-    <message>
         <source>manca l&apos;opzione %1</source>
         <translation>missing option %1</translation>
     </message>
@@ -911,14 +1051,6 @@ Columns: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti
     <message>
         <source>anno non valido per %1: %2 (da 1 a 9999)</source>
         <translation>invalid year for %1: %2 (1 to 9999)</translation>
-    </message>
-    <message>
-        <source>ora non valida per --ore: %1 (HH:MM, da 00:00 a 23:59, al più %2 ore)</source>
-        <translation>invalid time for --ore: %1 (HH:MM, 00:00 to 23:59, at most %2 times)</translation>
-    </message>
-    <message>
-        <source>altezza fuori dall&apos;intervallo da 0 a 100000 mm per --altezza: %1</source>
-        <translation>height outside 0 to 100000 mm for --altezza: %1</translation>
     </message>
     <message>
         <source>--anno e --anno-medio si escludono</source>
@@ -944,17 +1076,99 @@ Columns: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti
         <source>impossibile scrivere %1: %2</source>
         <translation>cannot write %1: %2</translation>
     </message>
+    <message>
+        <source>Uso: equazione-tempo-meridiana --latitudine G --longitudine G
+                               [--fuso ZONA | --meridiano G [--ora-legale]]
+                               [--altezza MM] [--parete D] [--anno AAAA | --anno-medio AAAA]
+                               [--ore HH:MM[,HH:MM...]] [--localita NOME] [--uscita FILE]
+
+La meridiana a tempo medio: dove cade, giorno per giorno, l&apos;ombra di uno gnomone all&apos;ora
+indicata dall&apos;orologio; in un anno disegna un otto, largo quanto l&apos;equazione del tempo e
+lungo quanto la declinazione del Sole. Misure in millimetri, in scala 1:1.
+
+  --latitudine G       latitudine del luogo in gradi, nord positiva (da -89.9 a 89.9)
+  --longitudine G      longitudine del luogo in gradi, est positiva (da -180 a 180)
+  --fuso ZONA          l&apos;ora civile di un fuso della banca dati del sistema, con il suo
+                       meridiano e la sua ora legale di ogni data (Europe/Rome,
+                       America/New_York, Australia/Sydney...)
+  --meridiano G        oppure il meridiano del fuso orario in gradi (predefinito 15)
+  --ora-legale         con --meridiano: l&apos;orologio segue l&apos;ora legale (regola europea)
+  --altezza MM         altezza dello gnomone sul pavimento, o sua lunghezza dalla
+                       parete, in millimetri (da 1 a 100000; predefinita 1000)
+  --parete D           su una parete verticale di declinazione D in gradi (0 a sud,
+                       90 a ovest, -90 a est, 180 a nord); senza: sul pavimento
+  --anno AAAA          l&apos;anno (predefinito l&apos;anno in corso)
+  --anno-medio AAAA    la media dei quattro anni del ciclo bisestile di AAAA; con l&apos;ora
+                       legale i due tratti si sovrappongono nei giorni del cambio ora
+  --ore HH:MM,...      le ore dell&apos;orologio, ognuna una volta (predefinita 12:00)
+  --localita NOME      il nome del luogo, nell&apos;intestazione dei fogli e del disegno
+  --uscita FILE        .csv tabella, .svg disegno, .dxf disegno CAD, .pdf fogli A4 in
+                       scala 1:1; senza: la tabella sullo standard output
+  --help               mostra questo aiuto
+  --version            mostra la versione
+
+Colonne: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti[,ora_legale]
+  (pavimento: origine al piede dello gnomone, x verso est, y verso nord; parete: origine
+  al piede dello gnomone, x verso destra guardando la parete, y verso l&apos;alto; ora_legale
+  1 o 0 quando l&apos;orologio segue l&apos;ora legale)
+
+Stato d&apos;uscita: 0 riuscito, 1 scrittura non riuscita o Sole che non illumina mai la
+superficie alle ore indicate (nessun disegno), 2 argomenti non validi.
+</source>
+        <translation>Usage: equazione-tempo-meridiana --latitudine G --longitudine G
+                                 [--fuso ZONE | --meridiano G [--ora-legale]]
+                                 [--altezza MM] [--parete D] [--anno YYYY | --anno-medio YYYY]
+                                 [--ore HH:MM[,HH:MM...]] [--localita NAME] [--uscita FILE]
+
+The mean-time noon mark: where the shadow of a gnomon falls, day by day, at the time
+the clock shows; in a year it draws a figure eight, as wide as the equation of time and
+as long as the Sun&apos;s declination. Measures in millimetres, at 1:1 scale.
+
+  --latitudine G       latitude of the place in degrees, north positive (-89.9 to 89.9)
+  --longitudine G      longitude of the place in degrees, east positive (-180 to 180)
+  --fuso ZONE          the civil time of a zone of the system&apos;s database, with its
+                       meridian and its summer time on every date (Europe/Rome,
+                       America/New_York, Australia/Sydney...)
+  --meridiano G        or the meridian of the time zone in degrees (default 15)
+  --ora-legale         with --meridiano: the clock keeps summer time (European rule)
+  --altezza MM         height of the gnomon above the floor, or its length from the
+                       wall, in millimetres (1 to 100000; default 1000)
+  --parete D           on a vertical wall of declination D degrees (0 south,
+                       90 west, -90 east, 180 north); without it: on the floor
+  --anno YYYY          the year (default the current year)
+  --anno-medio YYYY    the mean of the four years of the leap cycle of YYYY; with
+                       summer time the two pieces overlap on the changeover days
+  --ore HH:MM,...      the clock times, each once (default 12:00)
+  --localita NAME      the name of the place, in the heading of the sheets and drawing
+  --uscita FILE        .csv table, .svg drawing, .dxf CAD drawing, .pdf A4 sheets at
+                       1:1 scale; without it: the table on standard output
+  --help               show this help
+  --version            show the version
+
+Columns: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti[,ora_legale]
+  (floor: origin at the foot of the gnomon, x towards east, y towards north; wall: origin
+  at the foot of the gnomon, x to the right facing the wall, y upwards; ora_legale
+  1 or 0 when the clock keeps summer time)
+
+Exit status: 0 success, 1 writing failed or the Sun never lights the surface at the
+times given (no drawing), 2 invalid arguments.
+</translation>
+    </message>
+    <message>
+        <source>ora non valida o ripetuta per --ore: %1 (H:MM o HH:MM, da 00:00 a 23:59, al più %2 ore)</source>
+        <translation>invalid or repeated time for --ore: %1 (H:MM or HH:MM, 00:00 to 23:59, at most %2 times)</translation>
+    </message>
+    <message>
+        <source>altezza fuori dall&apos;intervallo da 1 a 100000 mm per --altezza: %1</source>
+        <translation>height outside 1 to 100000 mm for --altezza: %1</translation>
+    </message>
+    <message>
+        <source>a queste ore il Sole non illumina mai la superficie: nessun disegno</source>
+        <translation>at these times the Sun never lights the surface: no drawing</translation>
+    </message>
 </context>
 <context>
     <name>ProgrammaTabella</name>
-    <message>
-        <source>--meridiano richiede --longitudine</source>
-        <translation>--meridiano needs --longitudine</translation>
-    </message>
-    <message>
-        <source>--ora-legale richiede --longitudine</source>
-        <translation>--ora-legale needs --longitudine</translation>
-    </message>
     <message>
         <source>valore fuori dall&apos;intervallo da -180 a 180 per %1: %2</source>
         <translation>value outside -180 to 180 for %1: %2</translation>
@@ -985,7 +1199,7 @@ Columns: data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti
     </message>
     <message>
         <source>Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
-                             [--longitudine L [--meridiano M] [--ora-legale]]
+                             [--longitudine L [--fuso ZONA | --meridiano M [--ora-legale]]]
                              [--precisa [--tempo UT|TT]] [--componenti] [--declinazione]
                              [--eventi]
 
@@ -1002,7 +1216,10 @@ Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.
                        di una meridiana alla longitudine L (gradi, est positivo) per
                        avere l&apos;ora dell&apos;orologio: equazione del tempo al mezzogiorno
                        medio locale + 4 x (M - L) minuti (+ 60 con --ora-legale)
-  --meridiano M        il meridiano del fuso orario, in gradi (predefinito 15)
+  --fuso ZONA          l&apos;ora civile di un fuso della banca dati del sistema
+                       (Europe/Rome, America/New_York...): il suo meridiano M e la
+                       sua ora legale di ogni data, a mezzogiorno
+  --meridiano M        oppure il meridiano del fuso orario, in gradi (predefinito 15)
   --ora-legale         aggiunge l&apos;ora legale, con la regola europea (dall&apos;ultima
                        domenica di marzo al giorno prima dell&apos;ultima di ottobre)
   --precisa            aggiunge la colonna equazione_precisa_minuti: l&apos;equazione
@@ -1029,7 +1246,7 @@ Con --eventi: data_ora,curva,evento,equazione_minuti
   (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)
 </source>
         <translation>Usage: equazione-tempo-tabella --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
-                               [--longitudine L [--meridiano M] [--ora-legale]]
+                               [--longitudine L [--fuso ZONE | --meridiano M [--ora-legale]]]
                                [--precisa [--tempo UT|TT]] [--componenti] [--declinazione]
                                [--eventi]
 
@@ -1046,7 +1263,10 @@ Dates run from 0001-01-01 to 9999-12-31, in the Gregorian calendar.
                        of a sundial at longitude L (degrees, east positive) to
                        get the clock time: equation of time at local mean
                        noon + 4 x (M - L) minutes (+ 60 with --ora-legale)
-  --meridiano M        the meridian of the time zone, in degrees (default 15)
+  --fuso ZONE          the civil time of a zone of the system&apos;s database
+                       (Europe/Rome, America/New_York...): its meridian M and
+                       its summer time on each date, at noon
+  --meridiano M        or the meridian of the time zone, in degrees (default 15)
   --ora-legale         adds summer time, by the European rule (from the last
                        Sunday of March to the day before the last one of October)
   --precisa            adds the column equazione_precisa_minuti: the equation
@@ -1072,6 +1292,10 @@ Columns: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
 With --eventi: data_ora,curva,evento,equazione_minuti
   (data_ora YYYY-MM-DDThh:mm; curva equazione or obliquita; evento massimo, minimo or zero)
 </translation>
+    </message>
+    <message>
+        <source>%1 richiede --longitudine</source>
+        <translation>%1 requires --longitudine</translation>
     </message>
 </context>
 <context>
@@ -1373,14 +1597,6 @@ uncertainty reaches minutes before 500 and after 2500.
         <translation>Sundial correction</translation>
     </message>
     <message>
-        <source>Ora legale (regola europea)</source>
-        <translation>Summer time (European rule)</translation>
-    </message>
-    <message>
-        <source>Dall&apos;ultima domenica di marzo al giorno prima dell&apos;ultima domenica di ottobre</source>
-        <translation>From the last Sunday of March to the day before the last Sunday of October</translation>
-    </message>
-    <message>
         <source>Copia</source>
         <translation>Copy</translation>
     </message>
@@ -1397,24 +1613,8 @@ uncertainty reaches minutes before 500 and after 2500.
         <translation>Close</translation>
     </message>
     <message>
-        <source>Longitudine (gradi, est positivo)</source>
-        <translation>Longitude (degrees, east positive)</translation>
-    </message>
-    <message>
-        <source>Meridiano del fuso (gradi)</source>
-        <translation>Time zone meridian (degrees)</translation>
-    </message>
-    <message>
         <source>Anno</source>
         <translation>Year</translation>
-    </message>
-    <message>
-        <source>La longitudine deve essere %1.</source>
-        <translation>The longitude must be %1.</translation>
-    </message>
-    <message>
-        <source>Il meridiano del fuso deve essere %1.</source>
-        <translation>The time zone meridian must be %1.</translation>
     </message>
     <message>
         <source>Mese</source>
@@ -1427,14 +1627,6 @@ uncertainty reaches minutes before 500 and after 2500.
     <message>
         <source>est</source>
         <translation>east</translation>
-    </message>
-    <message>
-        <source>ora legale compresa (regola europea)</source>
-        <translation>summer time included (European rule)</translation>
-    </message>
-    <message>
-        <source>senza ora legale</source>
-        <translation>without summer time</translation>
     </message>
     <message>
         <source>Correzione per la meridiana</source>
@@ -1465,32 +1657,24 @@ uncertainty reaches minutes before 500 and after 2500.
         <translation>Each day the mean of the four years of the leap cycle: one plaque for every year</translation>
     </message>
     <message>
-        <source>Il nome stampato in testa alla targa</source>
-        <translation>The name printed at the head of the plaque</translation>
-    </message>
-    <message>
-        <source>Località</source>
-        <translation>Place</translation>
-    </message>
-    <message>
-        <source>un numero da %1 a %2 (decimali con la virgola o con il punto)</source>
-        <translation>a number from %1 to %2 (decimals with a comma or a point)</translation>
-    </message>
-    <message>
-        <source>anno medio del ciclo bisestile di %1</source>
-        <translation>mean year of the leap cycle of %1</translation>
-    </message>
-    <message>
         <source>anno %1</source>
         <translation>year %1</translation>
     </message>
     <message>
-        <source>Longitudine %1 %2, meridiano del fuso %3, %4, %5</source>
-        <translation>Longitude %1 %2, time zone meridian %3, %4, %5</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Due valori, come +20/+80: in quel giorno l&apos;orologio segue l&apos;ora solare in alcuni anni del ciclo bisestile e l&apos;ora legale in altri; il primo vale con l&apos;ora solare, il secondo con l&apos;ora legale.</source>
+        <translation>Two values, such as +20/+80: on that day the clock keeps standard time in some years of the leap cycle and summer time in others; the first applies in standard time, the second in summer time.</translation>
+    </message>
+    <message>
+        <source>anno medio del ciclo bisestile %1-%2</source>
+        <translation>mean year of the leap cycle %1-%2</translation>
+    </message>
+    <message>
+        <source>Longitudine %1 %2, %3, %4</source>
+        <translation>Longitude %1 %2, %3, %4</translation>
     </message>
 </context>
 <context>
@@ -1520,10 +1704,6 @@ uncertainty reaches minutes before 500 and after 2500.
         <translation>One or more clock times, separated by commas: 11:00,12:00,13:00</translation>
     </message>
     <message>
-        <source>Ora legale (regola europea)</source>
-        <translation>Summer time (European rule)</translation>
-    </message>
-    <message>
         <source>Stampa in scala 1:1...</source>
         <translation>Print at 1:1 scale...</translation>
     </message>
@@ -1548,24 +1728,8 @@ uncertainty reaches minutes before 500 and after 2500.
         <translation>Close</translation>
     </message>
     <message>
-        <source>Latitudine (gradi, nord positiva)</source>
-        <translation>Latitude (degrees, north positive)</translation>
-    </message>
-    <message>
-        <source>Longitudine (gradi, est positiva)</source>
-        <translation>Longitude (degrees, east positive)</translation>
-    </message>
-    <message>
-        <source>Meridiano del fuso (gradi)</source>
-        <translation>Time zone meridian (degrees)</translation>
-    </message>
-    <message>
         <source>Altezza dello gnomone (mm)</source>
         <translation>Gnomon height (mm)</translation>
-    </message>
-    <message>
-        <source>declinazione (gradi)</source>
-        <translation>declination (degrees)</translation>
     </message>
     <message>
         <source>Superficie</source>
@@ -1604,18 +1768,6 @@ uncertainty reaches minutes before 500 and after 2500.
         <translation>DXF drawing (*.dxf)</translation>
     </message>
     <message>
-        <source>La latitudine</source>
-        <translation>The latitude</translation>
-    </message>
-    <message>
-        <source>La longitudine</source>
-        <translation>The longitude</translation>
-    </message>
-    <message>
-        <source>Il meridiano del fuso</source>
-        <translation>The time zone meridian</translation>
-    </message>
-    <message>
         <source>L&apos;altezza dello gnomone</source>
         <translation>The gnomon height</translation>
     </message>
@@ -1626,14 +1778,6 @@ uncertainty reaches minutes before 500 and after 2500.
     <message>
         <source>%1 deve essere %2.</source>
         <translation>%1 must be %2.</translation>
-    </message>
-    <message>
-        <source>Le ore devono essere nella forma 12:00, da 00:00 a 23:59, separate da virgole.</source>
-        <translation>Clock times must be written as 12:00, from 00:00 to 23:59, separated by commas.</translation>
-    </message>
-    <message>
-        <source>A queste ore il Sole non illumina mai la superficie.</source>
-        <translation>At these times the Sun never lights the surface.</translation>
     </message>
     <message>
         <source>Stampa in scala 1:1</source>
@@ -1650,6 +1794,26 @@ uncertainty reaches minutes before 500 and after 2500.
     <message>
         <source>un numero da %1%2 a %3 (decimali con la virgola o con il punto)</source>
         <translation>a number from %1%2 to %3 (decimals with a comma or a point)</translation>
+    </message>
+    <message>
+        <source>Ogni giorno la media dei quattro anni del ciclo bisestile: un solo segno per tutti gli anni</source>
+        <translation>Each day the mean of the four years of the leap cycle: one mark for every year</translation>
+    </message>
+    <message>
+        <source>Meridiana</source>
+        <translation>Noon mark</translation>
+    </message>
+    <message>
+        <source>Declinazione della parete (gradi)</source>
+        <translation>Wall declination (degrees)</translation>
+    </message>
+    <message>
+        <source>Le ore devono essere nella forma 12:00 (H:MM o HH:MM), da 00:00 a 23:59, separate da virgole e ognuna una volta.</source>
+        <translation>Times must be in the form 12:00 (H:MM or HH:MM), from 00:00 to 23:59, separated by commas, each once.</translation>
+    </message>
+    <message>
+        <source>A queste ore il Sole non illumina mai la superficie: non c&apos;è nulla da salvare o stampare.</source>
+        <translation>At these times the Sun never lights the surface: there is nothing to save or print.</translation>
     </message>
 </context>
 <context>

@@ -240,13 +240,16 @@ void TestLingue::finestraEDialoghi()
     }
     const TestiItaliani sorgenti = LeggiTs();
     QVERIFY(sorgenti.esatti.size() > 100);
-    // The calendar's day names follow the regional settings, as dates do:
-    // Italian "mar" (Tuesday) there is no month of ours left in Italian.
+    // The calendar's day and month names follow the regional settings, as
+    // dates do: Italian "mar" (Tuesday) or "dicembre" there is no text of
+    // ours left in Italian.
     QStringList giorniRegionali;
     for (int giorno = 1; giorno <= 7; ++giorno)
         giorniRegionali << QLocale().dayName(giorno, QLocale::ShortFormat)
                         << QLocale().standaloneDayName(giorno, QLocale::ShortFormat)
                         << QLocale().standaloneDayName(giorno, QLocale::NarrowFormat);
+    for (int mese = 1; mese <= 12; ++mese)
+        giorniRegionali << QLocale().monthName(mese) << QLocale().standaloneMonthName(mese);
     for (const QString& testo : testi)
         QVERIFY2(giorniRegionali.contains(testo) || !sorgenti.Contiene(testo),
                  qPrintable(QStringLiteral("untranslated: ") + testo));

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int kMassimoArgomenti = 10;
+constexpr char kIntestazione[] = "data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti";
+// The failure that still writes the table's header: the surface never lit.
+constexpr char kBuio[] = "nessun disegno";
 
 QTemporaryDir* cartella = nullptr;
 
@@ -46,12 +49,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
                                                           : inizioFile.startsWith("%PDF"));
         } else {
             VERIFICA(e.scritti.isEmpty());
-            VERIFICA(e.uscita.rfind("data,ora,x_mm,y_mm,declinazione_gradi,equazione_minuti\n", 0) == 0 ||
+            VERIFICA(e.uscita.rfind(kIntestazione, 0) == 0 ||
                      e.uscita.rfind("Uso: equazione-tempo-meridiana", 0) == 0 ||
                      e.uscita == Versione::Testo(QStringLiteral("equazione-tempo-meridiana")).toStdString());
         }
         break;
     case 1:
+        VerificaMessaggio(e.errore, "equazione-tempo-meridiana");
+        if (e.errore.find(kBuio) != std::string::npos) {
+            // No drawing; a table, on standard output or in its file, is its header alone.
+            const auto soloIntestazione = [](const QByteArray& tabella) {
+                return tabella.startsWith(kIntestazione) && tabella.count('\n') == 1 && tabella.endsWith('\n');
+            };
+            if (e.scritti.isEmpty()) {
+                VERIFICA(e.uscita.empty() || soloIntestazione(QByteArray::fromStdString(e.uscita)));
+            } else {
+                VERIFICA(e.uscita.empty() && e.scritti.size() == 1 &&
+                         e.scritti.first().endsWith(QLatin1String(".csv"), Qt::CaseInsensitive));
+                QFile file(cartella->filePath(e.scritti.first()));
+                VERIFICA(file.open(QIODevice::ReadOnly));
+                VERIFICA(soloIntestazione(file.readAll()));
+            }
+            break;
+        }
+        [[fallthrough]];
     case 2:
         // A failure writes nothing on standard output and leaves no file.
         VERIFICA(e.uscita.empty());

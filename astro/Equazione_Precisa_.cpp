@@ -239,16 +239,23 @@ void Equazione_Precisa_::Giorni(double giornoGiulianoZero, std::size_t quanti, S
 {
     if (quanti == 0)
         return;
+    // The grid is anchored to the day numbers, not to the first day asked: its
+    // nodes fall on the days whose number is a multiple of kPasso, so a day's
+    // value is the same, bit for bit, whatever run contains it.
+    const long long numero = std::llround(giornoGiulianoZero - 0.5);
+    const std::size_t fase = static_cast<std::size_t>(((numero % kPasso) + kPasso) % kPasso);
+    const double primoNodo = giornoGiulianoZero - static_cast<double>(fase);
     // Nodes from kNodiPrima steps before the first day to kNodiPrima + 1 after the last.
-    const std::size_t nodi = (quanti - 1) / kPasso + kNodiInterpolazione;
+    const std::size_t nodi = (quanti - 1 + fase) / kPasso + kNodiInterpolazione;
     std::vector<Nodo> valori(nodi);
     for (std::size_t k = 0; k < nodi; ++k)
-        valori[k] = CalcolaNodo(
-            giornoGiulianoZero + (static_cast<double>(k) - kNodiPrima) * static_cast<double>(kPasso), scala);
+        valori[k] =
+            CalcolaNodo(primoNodo + (static_cast<double>(k) - kNodiPrima) * static_cast<double>(kPasso), scala);
     const Pesi& pesi = PesiLagrange();
     for (std::size_t i = 0; i < quanti; ++i) {
-        const std::size_t primo = i / kPasso;
-        const auto& w = pesi[i % kPasso];
+        const std::size_t j = i + fase;
+        const std::size_t primo = j / kPasso;
+        const auto& w = pesi[j % kPasso];
         double scarto = 0.0;
         double lunare = 0.0;
         double ritardo = 0.0;

@@ -45,7 +45,9 @@ public:
     // read in the given scale: serie holds the five-term series of each day
     // (the red curve, its time argument the same Julian day), precisa
     // receives the precise value. Within 0.6 s of the full chain over
-    // 1000-3000 (the tests measure it).
+    // 1000-3000 (the tests measure it). The grid's nodes are the days whose
+    // number (the Julian day at noon) is a multiple of 20, whatever the first
+    // day: a day's value is the same, bit for bit, in every run that holds it.
     static void Giorni(double giornoGiulianoZero, std::size_t quanti, Scala scala, const double* serie,
                        double* precisa);
 };

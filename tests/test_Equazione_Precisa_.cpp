@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -196,6 +197,30 @@ TEST(EquazionePrecisa, TheErrorBandEraByEra)
         EXPECT_LT(corsaErfa, era.corsaErfa) << era.anno;
         EXPECT_LT(erfaLungo, era.erfaLungo) << era.anno;
     }
+}
+
+// A day's precise value does not depend on the run that holds it: the same
+// double for 2026-06-15 (Julian day 2461206.5) from runs starting on twenty
+// different days and of different lengths.
+TEST(EquazionePrecisa, ADaysValueIsTheSameInEveryRun)
+{
+    const double giorno = 2461206.5;
+    std::optional<double> primi[2];
+    for (int prima = 0; prima <= 40; prima += 2)
+        for (const std::size_t dopo : {std::size_t{0}, std::size_t{7}, std::size_t{400}})
+            for (const Scala scala : {Scala::UT, Scala::TT}) {
+                const double inizio = giorno - prima;
+                const std::size_t quanti = static_cast<std::size_t>(prima) + 1 + dopo;
+                std::vector<double> serie(quanti), precisa(quanti);
+                for (std::size_t i = 0; i < quanti; ++i)
+                    serie[i] =
+                        Coordinate_Solari_(Julian_Day_::Secoli_Da(inizio + static_cast<double>(i))).Equazione_Minuti();
+                Equazione_Precisa_::Giorni(inizio, quanti, scala, serie.data(), precisa.data());
+                auto& primo = primi[scala == Scala::UT ? 0 : 1];
+                if (!primo)
+                    primo = precisa[static_cast<std::size_t>(prima)];
+                EXPECT_EQ(precisa[static_cast<std::size_t>(prima)], *primo) << prima << " " << dopo;
+            }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -477,6 +478,22 @@ TEST(ProgrammaTabella, ComponentsAndDeclinationColumns)
 
 // The precise column in either time scale, across the 1582 seam, against the
 // full chain of the same instant; bad combinations refused.
+// 2026-06-15's precise value read the same whatever the interval asked: the
+// four intervals that once gave 0.398816, 0.399063, 0.398856 and 0.398976.
+TEST(ProgrammaTabella, ADaysPreciseValueDoesNotDependOnTheInterval)
+{
+    std::set<std::string> valori;
+    for (const auto& [inizio, fine] : {std::pair{"2026-06-15", "2026-06-15"}, std::pair{"2026-01-01", "2026-12-31"},
+                                       std::pair{"2026-06-01", "2026-06-30"}, std::pair{"1900-01-01", "2100-12-31"}}) {
+        const Esito e = Esegui(QStringList{"--inizio", inizio, "--fine", fine, "--precisa"});
+        ASSERT_EQ(e.stato, 0) << e.errore;
+        const auto dove = e.uscita.find("\n2026-06-15,");
+        ASSERT_NE(dove, std::string::npos) << inizio;
+        valori.insert(e.uscita.substr(dove + 1, e.uscita.find('\n', dove + 1) - dove - 1));
+    }
+    EXPECT_EQ(valori.size(), 1u);
+}
+
 TEST(ProgrammaTabella, ThePreciseColumn)
 {
     const struct

@@ -7,6 +7,7 @@
 #include "bench/Pavimento.h"
 #include "equazione/CorsaGrafico.h"
 #include "equazione/EventiEquazione.h"
+#include "equazione/EventiPrecisi.h"
 #include "strumenti/ProgrammaTabella.h"
 
 #include <QDate>
@@ -158,6 +159,22 @@ void BM_Precisa(benchmark::State& stato)
     stato.SetItemsProcessed(stato.iterations() * giorni);
 }
 
+// The precise curve's events of the interval, each placed with the full
+// chain (goal: a century under a second).
+void BM_EventiPrecisi(benchmark::State& stato)
+{
+    const long giorni = stato.range(0);
+    const TDateTime inizio = Inizio(giorni);
+    std::size_t eventi = 0;
+    for (auto _ : stato) {
+        const auto trovati =
+            EventiPrecisi::Trova(inizio, inizio + static_cast<double>(giorni - 1), Equazione_Precisa_::Scala::UT);
+        eventi = trovati.size();
+        benchmark::DoNotOptimize(trovati.data());
+    }
+    stato.counters["eventi"] = static_cast<double>(eventi);
+}
+
 void BM_Pavimento(benchmark::State& stato)
 {
     const long giorni = stato.range(0);
@@ -188,4 +205,5 @@ BENCHMARK(BM_Precisa)
     ->Args({3652059, 0})
     ->ArgNames({"giorni", "obliquita"})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventiPrecisi)->Arg(365)->Arg(36525)->ArgName("giorni")->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "base/Numeri.h"
 #include "equazione/CorsaGrafico.h"
 #include "equazione/EventiEquazione.h"
+#include "equazione/EventiPrecisi.h"
 #include "equazione/TabellaCsv.h"
 #include "meridiana/CorrezioneMeridiana.h"
 #include "strumenti/OpzioniRiga.h"
@@ -55,15 +56,21 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "  --declinazione       aggiunge la colonna declinazione_gradi: la declinazione\n"
     "                       apparente del Sole alle 0h del giorno\n"
     "  --eventi             al posto della tabella dei giorni, i massimi, i minimi e\n"
-    "                       gli zeri della curva (e di quella con --obliquita), al minuto,\n"
-    "                       in ora di Greenwich\n"
+    "                       gli zeri della serie (la curva rossa, e la blu con\n"
+    "                       --obliquita), al minuto, in ora di Greenwich: sono quelli\n"
+    "                       della serie, che negli anni 2000-2030 cadono in media a un'ora\n"
+    "                       (gli zeri) e a due ore (massimi e minimi) da quelli del Sole;\n"
+    "                       con --precisa anche quelli del Sole (curva precisa), posti\n"
+    "                       con la catena completa ERFA nella scala di --tempo, e per\n"
+    "                       ogni evento la colonna incertezza_minuti\n"
     "  --help               mostra questo aiuto\n"
     "  --version            mostra la versione\n"
     "\n"
     "Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]\n"
     "  [,equazione_precisa_minuti][,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]\n"
-    "Con --eventi: data_ora,curva,evento,equazione_minuti\n"
-    "  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)\n");
+    "Con --eventi: data_ora,curva,evento,equazione_minuti[,incertezza_minuti]\n"
+    "  (data_ora AAAA-MM-GGThh:mm; curva equazione, obliquita o precisa; evento massimo,\n"
+    "  minimo o zero)\n");
 
 const char* const kProgramma = "equazione-tempo-tabella";
 
@@ -90,41 +97,77 @@ std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
     return luogo;
 }
 
+// One row of the events' table.
+void Riga(std::string& testo, TDateTime istante, const QString& curva, EventiEquazione::Tipo tipo, double minuti,
+          std::optional<double> incertezza)
+{
+    testo += EventiEquazione::DataOraIso(istante).toStdString();
+    testo += ',';
+    testo += curva.toStdString();
+    testo += ',';
+    testo += EventiEquazione::ChiaveTipo(tipo).toStdString();
+    testo += ',';
+    testo += Numeri::Breve(minuti);
+    if (incertezza) {
+        testo += ',';
+        testo += Numeri::Breve(*incertezza);
+    }
+    testo += '\n';
+}
+
 // The maxima, minima and zeros instead of the days, in order of time, each
-// stretch written as soon as it is refined.
+// stretch written as soon as it is refined. With the precise curve its events
+// follow the series' in time (the series' first at a tie), each row with its
+// uncertainty; the series' events are then found first, whole, and the
+// precise ones streamed.
 int ScriviEventi(const RichiestaCorsa& richiesta, std::FILE* uscita, std::FILE* errore)
 {
-    std::string testo = "data_ora,curva,evento,equazione_minuti\n";
+    const bool conPrecisa = richiesta.precisa.has_value();
+    std::string testo = conPrecisa ? "data_ora,curva,evento,equazione_minuti,incertezza_minuti\n"
+                                   : "data_ora,curva,evento,equazione_minuti\n";
     bool scritto = true;
     const auto scrivi = [&] {
         scritto = scritto && std::fwrite(testo.data(), 1, testo.size(), uscita) == testo.size();
         testo.clear();
+        // A table that cannot be written is not worth refining to its end.
+        if (!scritto)
+            throw std::runtime_error("scrittura");
+    };
+    const auto serie = [&](const EventiEquazione::Evento& e) {
+        Riga(testo, e.istante, EventiEquazione::ChiaveCurva(e.curva), e.tipo, e.minuti,
+             conPrecisa ? std::optional<double>(EventiPrecisi::IncertezzaSerie(e, richiesta.obliquita)) : std::nullopt);
     };
     try {
-        EventiEquazione::InFlusso(richiesta.inizio, richiesta.fine, richiesta.obliquita,
-                                  [&](const std::vector<EventiEquazione::Evento>& eventi) {
-                                      for (const EventiEquazione::Evento& e : eventi) {
-                                          testo += EventiEquazione::DataOraIso(e.istante).toStdString();
-                                          testo += ',';
-                                          testo += EventiEquazione::ChiaveCurva(e.curva).toStdString();
-                                          testo += ',';
-                                          testo += EventiEquazione::ChiaveTipo(e.tipo).toStdString();
-                                          testo += ',';
-                                          testo += Numeri::Breve(e.minuti);
-                                          testo += '\n';
-                                      }
-                                      scrivi();
-                                      // A table that cannot be written is not worth refining to its end.
-                                      if (!scritto)
-                                          throw std::runtime_error("scrittura");
-                                  });
+        if (!conPrecisa) {
+            EventiEquazione::InFlusso(richiesta.inizio, richiesta.fine, richiesta.obliquita,
+                                      [&](const std::vector<EventiEquazione::Evento>& eventi) {
+                                          for (const EventiEquazione::Evento& e : eventi)
+                                              serie(e);
+                                          scrivi();
+                                      });
+        } else {
+            const auto eventiSerie = EventiEquazione::Trova(richiesta.inizio, richiesta.fine, richiesta.obliquita);
+            auto prossimo = eventiSerie.begin();
+            EventiPrecisi::InFlusso(
+                richiesta.inizio, richiesta.fine, *richiesta.precisa,
+                [&](const std::vector<EventiPrecisi::Evento>& eventi) {
+                    for (const EventiPrecisi::Evento& e : eventi) {
+                        for (; prossimo != eventiSerie.end() && prossimo->istante <= e.istante; ++prossimo)
+                            serie(*prossimo);
+                        Riga(testo, e.istante, QStringLiteral("precisa"), e.tipo, e.minuti, e.incertezza);
+                    }
+                    scrivi();
+                });
+            for (; prossimo != eventiSerie.end(); ++prossimo)
+                serie(*prossimo);
+        }
+        scrivi();
     } catch (const std::exception& e) {
         if (scritto)
             return OpzioniRiga::Segnala(
                 errore, kProgramma,
                 ProgrammaTabella::tr("calcolo interrotto (%1)").arg(QString::fromStdString(e.what())), 1);
     }
-    scrivi();
     if (!scritto || std::fflush(uscita) != 0)
         return OpzioniRiga::Segnala(errore, kProgramma, ProgrammaTabella::tr("impossibile scrivere la tabella"), 1);
     return 0;
@@ -155,8 +198,8 @@ int ProgrammaTabella::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         eventi = opzioni.Presente(QStringLiteral("--eventi"));
         // The events are instants of the curve, not days at a sundial.
         if (eventi)
-            for (const char* opzione : {"--longitudine", "--fuso", "--meridiano", "--ora-legale", "--componenti",
-                                        "--declinazione", "--precisa", "--tempo"})
+            for (const char* opzione :
+                 {"--longitudine", "--fuso", "--meridiano", "--ora-legale", "--componenti", "--declinazione"})
                 if (opzioni.Presente(QLatin1String(opzione)))
                     throw ErroreArgomenti{
                         ProgrammaTabella::tr("%1 non si usa con --eventi").arg(QLatin1String(opzione))};

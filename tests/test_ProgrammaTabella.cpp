@@ -530,7 +530,9 @@ TEST(ProgrammaTabella, ThePreciseColumn)
         {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--tempo", "TT"}, "--tempo"},
         {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--precisa", "--tempo", "GMT"}, "GMT"},
         {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--precisa", "--tempo", "ut"}, "ut"},
-        {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--precisa", "--eventi"}, "--precisa"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--eventi", "--tempo", "TT"}, "--tempo"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--eventi", "--precisa", "--tempo", "UT1"}, "UT1"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--eventi", "--precisa", "--componenti"}, "--componenti"},
         {{"--inizio", "2003-01-01", "--fine", "2003-01-02", "--precisa=si"}, "--precisa"},
     };
     for (const auto& c : male) {
@@ -540,6 +542,46 @@ TEST(ProgrammaTabella, ThePreciseColumn)
         EXPECT_TRUE(b.uscita.empty());
         EXPECT_NE(b.errore.find(c.nominato), std::string::npos) << b.errore;
     }
+}
+
+// --eventi --precisa: the precise curve's events beside the series' ones, in
+// order of time, every row with its uncertainty; the series' rows are those
+// of --eventi alone, to the byte, with the last column added.
+TEST(ProgrammaTabella, ThePreciseCurvesEvents)
+{
+    for (const QStringList& scala : {QStringList{}, QStringList{"--tempo", "UT"}, QStringList{"--tempo", "TT"}}) {
+        SCOPED_TRACE(scala.join(' ').toStdString());
+        const QStringList intervallo{"--inizio", "2003-01-01", "--fine", "2004-12-31", "--obliquita", "23.44"};
+        const Esito serie = Esegui(intervallo + QStringList{"--eventi"});
+        const Esito e = Esegui(intervallo + QStringList{"--eventi", "--precisa"} + scala);
+        ASSERT_EQ(e.stato, 0) << e.errore;
+        const auto righe = Righe(e.uscita);
+        ASSERT_EQ(righe[0], "data_ora,curva,evento,equazione_minuti,incertezza_minuti");
+        std::vector<std::string> soloSerie{"data_ora,curva,evento,equazione_minuti"};
+        int precise = 0;
+        for (std::size_t i = 1; i < righe.size(); ++i) {
+            const std::string& r = righe[i];
+            ASSERT_EQ(std::count(r.begin(), r.end(), ','), 4) << r;
+            if (i > 1) {
+                EXPECT_LE(righe[i - 1].substr(0, 16), r.substr(0, 16));
+            }
+            const std::string curva = r.substr(17, r.find(',', 17) - 17);
+            EXPECT_TRUE(curva == "equazione" || curva == "obliquita" || curva == "precisa") << r;
+            EXPECT_GT(Colonna(r, 4), 0.0) << r;
+            if (curva == "precisa")
+                ++precise;
+            else
+                soloSerie.push_back(r.substr(0, r.rfind(',')));
+        }
+        EXPECT_EQ(precise, 16); // two years, eight a year
+        EXPECT_EQ(soloSerie, Righe(serie.uscita));
+    }
+    // 14 May 2003: the series' minimum at 13:28 Greenwich time, the Sun's at 17:58 UT.
+    const auto maggio =
+        Righe(Esegui({"--inizio", "2003-05-01", "--fine", "2003-05-31", "--eventi", "--precisa"}).uscita);
+    ASSERT_EQ(maggio.size(), 3u);
+    EXPECT_EQ(maggio[1].substr(0, 33), "2003-05-14T13:28,equazione,minimo");
+    EXPECT_EQ(maggio[2].substr(0, 31), "2003-05-14T17:58,precisa,minimo");
 }
 
 TEST(ProgrammaTabella, TheWholeCalendarStreamsInLittleMemory)

@@ -1198,6 +1198,10 @@ times given (no drawing), 2 invalid arguments.
         <translation>%1 (--help for usage)</translation>
     </message>
     <message>
+        <source>%1 richiede --longitudine</source>
+        <translation>%1 requires --longitudine</translation>
+    </message>
+    <message>
         <source>Uso: equazione-tempo-tabella --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
                              [--longitudine L [--fuso ZONA | --meridiano M [--ora-legale]]]
                              [--precisa [--tempo UT|TT]] [--componenti] [--declinazione]
@@ -1235,15 +1239,21 @@ Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.
   --declinazione       aggiunge la colonna declinazione_gradi: la declinazione
                        apparente del Sole alle 0h del giorno
   --eventi             al posto della tabella dei giorni, i massimi, i minimi e
-                       gli zeri della curva (e di quella con --obliquita), al minuto,
-                       in ora di Greenwich
+                       gli zeri della serie (la curva rossa, e la blu con
+                       --obliquita), al minuto, in ora di Greenwich: sono quelli
+                       della serie, che negli anni 2000-2030 cadono in media a un&apos;ora
+                       (gli zeri) e a due ore (massimi e minimi) da quelli del Sole;
+                       con --precisa anche quelli del Sole (curva precisa), posti
+                       con la catena completa ERFA nella scala di --tempo, e per
+                       ogni evento la colonna incertezza_minuti
   --help               mostra questo aiuto
   --version            mostra la versione
 
 Colonne: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
   [,equazione_precisa_minuti][,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]
-Con --eventi: data_ora,curva,evento,equazione_minuti
-  (data_ora AAAA-MM-GGThh:mm; curva equazione o obliquita; evento massimo, minimo o zero)
+Con --eventi: data_ora,curva,evento,equazione_minuti[,incertezza_minuti]
+  (data_ora AAAA-MM-GGThh:mm; curva equazione, obliquita o precisa; evento massimo,
+  minimo o zero)
 </source>
         <translation>Usage: equazione-tempo-tabella --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
                                [--longitudine L [--fuso ZONE | --meridiano M [--ora-legale]]]
@@ -1282,20 +1292,22 @@ Dates run from 0001-01-01 to 9999-12-31, in the Gregorian calendar.
   --declinazione       adds the column declinazione_gradi: the Sun&apos;s apparent
                        declination at 0h of the day
   --eventi             instead of the table of days, the maxima, minima and
-                       zeros of the curve (and of the one with --obliquita), to the
-                       minute, in Greenwich time
+                       zeros of the series (the red curve, and the blue one with
+                       --obliquita), to the minute, in Greenwich time: they are the
+                       series&apos; events, which over 2000-2030 lie on average an hour
+                       (zeros) and two hours (maxima and minima) from the Sun&apos;s;
+                       with --precisa the Sun&apos;s too (the precise curve), placed
+                       with ERFA&apos;s full chain in the scale of --tempo, and for
+                       every event the column incertezza_minuti
   --help               show this help
   --version            show the version
 
 Columns: data,equazione_minuti[,obliquita_minuti][,correzione_minuti]
   [,equazione_precisa_minuti][,componente_eccentricita_minuti,componente_obliquita_minuti][,declinazione_gradi]
-With --eventi: data_ora,curva,evento,equazione_minuti
-  (data_ora YYYY-MM-DDThh:mm; curva equazione or obliquita; evento massimo, minimo or zero)
+With --eventi: data_ora,curva,evento,equazione_minuti[,incertezza_minuti]
+  (data_ora YYYY-MM-DDThh:mm; curva equazione, obliquita or precisa; evento massimo,
+  minimo or zero)
 </translation>
-    </message>
-    <message>
-        <source>%1 richiede --longitudine</source>
-        <translation>%1 requires --longitudine</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,413 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "equazione/EventiPrecisi.h"
+
+#include "base/Calendario.h"
+#include "equazione/CorsaGrafico.h"
+#include "equazione/Istante.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <future>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+using Evento = EventiPrecisi::Evento;
+using Tipo = EventiPrecisi::Tipo;
+
+constexpr double kMinutiGiorno = 1440.0;
+constexpr double kSecondiMinuto = 60.0;
+constexpr double kMinuto = 1.0 / kMinutiGiorno;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kGiorniAnno = 365.25;
+// The daily values move by well under a minute a day; a step of half an hour
+// is the curve wrapping at twelve hours, no crossing.
+constexpr double kSalto = 30.0;
+// The full chain's parabolas: a quarter of a day, then a quarter of an hour either side.
+constexpr double kPassoLargo = 0.25;
+constexpr double kPassoStretto = 15.0 / kMinutiGiorno;
+// A bracket for a zero starts this wide around the daily values' crossing:
+// the fast chain is within 0.6 s, the curve moves 30 s a day at the least
+// steep of its zeros.
+constexpr double kSemiampiezzaZero = 40.0 / kMinutiGiorno;
+// Days beyond a stretch's own on either side: a bracket spans at most three days.
+constexpr long kMargine = 4;
+
+// The full chain at day offsets from the first day, in minutes.
+class Catena
+{
+public:
+    Catena(TDateTime inizio, EventiPrecisi::Scala scala) : zero(Istante::GiornoGiuliano(inizio)), scala(scala) {}
+
+    double operator()(double x) const { return Equazione_Precisa_::Completa(zero + x, scala); }
+    double Anno(double x) const
+    {
+        // Julian years from J2000 are near enough calendar years for the bands.
+        return 2000.0 + (zero + x - 2451545.0) / kGiorniAnno;
+    }
+
+private:
+    double zero;
+    EventiPrecisi::Scala scala;
+};
+
+// A band's value at a year: interpolated in its logarithm between its points.
+template <std::size_t N>
+double Interpolata(const std::array<std::pair<double, double>, N>& punti, double anno)
+{
+    if (anno <= punti.front().first)
+        return punti.front().second;
+    for (std::size_t k = 1; k < N; ++k)
+        if (anno <= punti[k].first) {
+            const auto [a0, b0] = punti[k - 1];
+            const auto [a1, b1] = punti[k];
+            const double t = (anno - a0) / (a1 - a0);
+            return std::exp(std::log(b0) + t * (std::log(b1) - std::log(b0)));
+        }
+    return punti.back().second;
+}
+
+// The full chain's band, decimal year and seconds.
+constexpr std::array<std::pair<double, double>, 8> kBanda = {{
+    {1.0, 19.5},
+    {500.0, 8.3},
+    {1000.0, 2.6},
+    {1900.0, 0.001},
+    {2100.0, 0.001},
+    {3000.0, 2.6},
+    {5000.0, 67.0},
+    {9999.0, 2254.0},
+}};
+// The series' band against the full chain in UT.
+constexpr std::array<std::pair<double, double>, 7> kBandaSerie = {{
+    {1.0, 27.5},
+    {500.0, 15.7},
+    {1000.0, 5.9},
+    {2000.0, 2.9},
+    {3000.0, 14.0},
+    {5000.0, 79.0},
+    {9999.0, 1671.0},
+}};
+
+// Days an event moves by when its value is uncertain by banda minutes: a zero
+// through a slope (minutes a day), an extremum of a curvature (minutes a day
+// squared).
+double GiorniDiIncertezza(Tipo tipo, double banda, double pendenza, double curvatura)
+{
+    if (tipo == Tipo::Zero)
+        return banda / std::max(std::fabs(pendenza), 1e-12);
+    return banda * (2.0 * kPi / kGiorniAnno) / std::max(std::fabs(curvatura), 1e-12);
+}
+
+double DueCifre(double valore)
+{
+    if (!(valore > 0.0) || !std::isfinite(valore))
+        return valore;
+    const double scala = std::pow(10.0, std::floor(std::log10(valore)) - 1.0);
+    return std::round(valore / scala) * scala;
+}
+
+// The uncertainty, minutes of time, of an event whose value is uncertain by
+// banda seconds: a zero through a slope (minutes a day), an extremum of a
+// curvature (minutes a day squared).
+double Incertezza(const Catena& f, double x, Tipo tipo, double pendenza, double curvatura, EventiPrecisi::Scala scala)
+{
+    const double anno = f.Anno(x);
+    double minuti =
+        GiorniDiIncertezza(tipo, EventiPrecisi::Banda(anno) / kSecondiMinuto, pendenza, curvatura) * kMinutiGiorno;
+    if (scala == EventiPrecisi::Scala::UT)
+        minuti = std::hypot(minuti, EventiPrecisi::IncertezzaDeltaT(anno) / kSecondiMinuto);
+    return DueCifre(minuti);
+}
+
+// A zero between the offsets a and b (a day apart), where the daily values va
+// and vb change sign.
+std::optional<Evento> Zero(const Catena& f, TDateTime inizio, double a, double va, double vb,
+                           EventiPrecisi::Scala scala)
+{
+    const double stima = a + va / (va - vb);
+    double x0 = stima - kSemiampiezzaZero;
+    double x1 = stima + kSemiampiezzaZero;
+    double f0 = f(x0);
+    double f1 = f(x1);
+    // Widen toward the crossing until the full chain brackets it too.
+    for (int volta = 0; volta < 8 && (f0 < 0.0) == (f1 < 0.0); ++volta) {
+        const double passo = x1 - x0;
+        if ((f0 < 0.0) == (va < 0.0)) {
+            x0 = x1;
+            f0 = f1;
+            x1 += passo;
+            f1 = f(x1);
+        } else {
+            x1 = x0;
+            f1 = f0;
+            x0 -= passo;
+            f0 = f(x0);
+        }
+    }
+    if ((f0 < 0.0) == (f1 < 0.0))
+        return std::nullopt;
+    const double pendenza = (f1 - f0) / (x1 - x0);
+    // Regula falsi, Illinois: the curve is nearly straight over a bracket of minutes.
+    int lato = 0;
+    double x = x0;
+    for (int volta = 0; volta < 40 && x1 - x0 > kMinuto / 60.0; ++volta) {
+        x = (x0 * f1 - x1 * f0) / (f1 - f0);
+        const double fx = f(x);
+        if (fx == 0.0)
+            break;
+        if ((fx < 0.0) == (f0 < 0.0)) {
+            x0 = x;
+            f0 = fx;
+            if (lato == -1)
+                f1 /= 2.0;
+            lato = -1;
+        } else {
+            x1 = x;
+            f1 = fx;
+            if (lato == 1)
+                f0 /= 2.0;
+            lato = 1;
+        }
+        if (std::fabs(fx) < 1e-7)
+            break;
+    }
+    const double minuto = std::round(x * kMinutiGiorno) / kMinutiGiorno;
+    return Evento{inizio + minuto, Tipo::Zero, f(minuto), Incertezza(f, minuto, Tipo::Zero, pendenza, 0.0, scala)};
+}
+
+// The vertex of the parabola through (x - h, a), (x, b), (x + h, c), and its
+// second derivative.
+std::pair<double, double> Vertice(double x, double h, double a, double b, double c)
+{
+    const double curvatura = (a - 2.0 * b + c) / (h * h);
+    if (curvatura == 0.0)
+        return {x, 0.0};
+    return {x - h * (c - a) / (2.0 * (a - 2.0 * b + c)), curvatura};
+}
+
+// A maximum (segno 1) or minimum (-1) near the offset x0 that the daily values give.
+std::optional<Evento> Estremo(const Catena& f, TDateTime inizio, double x0, int segno, EventiPrecisi::Scala scala)
+{
+    double x = x0;
+    double curvatura = 0.0;
+    for (const double h : {kPassoLargo, kPassoStretto}) {
+        const auto [vertice, c] = Vertice(x, h, f(x - h), f(x), f(x + h));
+        // A parabola open the wrong way, or a vertex far off: no turning point here.
+        if (segno * c >= 0.0 || std::fabs(vertice - x) > 2.0 * h + 1.0)
+            return std::nullopt;
+        x = vertice;
+        curvatura = c;
+    }
+    // The whole minute where the full chain turns.
+    double minuto = std::round(x * kMinutiGiorno) / kMinutiGiorno;
+    double qui = f(minuto);
+    for (int passo = 0; passo < 120; ++passo) {
+        const double prima = f(minuto - kMinuto);
+        const double dopo = f(minuto + kMinuto);
+        if (segno * qui >= segno * prima && segno * qui >= segno * dopo)
+            return Evento{inizio + minuto, segno > 0 ? Tipo::Massimo : Tipo::Minimo, qui,
+                          Incertezza(f, minuto, Tipo::Massimo, 0.0, curvatura, scala)};
+        const bool avanti = segno * dopo > segno * prima;
+        minuto += avanti ? kMinuto : -kMinuto;
+        qui = avanti ? dopo : prima;
+    }
+    return std::nullopt;
+}
+
+// What the daily values of a stretch bracket: a zero after day i, or an extremum at day i.
+struct Candidato
+{
+    long giorno;
+    Tipo tipo;
+    double va, vb; // a zero: the two days' values
+    double x0;     // an extremum: the daily values' vertex
+    int segno;
+};
+
+// The candidates among the days primo .. primo + n - 1 of an interval of giorni
+// days whose instants fall in [da, a).
+std::vector<Candidato> Candidati(long giorni, long primo, const double* v, long n, double da, double a)
+{
+    std::vector<Candidato> candidati;
+    const auto dentro = [&](double x) { return x > 0.0 && x < static_cast<double>(giorni - 1) && x >= da && x < a; };
+    for (long i = 0; i + 1 < n; ++i) {
+        const double x = static_cast<double>(primo + i);
+        if (std::fabs(v[i + 1] - v[i]) <= kSalto && v[i] != 0.0 && (v[i] < 0.0) != (v[i + 1] < 0.0) && dentro(x + 0.5))
+            candidati.push_back({primo + i, Tipo::Zero, v[i], v[i + 1], 0.0, 0});
+        if (i == 0)
+            continue;
+        const double prima = v[i - 1], qui = v[i], dopo = v[i + 1];
+        if (std::fabs(qui - prima) > kSalto || std::fabs(dopo - qui) > kSalto)
+            continue;
+        const int segno = qui > prima && qui >= dopo ? 1 : (qui < prima && qui <= dopo ? -1 : 0);
+        if (segno == 0 || !dentro(x))
+            continue;
+        const double denominatore = prima - 2.0 * qui + dopo;
+        const double x0 = denominatore != 0.0 ? x + 0.5 * (prima - dopo) / denominatore : x;
+        candidati.push_back({primo + i, segno > 0 ? Tipo::Massimo : Tipo::Minimo, 0.0, 0.0, x0, segno});
+    }
+    return candidati;
+}
+
+bool PrimaNelTempo(const Evento& a, const Evento& b)
+{
+    return a.istante < b.istante;
+}
+
+// The candidates refined, in halves on two threads, in order of time; an
+// event that the full chain puts outside [da, a) or on an end is dropped.
+std::vector<Evento> Raffina(TDateTime inizio, long giorni, const std::vector<Candidato>& candidati, double da, double a,
+                            EventiPrecisi::Scala scala)
+{
+    const Catena f(inizio, scala);
+    const auto parte = [&](std::size_t dal, std::size_t al) {
+        std::vector<Evento> eventi;
+        for (std::size_t k = dal; k < al; ++k) {
+            const Candidato& c = candidati[k];
+            const auto evento = c.tipo == Tipo::Zero ? Zero(f, inizio, static_cast<double>(c.giorno), c.va, c.vb, scala)
+                                                     : Estremo(f, inizio, c.x0, c.segno, scala);
+            if (!evento)
+                continue;
+            const double x = evento->istante - inizio;
+            if (x > 0.0 && x < static_cast<double>(giorni - 1) && x >= da - 1.0 && x < a + 1.0)
+                eventi.push_back(*evento);
+        }
+        return eventi;
+    };
+    const std::size_t mezzo = candidati.size() / 2;
+    auto seconda = std::async(mezzo > 0 ? std::launch::async : std::launch::deferred,
+                              [&] { return parte(mezzo, candidati.size()); });
+    std::vector<Evento> eventi = parte(0, mezzo);
+    const std::vector<Evento> altri = seconda.get();
+    eventi.insert(eventi.end(), altri.begin(), altri.end());
+    std::sort(eventi.begin(), eventi.end(), PrimaNelTempo);
+    return eventi;
+}
+
+// The run's destination for the events: the days' precise values arrive a
+// block at a time; each stretch whose days and margins have arrived is
+// refined and handed on, the days no longer needed let go.
+class FlussoPreciso : public DestinazioneGiorni
+{
+public:
+    FlussoPreciso(TDateTime inizio, EventiPrecisi::Scala scala, const EventiPrecisi::Consegna& consegna)
+        : inizio(inizio), scala(scala), consegna(consegna)
+    {
+    }
+
+    void Inizia(std::size_t quanti, bool) override { giorni = static_cast<long>(quanti); }
+
+    void Ricevi(const BloccoGiorni& blocco) override
+    {
+        if (!blocco.precisa)
+            throw std::runtime_error("senza curva precisa");
+        valori.insert(valori.end(), blocco.precisa, blocco.precisa + blocco.quanti);
+        const long arrivati = primo + static_cast<long>(valori.size());
+        if (arrivati < giorni)
+            Consegna(static_cast<double>(arrivati - kMargine));
+    }
+
+    void Finisci() { Consegna(std::numeric_limits<double>::infinity()); }
+
+private:
+    void Consegna(double a)
+    {
+        if (a <= pronto)
+            return;
+        const auto candidati = Candidati(giorni, primo, valori.data(), static_cast<long>(valori.size()), pronto, a);
+        const auto eventi = Raffina(inizio, giorni, candidati, pronto, a, scala);
+        pronto = a;
+        if (!eventi.empty())
+            consegna(eventi);
+        if (std::isinf(a))
+            return;
+        const long tenuto = static_cast<long>(a) - kMargine;
+        if (tenuto > primo) {
+            valori.erase(valori.begin(), valori.begin() + static_cast<std::ptrdiff_t>(tenuto - primo));
+            primo = tenuto;
+        }
+    }
+
+    TDateTime inizio;
+    EventiPrecisi::Scala scala;
+    const EventiPrecisi::Consegna& consegna;
+    long giorni = 0;
+    long primo = 0;
+    std::vector<double> valori;
+    double pronto = -std::numeric_limits<double>::infinity();
+};
+
+} // namespace
+
+double EventiPrecisi::Banda(double anno)
+{
+    return Interpolata(kBanda, anno);
+}
+
+double EventiPrecisi::IncertezzaSerie(const EventiEquazione::Evento& evento, std::optional<double> obliquita)
+{
+    const double anno = Calendario::Decodifica(evento.istante).anno + 0.5;
+    const auto curva = [&](double dx) {
+        return EventiEquazione::Minuti(evento.istante + dx,
+                                       evento.curva == EventiEquazione::Curva::Obliquita ? obliquita : std::nullopt);
+    };
+    const double h = 1.0 / 24.0;
+    const double prima = curva(-h), qui = curva(0.0), dopo = curva(h);
+    const double pendenza = (dopo - prima) / (2.0 * h);
+    const double curvatura = (prima - 2.0 * qui + dopo) / (h * h);
+    // Beside the band, the Earth's monthly swing about the Earth-Moon
+    // barycentre, which the series leaves out: 0.43 s over 29.53 days, whose
+    // slope tilts a flat top far more than the band's yearly drift does.
+    constexpr double kLunare = 0.43 / kSecondiMinuto;
+    constexpr double kMeseSinodico = 29.530589;
+    const double banda = Interpolata(kBandaSerie, anno) / kSecondiMinuto;
+    const double giorni = evento.tipo == Tipo::Zero
+                              ? (banda + kLunare) / std::max(std::fabs(pendenza), 1e-12)
+                              : (banda * 2.0 * kPi / kGiorniAnno + kLunare * 2.0 * kPi / kMeseSinodico) /
+                                    std::max(std::fabs(curvatura), 1e-12);
+    return DueCifre(giorni * kMinutiGiorno);
+}
+
+double EventiPrecisi::IncertezzaDeltaT(double anno)
+{
+    constexpr double kMisuratoDa = 1955.0;
+    constexpr double kMisuratoA = 2005.0;
+    if (anno >= kMisuratoDa && anno <= kMisuratoA)
+        return 1.0;
+    const double u = (anno - 1820.0) / 100.0;
+    return 1.0 + 0.8 * u * u;
+}
+
+std::vector<EventiPrecisi::Evento> EventiPrecisi::DaValori(TDateTime inizio, const std::vector<double>& valori,
+                                                           Scala scala)
+{
+    const auto n = static_cast<long>(valori.size());
+    if (n < 3)
+        return {};
+    const double tutto = std::numeric_limits<double>::infinity();
+    return Raffina(inizio, n, Candidati(n, 0, valori.data(), n, -tutto, tutto), -tutto, tutto, scala);
+}
+
+void EventiPrecisi::InFlusso(TDateTime inizio, TDateTime fine, Scala scala, const Consegna& consegna)
+{
+    FlussoPreciso flusso(inizio, scala, consegna);
+    RichiestaCorsa richiesta{inizio, fine, std::nullopt};
+    richiesta.precisa = scala;
+    const EsitoCorsa esito = CorsaGrafico::Esegui(richiesta, flusso);
+    if (!esito)
+        throw std::runtime_error(esito.motivo.toStdString());
+    flusso.Finisci();
+}
+
+std::vector<EventiPrecisi::Evento> EventiPrecisi::Trova(TDateTime inizio, TDateTime fine, Scala scala)
+{
+    std::vector<Evento> tutti;
+    InFlusso(inizio, fine, scala,
+             [&](const std::vector<Evento>& eventi) { tutti.insert(tutti.end(), eventi.begin(), eventi.end()); });
+    return tutti;
+}

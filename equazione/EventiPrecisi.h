@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "astro/Equazione_Precisa_.h"
+#include "base/TDateTime.h"
+#include "equazione/EventiEquazione.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The turning points of the precise curve: the Sun's own maxima, minima and
+// zeros of the equation of time, each placed with ERFA's full chain
+// (Equazione_Precisa_::Completa) and read in the scale asked (UT: the instant
+// in UT1; TT: in Terrestrial Time).
+//
+// The run's fast chain gives the daily values that bracket the events (a sign
+// change for a zero, a day above or below both its neighbours for an
+// extremum); the full chain then places a zero by regula falsi to seconds and
+// an extremum by two parabolas through it (a quarter of a day, then a quarter
+// of an hour either side), and the whole minute nearest is taken: for an
+// extremum the minute where the full chain turns (higher, or lower, than the
+// minutes either side). Events at the ends of the interval are edges and are
+// not reported.
+//
+// Each event carries its uncertainty, minutes, from the model's error band B
+// (Banda, seconds) and the curve there: a zero moves by B / |E'|, an extremum,
+// where an error that drifts over the year tilts the top, by B ω / |E''| with
+// ω = 2π / 365.25 days; in UT the uncertainty of Delta T is added to the
+// instant (in quadrature).
+class EventiPrecisi
+{
+public:
+    using Scala = Equazione_Precisa_::Scala;
+    using Tipo = EventiEquazione::Tipo;
+
+    struct Evento
+    {
+        TDateTime istante; // day value plus the fraction of the day, on a whole minute of the scale
+        Tipo tipo;
+        double minuti;     // the full chain at that instant
+        double incertezza; // minutes, two significant digits
+    };
+
+    // How far the full chain may be from the Sun, seconds of the equation of
+    // time, at a decimal year: ERFA's own bound over 1900-2100 (eraEpv00 within
+    // 4.6 km of JPL DE405, 6 mas, rounded up to 1 ms of time), and outside it
+    // the gap between ERFA and the long-term model of the README's era table
+    // (19.5 s at the year 1, 2.6 s at 1000 and 3000, 2254 s at 9999),
+    // interpolated in its logarithm.
+    static double Banda(double anno);
+    // The uncertainty of Delta T, seconds: 1 s, plus 0.8 u^2 s (u centuries
+    // from 1820, the rough rule behind the Canon's stated errors: 260 s at the
+    // year 0) away from the years it was measured in, 1955-2005.
+    static double IncertezzaDeltaT(double anno);
+
+    // The uncertainty, minutes, of an event of the red or blue curve, by the
+    // same rule with the series' own band (how far it is from ERFA's full
+    // chain in UT, era by era: the README's era table, 2.9 s at 2000, 27.5 s
+    // at the year 1, 1671 s at 9999) and the Earth's monthly swing the series
+    // leaves out (0.43 s over 29.53 days).
+    static double IncertezzaSerie(const EventiEquazione::Evento& evento, std::optional<double> obliquita);
+
+    // The events of the precise curve from its daily values at 0h of the
+    // scale (as the run gives them), the first at inizio, in order of time.
+    static std::vector<Evento> DaValori(TDateTime inizio, const std::vector<double>& valori, Scala scala);
+    // The events from inizio to fine, both included, handed on a stretch of
+    // time at a time while the run computes the days, the stretch's events
+    // refined on two cores. The delivery may throw to stop the run; the throw
+    // goes on to the caller. Throws std::runtime_error with the run's reason
+    // when the run fails.
+    using Consegna = std::function<void(const std::vector<Evento>& eventi)>;
+    static void InFlusso(TDateTime inizio, TDateTime fine, Scala scala, const Consegna& consegna);
+    static std::vector<Evento> Trova(TDateTime inizio, TDateTime fine, Scala scala);
+};

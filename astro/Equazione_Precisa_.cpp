@@ -249,8 +249,7 @@ void Equazione_Precisa_::Giorni(double giornoGiulianoZero, std::size_t quanti, S
     const std::size_t nodi = (quanti - 1 + fase) / kPasso + kNodiInterpolazione;
     std::vector<Nodo> valori(nodi);
     for (std::size_t k = 0; k < nodi; ++k)
-        valori[k] =
-            CalcolaNodo(primoNodo + (static_cast<double>(k) - kNodiPrima) * static_cast<double>(kPasso), scala);
+        valori[k] = CalcolaNodo(primoNodo + (static_cast<double>(k) - kNodiPrima) * static_cast<double>(kPasso), scala);
     const Pesi& pesi = PesiLagrange();
     for (std::size_t i = 0; i < quanti; ++i) {
         const std::size_t j = i + fase;

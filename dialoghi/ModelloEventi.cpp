@@ -3,10 +3,16 @@
 
 #include "equazione/MinutiSecondi.h"
 
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
-ModelloEventi::ModelloEventi(std::vector<EventiEquazione::Evento> eventi, QString nomeObliquita, QObject* genitore)
-    : QAbstractTableModel(genitore), eventi(std::move(eventi)), nomeObliquita(std::move(nomeObliquita))
+ModelloEventi::ModelloEventi(std::vector<EventiEquazione::Evento> eventi, QString nomeObliquita, QString nomePrecisa,
+                             QObject* genitore)
+    : QAbstractTableModel(genitore), eventi(std::move(eventi)), nomeObliquita(std::move(nomeObliquita)),
+      nomePrecisa(std::move(nomePrecisa))
 {
 }
 
@@ -17,12 +23,33 @@ int ModelloEventi::rowCount(const QModelIndex& genitore) const
 
 int ModelloEventi::columnCount(const QModelIndex& genitore) const
 {
-    return genitore.isValid() ? 0 : 4;
+    return genitore.isValid() ? 0 : 5;
 }
 
 QString ModelloEventi::NomeCurva(EventiEquazione::Curva curva) const
 {
-    return curva == EventiEquazione::Curva::Equazione ? tr("Equazione del tempo") : nomeObliquita;
+    switch (curva) {
+    case EventiEquazione::Curva::Equazione:
+        return tr("Equazione del tempo");
+    case EventiEquazione::Curva::Obliquita:
+        return nomeObliquita;
+    case EventiEquazione::Curva::Precisa:
+        break;
+    }
+    return tr("Curva %1").arg(nomePrecisa);
+}
+
+QString ModelloEventi::Incertezza(double minuti)
+{
+    if (!std::isfinite(minuti))
+        return {};
+    const long long secondi = std::llround(minuti * 60.0);
+    if (secondi < 60)
+        return tr("± %1 s").arg(std::max(1LL, secondi));
+    if (secondi < 3600)
+        return tr("± %1 min").arg(QLocale().toString(minuti, 'f', minuti < 10 ? 1 : 0));
+    const long long tutti = std::llround(minuti);
+    return tr("± %1 h %2 min").arg(tutti / 60).arg(tutti % 60);
 }
 
 QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const
@@ -38,8 +65,10 @@ QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const
             return EventiEquazione::NomeTipo(e.tipo);
         case 2:
             return EventiEquazione::DataOra(e.istante);
-        default:
+        case 3:
             return MinutiSecondi::Testo(e.minuti);
+        default:
+            return Incertezza(e.incertezza);
         }
     }
     if (ruolo == kRuoloOrdine) {
@@ -50,11 +79,13 @@ QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const
             return static_cast<int>(e.tipo);
         case 2:
             return e.istante;
-        default:
+        case 3:
             return e.minuti;
+        default:
+            return std::isfinite(e.incertezza) ? e.incertezza : -1.0;
         }
     }
-    if (ruolo == Qt::TextAlignmentRole && indice.column() == 3)
+    if (ruolo == Qt::TextAlignmentRole && indice.column() >= 3)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
@@ -64,6 +95,6 @@ QVariant ModelloEventi::headerData(int sezione, Qt::Orientation orientamento, in
     if (ruolo != Qt::DisplayRole || orientamento != Qt::Horizontal)
         return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
     static const char* const titoli[] = {QT_TR_NOOP("Curva"), QT_TR_NOOP("Evento"), QT_TR_NOOP("Data e ora"),
-                                         QT_TR_NOOP("Valore")};
-    return sezione >= 0 && sezione < 4 ? tr(titoli[sezione]) : QVariant();
+                                         QT_TR_NOOP("Valore"), QT_TR_NOOP("Incertezza")};
+    return sezione >= 0 && sezione < 5 ? tr(titoli[sezione]) : QVariant();
 }

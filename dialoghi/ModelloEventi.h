@@ -7,8 +7,9 @@
 
 #include <vector>
 
-// The events as a table: "Curva", "Evento", "Data e ora", "Valore". Sorting
-// (through a proxy) goes by the instant and by the value, not by their text.
+// The events as a table: "Curva", "Evento", "Data e ora", "Valore",
+// "Incertezza". Sorting (through a proxy) goes by the instant, the value and
+// the uncertainty, not by their text.
 class ModelloEventi : public QAbstractTableModel
 {
     Q_OBJECT
@@ -17,7 +18,8 @@ public:
     // The role that gives what a column sorts by.
     static constexpr int kRuoloOrdine = Qt::UserRole + 1;
 
-    ModelloEventi(std::vector<EventiEquazione::Evento> eventi, QString nomeObliquita, QObject* genitore = nullptr);
+    ModelloEventi(std::vector<EventiEquazione::Evento> eventi, QString nomeObliquita, QString nomePrecisa = QString(),
+                  QObject* genitore = nullptr);
 
     int rowCount(const QModelIndex& genitore = QModelIndex()) const override;
     int columnCount(const QModelIndex& genitore = QModelIndex()) const override;
@@ -26,8 +28,11 @@ public:
 
     const EventiEquazione::Evento& Evento(int riga) const { return eventi.at(static_cast<std::size_t>(riga)); }
     QString NomeCurva(EventiEquazione::Curva curva) const;
+    // "± 5 s", "± 2 h 10 min"; empty where none was worked out.
+    static QString Incertezza(double minuti);
 
 private:
     std::vector<EventiEquazione::Evento> eventi;
     QString nomeObliquita;
+    QString nomePrecisa;
 };

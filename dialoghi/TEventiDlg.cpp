@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialoghi/TEventiDlg.h"
 
+#include "base/Numeri.h"
 #include "dialoghi/ModelloEventi.h"
 #include "interfaccia/Caratteri.h"
 #include "interfaccia/Immagini.h"
 #include "interfaccia/PulsantiDialogo.h"
-#include "interfaccia/TestoTabella.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,24 +17,36 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eventi, const QString& nomeObliquita)
+#include <cmath>
+
+TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eventi, const QString& nomeObliquita,
+                       const QString& nomePrecisa, bool interrotti)
     : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("EventiDlg"));
     setWindowTitle(tr("Massimi, minimi e zeri"));
     setFont(Caratteri::Interfaccia());
-    resize(560, 420);
+    resize(720, 460);
 
     const std::size_t quanti = eventi.size();
-    modello = new ModelloEventi(std::move(eventi), nomeObliquita, this);
+    modello = new ModelloEventi(std::move(eventi), nomeObliquita, nomePrecisa, this);
     ordine = new QSortFilterProxyModel(this);
     ordine->setSourceModel(modello);
     ordine->setSortRole(ModelloEventi::kRuoloOrdine);
 
-    Label1 = new QLabel(tr("%1 eventi; le ore sono di Greenwich. Scegliere una riga per vederla nel grafico.")
-                            .arg(QLocale().toString(static_cast<qlonglong>(quanti))),
-                        this);
+    QString testo = tr("%1 eventi. Quelli della serie (la curva rossa, e la blu) hanno le ore di Greenwich e "
+                       "cadono in media a un'ora (gli zeri) e a due ore (massimi e minimi) da quelli del Sole, al "
+                       "più a quattro ore e mezza.")
+                        .arg(QLocale().toString(static_cast<qlonglong>(quanti)));
+    if (!nomePrecisa.isEmpty())
+        testo += QLatin1Char(' ') + tr("Quelli della curva precisa (%1) sono del Sole, posti con la catena completa "
+                                       "ERFA, con la loro incertezza.")
+                                        .arg(nomePrecisa);
+    if (interrotti)
+        testo += QLatin1Char(' ') + tr("La ricerca degli eventi della curva precisa è stata interrotta: ne mancano.");
+    Label1 = new QLabel(testo + QLatin1Char(' ') + tr("Scegliere una riga per vederla nel grafico."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
     Tabella1 = new QTableView(this);
     Tabella1->setObjectName(QStringLiteral("Tabella1"));
     Tabella1->setModel(ordine);
@@ -56,6 +68,7 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
     Tabella1->setColumnWidth(0, 170);
     Tabella1->setColumnWidth(1, 80);
     Tabella1->setColumnWidth(2, 130);
+    Tabella1->setColumnWidth(3, 110);
 
     BitBtn1 = new QPushButton(Immagini::Copia(), tr("Copia"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -86,5 +99,24 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
 
 QString TEventiDlg::TestoTabella() const
 {
-    return ::TestoTabella::Da(*ordine);
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QString testo = QStringList{tr("Curva"),      tr("Evento"),
+                                tr("Data e ora"), QStringLiteral("data_ora"),
+                                tr("Valore"),     QStringLiteral("minuti"),
+                                tr("Incertezza"), QStringLiteral("incertezza_minuti")}
+                        .join(QLatin1Char('\t')) +
+                    QLatin1Char('\n');
+    for (int riga = 0; riga < ordine->rowCount(); ++riga) {
+        const int sorgente = ordine->mapToSource(ordine->index(riga, 0)).row();
+        const EventiEquazione::Evento& e = modello->Evento(sorgente);
+        const auto cella = [&](int colonna) { return modello->index(sorgente, colonna).data().toString(); };
+        testo += QStringList{cella(0), cella(1),
+                             cella(2), EventiEquazione::DataOraIso(e.istante),
+                             cella(3), locale.toString(e.minuti, 'f', 6),
+                             cella(4), std::isfinite(e.incertezza) ? Numeri::Regionale(e.incertezza) : QString()}
+                     .join(QLatin1Char('\t')) +
+                 QLatin1Char('\n');
+    }
+    return testo;
 }

@@ -14,21 +14,29 @@ class QSortFilterProxyModel;
 class QTableView;
 
 // The maxima, minima and zeros of the drawn curves in a table that sorts by
-// any column; "Copia" puts the rows on the clipboard as tab-separated text.
+// any column, headed by what they are: the series' (red and blue curves), a
+// few hours from the Sun's, and the precise curve's, the Sun's own with their
+// uncertainty. "Copia" puts the rows on the clipboard as tab-separated text
+// with, beside the texts, the instant in ISO form and the numbers as decimals.
 // Selecting a row asks for that event to be shown on the chart.
 class TEventiDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eventi, const QString& nomeObliquita);
+    // nomePrecisa: the precise curve's name when its events are among them;
+    // interrotti: their search was stopped before the end.
+    TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eventi, const QString& nomeObliquita,
+               const QString& nomePrecisa = QString(), bool interrotti = false);
 
     QTableView* Tabella1;
     QLabel* Label1;
     QPushButton* BitBtn1; // "Copia"
     QPushButton* BitBtn2; // "Chiudi"
 
-    // The rows as shown, tab-separated, with the header first.
+    // The rows as shown, tab-separated, with the header first: "Curva",
+    // "Evento", "Data e ora", "data_ora" (ISO), "Valore", "minuti" (a decimal
+    // number), "Incertezza", "incertezza_minuti".
     QString TestoTabella() const;
 
 signals:

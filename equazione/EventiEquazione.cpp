@@ -555,7 +555,15 @@ QString EventiEquazione::ChiaveTipo(Tipo tipo)
 
 QString EventiEquazione::ChiaveCurva(Curva curva)
 {
-    return curva == Curva::Equazione ? QStringLiteral("equazione") : QStringLiteral("obliquita");
+    switch (curva) {
+    case Curva::Equazione:
+        return QStringLiteral("equazione");
+    case Curva::Obliquita:
+        return QStringLiteral("obliquita");
+    case Curva::Precisa:
+        break;
+    }
+    return QStringLiteral("precisa");
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,8 @@ class EventiEquazione
     Q_DECLARE_TR_FUNCTIONS(EventiEquazione)
 
 public:
-    enum class Curva { Equazione, Obliquita };
+    // The red curve, the blue one, the precise one (EventiPrecisi).
+    enum class Curva { Equazione, Obliquita, Precisa };
     enum class Tipo { Massimo, Minimo, Zero };
 
     struct Evento
@@ -40,6 +42,9 @@ public:
         Curva curva;
         Tipo tipo;
         double minuti; // the curve at that instant
+        // Minutes either way the Sun's own event may lie (EventiPrecisi);
+        // not a number where none was worked out.
+        double incertezza = std::numeric_limits<double>::quiet_NaN();
     };
 
     // The curve in minutes at an instant: the red one (obliquity of date) or,
@@ -68,7 +73,7 @@ public:
 
     static QString NomeTipo(Tipo tipo);      // "Massimo", "Minimo", "Zero"
     static QString ChiaveTipo(Tipo tipo);    // "massimo", "minimo", "zero"
-    static QString ChiaveCurva(Curva curva); // "equazione", "obliquita"
+    static QString ChiaveCurva(Curva curva); // "equazione", "obliquita", "precisa"
     // "dd/mm/yyyy hh:mm" with the regional date separator.
     static QString DataOra(TDateTime istante);
     // "AAAA-MM-GGThh:mm"

@@ -393,6 +393,32 @@ std::vector<EventiPrecisi::Evento> EventiPrecisi::DaValori(TDateTime inizio, con
     return Raffina(inizio, n, Candidati(n, 0, valori.data(), n, -tutto, tutto), -tutto, tutto, scala);
 }
 
+void EventiPrecisi::DaValori(TDateTime inizio, const std::vector<double>& valori, Scala scala,
+                             const ConsegnaParziale& consegna)
+{
+    constexpr long kTratto = 3653;
+    const auto n = static_cast<long>(valori.size());
+    if (n < 3) {
+        consegna({}, 1.0);
+        return;
+    }
+    for (long da = 0; da < n; da += kTratto) {
+        const long a = std::min(n, da + kTratto);
+        // The stretch's days and a margin either side.
+        const long primo = std::max(0L, da - kMargine);
+        const long ultimo = std::min(n, a + kMargine);
+        const auto candidati = Candidati(n, primo, valori.data() + primo, ultimo - primo, static_cast<double>(da),
+                                         a == n ? std::numeric_limits<double>::infinity() : static_cast<double>(a));
+        consegna(Raffina(inizio, n, candidati, static_cast<double>(da), static_cast<double>(a), scala),
+                 static_cast<double>(a) / static_cast<double>(n));
+    }
+}
+
+EventiEquazione::Evento EventiPrecisi::ComeEvento(const Evento& evento)
+{
+    return {evento.istante, EventiEquazione::Curva::Precisa, evento.tipo, evento.minuti, evento.incertezza};
+}
+
 void EventiPrecisi::InFlusso(TDateTime inizio, TDateTime fine, Scala scala, const Consegna& consegna)
 {
     FlussoPreciso flusso(inizio, scala, consegna);

@@ -71,5 +71,13 @@ public:
     // when the run fails.
     using Consegna = std::function<void(const std::vector<Evento>& eventi)>;
     static void InFlusso(TDateTime inizio, TDateTime fine, Scala scala, const Consegna& consegna);
+    // The same from daily values already computed (the chart's), a stretch of
+    // ten years at a time, with the share of the days done (0 to 1); the
+    // delivery may throw to stop.
+    using ConsegnaParziale = std::function<void(const std::vector<Evento>& eventi, double fatto)>;
+    static void DaValori(TDateTime inizio, const std::vector<double>& valori, Scala scala,
+                         const ConsegnaParziale& consegna);
+    // An event as the series' are kept, with its uncertainty (curva Precisa).
+    static EventiEquazione::Evento ComeEvento(const Evento& evento);
     static std::vector<Evento> Trova(TDateTime inizio, TDateTime fine, Scala scala);
 };

@@ -38,8 +38,8 @@ QString NomeSerie(int indice)
     return QStringLiteral("Series%1").arg(indice + 1);
 }
 
-// The precise curve's colour; drawn one pixel wide, so that the red curve it
-// follows within seconds shows on both sides of it.
+// The precise curve's colour; drawn two pixels wide over the red one, which
+// it follows within seconds: the legend says which is which.
 const QColor kVerdePrecisa(0, 150, 0);
 
 // What a page adds between the axis and its dates.
@@ -120,7 +120,7 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore),
     for (QCPGraph*& grafico : verdi) {
         grafico = addGraph(xAxis, yAxis);
         grafico->setName(NomeSerie(3));
-        grafico->setPen(QPen(kVerdePrecisa, 1));
+        grafico->setPen(QPen(kVerdePrecisa, 2));
         grafico->setLineStyle(QCPGraph::lsLine);
     }
     serie[3] = std::make_unique<SerieQcp>(verdi[0], verdi[1], [this] { DatiCambiati(); });
@@ -247,37 +247,36 @@ void GraficoEquazione::MostraEvento(const EventiEquazione::Evento& evento)
 
 void GraficoEquazione::AspettoPagina(bool pagina)
 {
-    legend->clearItems();
-    for (int i = 0; i < 4; ++i)
-        serie[i]->Grafico()->setName(NomeSerie(i));
     if (pagina) {
         NascondiPunti();
         sceltoSulloSchermo = scelto->visible();
         scelto->setVisible(false);
-        // The red curve and the blue one when drawn; not the zero line.
-        QCPGraph* rossa = serie[0]->Grafico();
-        rossa->setName(tr("Equazione del tempo"));
-        rossa->addToLegend();
-        QCPGraph* blu = serie[2]->Grafico();
-        if (blu->dataCount() > 0) {
-            blu->setName(nomeObliquita);
-            blu->addToLegend();
-        }
-        QCPGraph* verde = serie[3]->Grafico();
-        if (verde->dataCount() > 0) {
-            verde->setName(nomePrecisa);
-            verde->addToLegend();
-        }
     } else {
         scelto->setVisible(sceltoSulloSchermo);
     }
-    legend->setVisible(pagina);
+    Legenda(pagina);
     // The dates stand upright and run up from their foot: set in a wider font
     // by another program (an SVG where the chart's fonts are missing), they
     // grow towards the axis. A page leaves them that room.
     xAxis->setTickLabelPadding(spazioEtichette + (pagina ? kMargineEtichettePagina : 0));
 }
 
+// On a page, and on screen while the precise curve is drawn (which follows
+// the red one within seconds), a legend names the curves drawn, not the zero
+// line; otherwise the graphs keep their names of the original design.
+void GraficoEquazione::Legenda(bool pagina)
+{
+    legend->clearItems();
+    const bool conLegenda = pagina || ConPrecisa();
+    const QString nomi[] = {tr("Equazione del tempo"), NomeSerie(1), nomeObliquita, nomePrecisa};
+    for (int i = 0; i < 4; ++i) {
+        QCPGraph* grafico = serie[i]->Grafico();
+        grafico->setName(conLegenda && i != 1 ? nomi[i] : NomeSerie(i));
+        if (conLegenda && i != 1 && (i == 0 || grafico->dataCount() > 0))
+            grafico->addToLegend();
+    }
+    legend->setVisible(conLegenda);
+}
 void GraficoEquazione::AnnullaZoom()
 {
     zoom->Dimentica();
@@ -374,6 +373,7 @@ void GraficoEquazione::DatiCambiati()
         AdattaGiorni();
         yAxis->setRange(kMinimoMinuti, kMassimoMinuti);
     }
+    Legenda(false);
     replot(rpQueuedReplot);
 }
 

@@ -82,6 +82,7 @@ public:
     // is not drawn), from the first day drawn.
     std::vector<double> ValoriRossi() const { return Valori(0); }
     std::vector<double> ValoriBlu() const { return Valori(2); }
+    std::vector<double> ValoriPrecisi() const { return Valori(3); }
     // The first day of the red curve; nothing when no curve is drawn.
     std::optional<TDateTime> PrimoGiorno() const;
     bool ConBlu() const;
@@ -126,6 +127,7 @@ private:
     void RiquadroScelto(const QRect& riquadro);
     void AdattaGiorni();
     void AggiornaMarcatori();
+    void Legenda(bool pagina);
     // The days of all the data, with a day on each side of a lone one.
     bool GiorniDeiDati(QCPRange& giorni) const;
     // The day of the data under a point of the widget.

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>AvanzamentoEventi</name>
+    <message>
+        <source>Massimi, minimi e zeri della curva precisa...</source>
+        <translation>Maxima, minima and zeros of the precise curve...</translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Massimi, minimi e zeri</source>
+        <translation>Maxima, minima and zeros</translation>
+    </message>
+</context>
+<context>
     <name>Avvio</name>
     <message>
         <source>Programma calcolo Equazione Tempo</source>
@@ -808,6 +823,26 @@ For the table of values without a window: equazione-tempo-tabella --help
         <source>Valore</source>
         <translation>Value</translation>
     </message>
+    <message>
+        <source>Curva %1</source>
+        <translation>Curve (%1)</translation>
+    </message>
+    <message>
+        <source>± %1 s</source>
+        <translation>± %1 s</translation>
+    </message>
+    <message>
+        <source>± %1 min</source>
+        <translation>± %1 min</translation>
+    </message>
+    <message>
+        <source>± %1 h %2 min</source>
+        <translation>± %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Incertezza</source>
+        <translation>Uncertainty</translation>
+    </message>
 </context>
 <context>
     <name>OpzioniRiga</name>
@@ -1445,10 +1480,6 @@ Do you want to replace it?</translation>
         <translation>Maxima, minima and zeros</translation>
     </message>
     <message>
-        <source>%1 eventi; le ore sono di Greenwich. Scegliere una riga per vederla nel grafico.</source>
-        <translation>%1 events; times are Greenwich times. Choose a row to see it on the chart.</translation>
-    </message>
-    <message>
         <source>Copia</source>
         <translation>Copy</translation>
     </message>
@@ -1459,6 +1490,42 @@ Do you want to replace it?</translation>
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 eventi. Quelli della serie (la curva rossa, e la blu) hanno le ore di Greenwich e cadono in media a un&apos;ora (gli zeri) e a due ore (massimi e minimi) da quelli del Sole, al più a quattro ore e mezza.</source>
+        <translation>%1 events. Those of the series (the red curve, and the blue one) are in Greenwich time and lie on average an hour (zeros) and two hours (maxima and minima) from the Sun&apos;s, at most four and a half hours.</translation>
+    </message>
+    <message>
+        <source>Quelli della curva precisa (%1) sono del Sole, posti con la catena completa ERFA, con la loro incertezza.</source>
+        <translation>Those of the precise curve (%1) are the Sun&apos;s, placed with ERFA&apos;s full chain, with their uncertainty.</translation>
+    </message>
+    <message>
+        <source>La ricerca degli eventi della curva precisa è stata interrotta: ne mancano.</source>
+        <translation>The search for the precise curve&apos;s events was stopped: some are missing.</translation>
+    </message>
+    <message>
+        <source>Scegliere una riga per vederla nel grafico.</source>
+        <translation>Choose a row to see it on the chart.</translation>
+    </message>
+    <message>
+        <source>Curva</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Data e ora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Incertezza</source>
+        <translation>Uncertainty</translation>
     </message>
 </context>
 <context>

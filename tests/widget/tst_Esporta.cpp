@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -127,6 +128,8 @@ private slots:
     void stampaSuPdf();
     void dialoghiDiStampa();
     void dialogoEventi();
+    void eventiDellaCurvaPrecisa();
+    void eventiPrecisiInterrotti();
     void marcatoriDegliEstremi();
     void correzionePerMeridiana();
     void etichetteDiverse_data();
@@ -849,13 +852,113 @@ void TestEsporta::dialogoEventi()
     QCOMPARE(primaPerValore, QString::fromUtf16(u"\u221216 min 28 s"));
     const QStringList lineeCopiate = copiato.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lineeCopiate.size(), righe + 1);
-    QCOMPARE(lineeCopiate.first(), QStringLiteral("Curva\tEvento\tData e ora\tValore"));
-    QCOMPARE(lineeCopiate[1].split('\t').size(), 4);
+    QCOMPARE(lineeCopiate.first(),
+             QStringLiteral("Curva\tEvento\tData e ora\tdata_ora\tValore\tminuti\tIncertezza\tincertezza_minuti"));
+    // Beside the texts, the instant in ISO form and the numbers as decimals a spreadsheet reads.
+    const QStringList primaRiga = lineeCopiate[1].split('\t');
+    QCOMPARE(primaRiga.size(), 8);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^2003-11-0[0-9]T[0-2][0-9]:[0-5][0-9]$")).match(primaRiga[3]).hasMatch(),
+        qPrintable(primaRiga[3]));
+    QCOMPARE(primaRiga[4], QString::fromUtf16(u"\u221216 min 28 s"));
+    QVERIFY2(primaRiga[5].startsWith(QStringLiteral("-16,4")), qPrintable(primaRiga[5]));
+    QVERIFY(QLocale().toDouble(primaRiga[7]) > 0.0);
     // The chart went to about two months around 11 February, and "End Zoom" shows.
     QTRY_VERIFY(finestra->BitBtn5->isVisible());
     const double massimo = Giorno(2003, 2, 11) + (17 * 60 + 48) / 1440.0;
     QTRY_VERIFY(qAbs(finestra->Chart1->xAxis->range().center() - massimo) < 0.01);
     QVERIFY(qAbs(finestra->Chart1->xAxis->range().size() - 60.0) < 0.01);
+}
+
+// With the precise curve drawn the dialog lists its events too, the Sun's,
+// each with its uncertainty, and a row of it zooms onto the green curve.
+void TestEsporta::eventiDellaCurvaPrecisa()
+{
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    finestra->Menu->PrecisaUT1->setChecked(true);
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(finestra->Chart1->ConPrecisa());
+    QStringList precise;
+    QString intestazione;
+    double istante = 0.0, valore = 0.0;
+    modali->Aggiungi([&](QWidget* m) {
+        auto* d = qobject_cast<TEventiDlg*>(m);
+        if (!d) {
+            CodaModali::PremiIn(m, QStringLiteral("OK"));
+            return;
+        }
+        intestazione = d->Label1->text();
+        QAbstractItemModel* tabella = d->Tabella1->model();
+        int scelta = -1;
+        for (int r = 0; r < tabella->rowCount(); ++r)
+            if (tabella->index(r, 0).data().toString() == QStringLiteral("Curva precisa, UT")) {
+                precise << tabella->index(r, 1).data().toString() + " " + tabella->index(r, 2).data().toString() + " " +
+                               tabella->index(r, 4).data().toString();
+                if (scelta < 0 && tabella->index(r, 1).data().toString() == QLatin1String("Minimo"))
+                    scelta = r;
+            }
+        const auto* ordine = static_cast<QSortFilterProxyModel*>(tabella);
+        const auto& evento = static_cast<ModelloEventi*>(ordine->sourceModel())
+                                 ->Evento(ordine->mapToSource(tabella->index(scelta, 0)).row());
+        istante = evento.istante;
+        valore = evento.minuti;
+        d->Tabella1->selectRow(scelta);
+        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+    });
+    finestra->Menu->Eventi1->trigger();
+    QVERIFY(modali->Esauriti());
+    // Four zeros, two maxima, two minima; the May minimum at 17:58 UT (the series' at 13:28).
+    QCOMPARE(precise.size(), 8);
+    QVERIFY2(precise.contains(QStringLiteral("Minimo 14/05/2003 17:58 \u00b1 3 s")) ||
+                 precise.filter(QStringLiteral("Minimo 14/05/2003 17:58")).size() == 1,
+             qPrintable(precise.join(" | ")));
+    QVERIFY(intestazione.contains(QStringLiteral("curva precisa (precisa, UT) sono del Sole")));
+    QVERIFY(intestazione.contains(QStringLiteral("due ore")));
+    // The chart went to the green curve's minimum of May and marks it.
+    QTRY_VERIFY(qAbs(finestra->Chart1->xAxis->range().center() - istante) < 0.01);
+    QCOMPARE(Giorno(2003, 5, 14), std::floor(istante));
+    const double precisaQuel =
+        finestra->Chart1->ValoriPrecisi()[static_cast<std::size_t>(std::floor(istante) - Giorno(2003, 1, 1))];
+    QVERIFY(qAbs(valore - precisaQuel) < 0.01);
+}
+
+// The precise events of two thousand years take seconds: a progress dialog
+// shows, "Interrompi" stops the search, and the dialog says some are missing.
+void TestEsporta::eventiPrecisiInterrotti()
+{
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    finestra->Menu->PrecisaTT1->setChecked(true);
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(1000, 1, 1), Giorno(2999, 12, 31));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(finestra->Chart1->ConPrecisa());
+    QString avanzamento, intestazione;
+    int precise = 0;
+    modali->Aggiungi([&](QWidget* m) {
+        avanzamento = m->objectName();
+        CodaModali::PremiIn(m, QStringLiteral("Interrompi"));
+    });
+    modali->Aggiungi([&](QWidget* m) {
+        auto* d = qobject_cast<TEventiDlg*>(m);
+        if (!d) {
+            CodaModali::PremiIn(m, QStringLiteral("OK"));
+            return;
+        }
+        intestazione = d->Label1->text();
+        QAbstractItemModel* tabella = d->Tabella1->model();
+        for (int r = 0; r < tabella->rowCount(); ++r)
+            precise += tabella->index(r, 0).data().toString() == QStringLiteral("Curva precisa, TT");
+        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+    });
+    finestra->Menu->Eventi1->trigger();
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(avanzamento, QStringLiteral("AvanzamentoEventi"));
+    QVERIFY(intestazione.contains(QStringLiteral("interrotta")));
+    QVERIFY2(precise < 2000 * 8, qPrintable(QString::number(precise)));
 }
 
 // Ten years or less on the chart: the red curve's extrema carry markers, and

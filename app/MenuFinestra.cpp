@@ -51,6 +51,7 @@ MenuFinestra::MenuFinestra(QWidget* finestra)
     VistaComponenti1 = Scelta(Vista1, Viste, "VistaComponenti1", tr("Componenti"));
     VistaAnalemma1 = Scelta(Vista1, Viste, "VistaAnalemma1", tr("Analemma"));
     VistaAnni1 = Scelta(Vista1, Viste, "VistaAnni1", tr("Confronto fra anni"));
+    VistaDifferenza1 = Scelta(Vista1, Viste, "VistaDifferenza1", tr("Precisa − serie"));
     VistaEquazione1->setChecked(true);
     Vista1->addSeparator();
     SommaComponenti1 = Vista1->addAction(tr("Somma delle componenti"));
@@ -90,7 +91,7 @@ MenuFinestra::MenuFinestra(QWidget* finestra)
 
 ScenaGrafico::Vista MenuFinestra::VistaScelta() const
 {
-    const QAction* const viste[] = {VistaEquazione1, VistaComponenti1, VistaAnalemma1, VistaAnni1};
+    const QAction* const viste[] = {VistaEquazione1, VistaComponenti1, VistaAnalemma1, VistaAnni1, VistaDifferenza1};
     for (std::size_t i = 0; i < std::size(viste); ++i)
         if (viste[i]->isChecked())
             return static_cast<ScenaGrafico::Vista>(i);
@@ -99,7 +100,7 @@ ScenaGrafico::Vista MenuFinestra::VistaScelta() const
 
 void MenuFinestra::ScegliVista(ScenaGrafico::Vista vista)
 {
-    QAction* const viste[] = {VistaEquazione1, VistaComponenti1, VistaAnalemma1, VistaAnni1};
+    QAction* const viste[] = {VistaEquazione1, VistaComponenti1, VistaAnalemma1, VistaAnni1, VistaDifferenza1};
     viste[static_cast<std::size_t>(vista)]->setChecked(true);
 }
 

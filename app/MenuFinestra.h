@@ -35,6 +35,7 @@ public:
     QAction* VistaComponenti1;
     QAction* VistaAnalemma1;
     QAction* VistaAnni1;
+    QAction* VistaDifferenza1; // "Precisa − serie"
     QAction* SommaComponenti1;
     QAction* AnniConfronto1;
     QMenu* Precisa1;

@@ -344,7 +344,8 @@ void TOrvanaForm::AggiornaVoci()
 
 RichiestaVista TOrvanaForm::Richiesta() const
 {
-    return {DataInizio, DataFine, Menu->SommaComponenti1->isChecked(), anniConfronto};
+    return {DataInizio, DataFine, Menu->SommaComponenti1->isChecked(), anniConfronto,
+            Menu->ScalaScelta().value_or(Equazione_Precisa_::Scala::UT)};
 }
 
 // The teaching views of an interval wait for "Calcola", as the chart does;

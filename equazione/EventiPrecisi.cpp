@@ -82,6 +82,16 @@ constexpr std::array<std::pair<double, double>, 8> kBanda = {{
     {5000.0, 67.0},
     {9999.0, 2254.0},
 }};
+// The fast chain's gap from the full chain.
+constexpr std::array<std::pair<double, double>, 7> kBandaCorsa = {{
+    {1.0, 0.57},
+    {500.0, 0.34},
+    {1000.0, 0.24},
+    {2000.0, 0.33},
+    {3000.0, 0.46},
+    {5000.0, 2.1},
+    {9999.0, 69.0},
+}};
 // The series' band against the full chain in UT.
 constexpr std::array<std::pair<double, double>, 7> kBandaSerie = {{
     {1.0, 27.5},
@@ -347,6 +357,12 @@ private:
 double EventiPrecisi::Banda(double anno)
 {
     return Interpolata(kBanda, anno);
+}
+
+double EventiPrecisi::BandaCurva(double anno, Scala scala)
+{
+    const double banda = Interpolata(kBandaCorsa, anno) + Banda(anno);
+    return scala == Scala::UT ? banda + IncertezzaDeltaT(anno) / kGiorniAnno : banda;
 }
 
 double EventiPrecisi::IncertezzaSerie(const EventiEquazione::Evento& evento, std::optional<double> obliquita)

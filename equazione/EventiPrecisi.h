@@ -49,6 +49,12 @@ public:
     // (19.5 s at the year 1, 2.6 s at 1000 and 3000, 2254 s at 9999),
     // interpolated in its logarithm.
     static double Banda(double anno);
+    // How far the precise curve as a run draws it (the fast chain) may be
+    // from the Sun, seconds: its gap from the full chain (the README's era
+    // table: 0.33 s at 2000, 0.57 s at the year 1, 69 s at 9999) added to
+    // the full chain's own band, and in UT Delta T's uncertainty through the
+    // Sun's motion meanwhile (1/365.25 of it).
+    static double BandaCurva(double anno, Scala scala);
     // The uncertainty of Delta T, seconds: 1 s, plus 0.8 u^2 s (u centuries
     // from 1820, the rough rule behind the Canon's stated errors: 260 s at the
     // year 0) away from the years it was measured in, 1955-2005.

@@ -19,11 +19,13 @@ struct RichiestaVista
     // The components' dashed sum.
     bool conSomma = true;
     std::vector<int> anni;
+    // The precise curve's time scale (the difference view).
+    Equazione_Precisa_::Scala scala = Equazione_Precisa_::Scala::UT;
 };
 
 // A teaching view of the equation of time, with its title, legend, axis
 // titles and hover text; one class each (VistaComponenti, VistaAnalemma,
-// VistaAnni). No zoom: the main chart zooms.
+// VistaAnni, VistaDifferenza). No zoom: the main chart zooms.
 class GraficoDidattico : public GraficoPagina
 {
     Q_OBJECT

@@ -5,10 +5,12 @@
 #include "grafico/VistaAnalemma.h"
 #include "grafico/VistaAnni.h"
 #include "grafico/VistaComponenti.h"
+#include "grafico/VistaDifferenza.h"
 
 ScenaGrafico::ScenaGrafico(QWidget* genitore)
     : equazione(new GraficoEquazione(genitore)), didattiche{nullptr, new VistaComponenti(genitore),
-                                                            new VistaAnalemma(genitore), new VistaAnni(genitore)}
+                                                            new VistaAnalemma(genitore), new VistaAnni(genitore),
+                                                            new VistaDifferenza(genitore)}
 {
     for (GraficoPagina* grafico : Grafici())
         grafico->hide();

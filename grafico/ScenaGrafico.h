@@ -20,7 +20,7 @@ class QWidget;
 class ScenaGrafico
 {
 public:
-    enum class Vista { Equazione, Componenti, Analemma, Anni };
+    enum class Vista { Equazione, Componenti, Analemma, Anni, Differenza };
 
     // The charts, hidden, as children of genitore.
     explicit ScenaGrafico(QWidget* genitore);
@@ -61,7 +61,7 @@ public:
 private:
     GraficoEquazione* equazione;
     // By Vista; none for the equation's own chart.
-    std::array<GraficoDidattico*, 4> didattiche{};
+    std::array<GraficoDidattico*, 5> didattiche{};
     Vista scelta = Vista::Equazione;
     // The obliquity the last successful run drew the blue curve with.
     std::optional<double> obliquita;

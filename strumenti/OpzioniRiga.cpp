@@ -92,11 +92,16 @@ std::optional<Equazione_Precisa_::Scala> OpzioniRiga::Precisa() const
             throw ErroreArgomenti{tr("--tempo richiede --precisa")};
         return std::nullopt;
     }
-    if (!tempo || *tempo == QLatin1String("UT"))
+    return tempo ? Scala(*tempo) : Equazione_Precisa_::Scala::UT;
+}
+
+Equazione_Precisa_::Scala OpzioniRiga::Scala(const QString& testo)
+{
+    if (testo == QLatin1String("UT"))
         return Equazione_Precisa_::Scala::UT;
-    if (*tempo == QLatin1String("TT"))
+    if (testo == QLatin1String("TT"))
         return Equazione_Precisa_::Scala::TT;
-    throw ErroreArgomenti{tr("scala di tempo non riconosciuta per --tempo: %1 (UT o TT)").arg(Citato(*tempo))};
+    throw ErroreArgomenti{tr("scala di tempo non riconosciuta per --tempo: %1 (UT o TT)").arg(Citato(testo))};
 }
 
 ::OraCivile OpzioniRiga::Orologio() const

@@ -40,6 +40,8 @@ public:
     // --precisa and --tempo UT|TT: the precise curve's time scale, or nothing
     // without --precisa. Throws ErroreArgomenti for --tempo alone or another scale.
     std::optional<Equazione_Precisa_::Scala> Precisa() const;
+    // "UT" or "TT", the value of --tempo; or an ErroreArgomenti.
+    static Equazione_Precisa_::Scala Scala(const QString& testo);
     // --fuso ZONA, or --meridiano G (15 by default) and --ora-legale: the
     // clock's time at a place. Throws ErroreArgomenti for --fuso with either
     // of the others, a name that is no zone of the system's database, a

@@ -8,6 +8,7 @@
 #include "grafico/VistaAnalemma.h"
 #include "grafico/VistaAnni.h"
 #include "grafico/VistaComponenti.h"
+#include "grafico/VistaDifferenza.h"
 #include "strumenti/OpzioniRiga.h"
 
 #include <QDir>
@@ -25,7 +26,8 @@ const char* const kProgramma = "equazione-tempo-grafico";
 const char* const kUso = QT_TRANSLATE_NOOP(
     "ProgrammaGrafico",
     "Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]\n"
-    "                             [--precisa [--tempo UT|TT]] [--vista equazione|componenti|analemma]\n"
+    "                             [--precisa [--tempo UT|TT]]\n"
+    "                             [--vista equazione|componenti|analemma|differenza]\n"
     "                             --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]\n"
     "     equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni LxA]\n"
     "\n"
@@ -45,6 +47,9 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "                         componenti  l'equazione con le sue due parti, dovute\n"
     "                                     all'eccentricità e all'obliquità\n"
     "                         analemma    la declinazione del Sole contro l'equazione\n"
+    "                         differenza  la curva precisa meno la serie, in secondi,\n"
+    "                                     con la banda d'errore della curva precisa\n"
+    "                                     (la scala di --tempo)\n"
     "                         anni        la curva di più anni da gennaio a dicembre\n"
     "  --anni A,B,...         con --vista anni: da 1 a 8 anni dal 1 al 9999\n"
     "  --uscita FILE          il file da scrivere; il formato segue l'estensione:\n"
@@ -57,7 +62,9 @@ const char* const kUso = QT_TRANSLATE_NOOP(
 
 const QString kVistaEquazione = QStringLiteral("equazione");
 const QString kVistaAnni = QStringLiteral("anni");
-const QStringList kViste = {kVistaEquazione, QStringLiteral("componenti"), QStringLiteral("analemma"), kVistaAnni};
+const QString kVistaDifferenza = QStringLiteral("differenza");
+const QStringList kViste = {kVistaEquazione, QStringLiteral("componenti"), QStringLiteral("analemma"), kVistaAnni,
+                            kVistaDifferenza};
 
 constexpr int kLatoMinimo = 200;
 // At 4000x4000 a PNG of the whole calendar peaks at about 460 MB and takes about
@@ -110,7 +117,8 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         if (const auto testo = opzioni.Valore(QStringLiteral("--vista"))) {
             if (!kViste.contains(*testo))
                 throw ErroreArgomenti{
-                    tr("vista non riconosciuta per --vista: %1 (equazione, componenti, analemma o anni)")
+                    tr("vista non riconosciuta per --vista: %1 (equazione, componenti, analemma, anni o "
+                       "differenza)")
                         .arg(OpzioniRiga::Citato(*testo))};
             vista = *testo;
         }
@@ -131,10 +139,16 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         } else {
             if (opzioni.Presente(QStringLiteral("--anni")))
                 throw ErroreArgomenti{tr("--anni si usa solo con --vista anni")};
-            for (const char* opzione : {"--obliquita", "--precisa", "--tempo"})
-                if (vista != kVistaEquazione && opzioni.Presente(QLatin1String(opzione)))
+            for (const char* opzione : {"--obliquita", "--precisa", "--tempo"}) {
+                // The difference is the precise curve's: its scale may be chosen.
+                const bool ammessa = vista == kVistaEquazione || (vista == kVistaDifferenza && opzione[2] != 'o');
+                if (!ammessa && opzioni.Presente(QLatin1String(opzione)))
                     throw ErroreArgomenti{tr("%1 si usa solo con --vista equazione").arg(QLatin1String(opzione))};
-            precisa = opzioni.Precisa();
+            }
+            if (vista != kVistaDifferenza)
+                precisa = opzioni.Precisa();
+            else if (const auto tempo = opzioni.Valore(QStringLiteral("--tempo")))
+                precisa = OpzioniRiga::Scala(*tempo);
             if (!testoInizio)
                 throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --inizio AAAA-MM-GG")};
             if (!testoFine)
@@ -180,6 +194,8 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         grafico.reset(didattico = new VistaAnni);
     else if (vista == QLatin1String("componenti"))
         grafico.reset(didattico = new VistaComponenti);
+    else if (vista == kVistaDifferenza)
+        grafico.reset(didattico = new VistaDifferenza);
     else
         grafico.reset(didattico = new VistaAnalemma);
     grafico->setAttribute(Qt::WA_DontShowOnScreen);
@@ -194,7 +210,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         if (precisa)
             equazione->ImpostaPrecisa(*precisa);
     } else {
-        const RichiestaVista richiesta{inizio, fine, true, anni};
+        const RichiestaVista richiesta{inizio, fine, true, anni, precisa.value_or(Equazione_Precisa_::Scala::UT)};
         esito = didattico->Mostra(richiesta);
         sottotitolo = didattico->Sottotitolo(richiesta);
     }

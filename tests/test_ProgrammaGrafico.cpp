@@ -135,6 +135,11 @@ TEST(ProgrammaGrafico, BadInputIsOneLineExitTwoAndNoFile)
         {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--vista", "componenti", "--precisa"},
          "--precisa"},
         {{"--vista", "anni", "--anni", "2003", "--uscita", png, "--precisa"}, "--precisa"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--vista", "differenza", "--obliquita",
+          "23"},
+         "--obliquita"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--vista", "differenza", "--tempo", "ET"},
+         "ET"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.argomenti.join(' ').toStdString());
@@ -168,6 +173,13 @@ TEST(ProgrammaGrafico, TheTeachingViews)
         {{"--vista", "equazione", "--inizio", "2026-01-01", "--fine", "2026-12-31"}, {"Grafico Equazione del Tempo"}},
         {{"--inizio", "2026-01-01", "--fine", "2026-12-31", "--precisa", "--tempo", "TT"}, {"precisa, TT"}},
         {{"--inizio", "2026-01-01", "--fine", "2026-12-31", "--precisa"}, {"precisa, UT"}},
+        {{"--vista", "differenza", "--inizio", "2026-01-01", "--fine", "2026-12-31"},
+         {"Curva precisa meno serie", "Precisa (UT) meno serie", "Banda d'errore della curva precisa", "Secondi",
+          "precisa in UT"}},
+        {{"--vista", "differenza", "--inizio", "2026-01-01", "--fine", "2026-12-31", "--tempo", "TT"},
+         {"Precisa (TT) meno serie", "precisa in TT"}},
+        {{"--vista", "differenza", "--inizio", "2026-01-01", "--fine", "2026-12-31", "--precisa", "--tempo", "TT"},
+         {"Precisa (TT) meno serie"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.argomenti.join(' ').toStdString());

@@ -440,6 +440,34 @@ For the table of values without a window: equazione-tempo-tabella --help
         <source>%1 %2 %3: %4</source>
         <translation>%2 %1, %3: %4</translation>
     </message>
+    <message>
+        <source>Curva precisa meno serie</source>
+        <translation>Precise curve minus series</translation>
+    </message>
+    <message>
+        <source>Secondi</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Precisa (%1) meno serie</source>
+        <translation>Precise (%1) minus series</translation>
+    </message>
+    <message>
+        <source>Banda d&apos;errore della curva precisa</source>
+        <translation>Error band of the precise curve</translation>
+    </message>
+    <message>
+        <source>precisa in %1</source>
+        <translation>precise in %1</translation>
+    </message>
+    <message>
+        <source>%1
+precisa meno serie: %2 s
+banda d&apos;errore: ± %3 s</source>
+        <translation>%1
+precise minus series: %2 s
+error band: ± %3 s</translation>
+    </message>
 </context>
 <context>
     <name>GraficoEquazione</name>
@@ -573,6 +601,10 @@ For the table of values without a window: equazione-tempo-tabella --help
     <message>
         <source>Anteprima di stampa...</source>
         <translation>Print preview...</translation>
+    </message>
+    <message>
+        <source>Precisa − serie</source>
+        <translation>Precise − series</translation>
     </message>
 </context>
 <context>
@@ -985,10 +1017,6 @@ check the scale</translation>
         <translation>the start %1 comes after the end %2</translation>
     </message>
     <message>
-        <source>vista non riconosciuta per --vista: %1 (equazione, componenti, analemma o anni)</source>
-        <translation>unknown view for --vista: %1 (equazione, componenti, analemma or anni)</translation>
-    </message>
-    <message>
         <source>%1 non si usa con --vista anni</source>
         <translation>%1 is not used with --vista anni</translation>
     </message>
@@ -1005,8 +1033,13 @@ check the scale</translation>
         <translation>--anni is used only with --vista anni</translation>
     </message>
     <message>
+        <source>%1 si usa solo con --vista equazione</source>
+        <translation>%1 is used only with --vista equazione</translation>
+    </message>
+    <message>
         <source>Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
-                             [--precisa [--tempo UT|TT]] [--vista equazione|componenti|analemma]
+                             [--precisa [--tempo UT|TT]]
+                             [--vista equazione|componenti|analemma|differenza]
                              --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni LARGHEZZAxALTEZZA]
      equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni LxA]
 
@@ -1026,6 +1059,9 @@ Non apre finestre: funziona anche senza schermo.
                          componenti  l&apos;equazione con le sue due parti, dovute
                                      all&apos;eccentricità e all&apos;obliquità
                          analemma    la declinazione del Sole contro l&apos;equazione
+                         differenza  la curva precisa meno la serie, in secondi,
+                                     con la banda d&apos;errore della curva precisa
+                                     (la scala di --tempo)
                          anni        la curva di più anni da gennaio a dicembre
   --anni A,B,...         con --vista anni: da 1 a 8 anni dal 1 al 9999
   --uscita FILE          il file da scrivere; il formato segue l&apos;estensione:
@@ -1037,7 +1073,8 @@ Non apre finestre: funziona anche senza schermo.
   --version              mostra la versione
 </source>
         <translation>Usage: equazione-tempo-grafico --inizio YYYY-MM-DD --fine YYYY-MM-DD [--obliquita N]
-                               [--precisa [--tempo UT|TT]] [--vista equazione|componenti|analemma]
+                               [--precisa [--tempo UT|TT]]
+                               [--vista equazione|componenti|analemma|differenza]
                                --uscita FILE.png|FILE.svg|FILE.pdf [--dimensioni WIDTHxHEIGHT]
        equazione-tempo-grafico --vista anni --anni A,B,... --uscita FILE [--dimensioni WxH]
 
@@ -1057,6 +1094,9 @@ Opens no window: it works without a display too.
                          componenti  the equation with its two parts, due to
                                      the eccentricity and to the obliquity
                          analemma    the Sun&apos;s declination against the equation
+                         differenza  the precise curve minus the series, in seconds,
+                                     with the precise curve&apos;s error band
+                                     (the scale of --tempo)
                          anni        the curve of several years, January to December
   --anni A,B,...         with --vista anni: 1 to 8 years from 1 to 9999
   --uscita FILE          the file to write; the format follows the extension:
@@ -1069,8 +1109,8 @@ Opens no window: it works without a display too.
 </translation>
     </message>
     <message>
-        <source>%1 si usa solo con --vista equazione</source>
-        <translation>%1 is used only with --vista equazione</translation>
+        <source>vista non riconosciuta per --vista: %1 (equazione, componenti, analemma, anni o differenza)</source>
+        <translation>unknown view for --vista: %1 (equazione, componenti, analemma, anni or differenza)</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include "dialoghi/TMeridianaMediaDlg.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
+#include "grafico/ScenaGrafico.h"
+#include "grafico/VistaDifferenza.h"
 #include "interfaccia/CampoSegnato.h"
 #include "meridiana/CorrezioneMeridiana.h"
 #include "meridiana/DisegnoMeridiana.h"
@@ -130,6 +132,7 @@ private slots:
     void dialogoEventi();
     void eventiDellaCurvaPrecisa();
     void eventiPrecisiInterrotti();
+    void vistaPrecisaMenoSerie();
     void marcatoriDegliEstremi();
     void correzionePerMeridiana();
     void etichetteDiverse_data();
@@ -959,6 +962,41 @@ void TestEsporta::eventiPrecisiInterrotti()
     QCOMPARE(avanzamento, QStringLiteral("AvanzamentoEventi"));
     QVERIFY(intestazione.contains(QStringLiteral("interrotta")));
     QVERIFY2(precise < 2000 * 8, qPrintable(QString::number(precise)));
+}
+
+// "Vista" → "Precisa − serie": the green curve minus the red one in seconds,
+// with the band of the era around it, the day's values those of the table
+// tool; the equation's own chart with the precise curve has a legend.
+void TestEsporta::vistaPrecisaMenoSerie()
+{
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    finestra->Menu->PrecisaUT1->setChecked(true);
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2026, 1, 1), Giorno(2026, 12, 31));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(finestra->Chart1->legend->visible());
+    QCOMPARE(finestra->Chart1->legend->itemCount(), 2); // the red curve and the green one
+    QCOMPARE(finestra->Chart1->SeriePrecisa().Grafico()->pen().width(), 2);
+    finestra->Menu->VistaDifferenza1->trigger();
+    auto* vista = qobject_cast<VistaDifferenza*>(finestra->Scena->Didattica());
+    QVERIFY(vista);
+    QVERIFY(vista->isVisible());
+    QCOMPARE(vista->Differenza()->dataCount(), 365);
+    const Esito tabella =
+        EseguiStrumento<ProgrammaTabella>(QStringList{"--inizio", "2026-06-15", "--fine", "2026-06-15", "--precisa"});
+    const QStringList colonne = QString::fromStdString(tabella.uscita).split('\n').at(1).split(',');
+    const double atteso = (colonne.at(2).toDouble() - colonne.at(1).toDouble()) * 60.0;
+    const double giorno = Giorno(2026, 6, 15);
+    const auto punto = vista->Differenza()->data()->findBegin(giorno, false);
+    QCOMPARE(punto->key, giorno);
+    QVERIFY(qAbs(punto->value - atteso) < 1e-9);
+    // The band holds the curve, about a third of a second either side in 2026.
+    const auto alto = vista->BandaAlta()->data()->findBegin(giorno, false);
+    const auto basso = vista->BandaBassa()->data()->findBegin(giorno, false);
+    QVERIFY(alto->value > punto->value && basso->value < punto->value);
+    QVERIFY(alto->value - basso->value < 2.0);
+    QVERIFY(finestra->Menu->SalvaGrafico1->isEnabled());
 }
 
 // Ten years or less on the chart: the red curve's extrema carry markers, and

@@ -426,6 +426,7 @@ void TOrvanaForm::Eventi1Click()
     AvanzamentoEventi::Esito precisi;
     if (Chart1->ConPrecisa() && scala) {
         precisi = AvanzamentoEventi::Trova(this, *primo, Chart1->ValoriPrecisi(), *scala);
+        Chart1->MarcaEventiPrecisi(precisi.eventi);
         const auto serie = eventi.size();
         eventi.insert(eventi.end(), precisi.eventi.begin(), precisi.eventi.end());
         std::inplace_merge(eventi.begin(), eventi.begin() + static_cast<std::ptrdiff_t>(serie), eventi.end(),

@@ -110,6 +110,10 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore),
     marcatori->setLineStyle(QCPGraph::lsNone);
     marcatori->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(Qt::darkRed, 1.5), Qt::yellow, 9));
     marcatori->setVisible(false);
+    // The precise curve's events, once the events dialog has found them.
+    precisi = addGraph(xAxis, yAxis);
+    precisi->setLineStyle(QCPGraph::lsNone);
+    precisi->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, QPen(kVerdePrecisa, 1.5), Qt::white, 9));
     scelto = addGraph(xAxis, yAxis);
     scelto->setName(tr("Evento"));
     scelto->setLineStyle(QCPGraph::lsNone);
@@ -245,6 +249,14 @@ void GraficoEquazione::MostraEvento(const EventiEquazione::Evento& evento)
           QCPRange(kMinimoMinuti, kMassimoMinuti));
 }
 
+void GraficoEquazione::MarcaEventiPrecisi(const std::vector<EventiEquazione::Evento>& eventi)
+{
+    precisi->data()->clear();
+    for (const auto& e : eventi)
+        precisi->addData(e.istante, e.minuti);
+    replot(rpQueuedReplot);
+}
+
 void GraficoEquazione::AspettoPagina(bool pagina)
 {
     if (pagina) {
@@ -362,8 +374,10 @@ void GraficoEquazione::DatiCambiati()
             p->setGraph(nullptr);
         }
     estremiValidi = false;
-    if (scelto)
+    if (scelto) {
         scelto->data()->clear();
+        precisi->data()->clear();
+    }
     // A lone point draws no line: it gets a dot of its own instead.
     for (const auto& s : serie) {
         const bool solo = s->Grafico()->data()->size() == 1;

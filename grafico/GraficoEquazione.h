@@ -74,6 +74,9 @@ public:
 
     // Zooms to about two months around an event and marks it.
     void MostraEvento(const EventiEquazione::Evento& evento);
+    // Marks the precise curve's events on the green curve until the curves change.
+    void MarcaEventiPrecisi(const std::vector<EventiEquazione::Evento>& eventi);
+    const QCPGraph* MarcatoriPrecisi() const { return precisi; }
     // The extrema of the red curve marked on the chart now (drawn when the
     // chart shows ten years or less).
     const std::vector<EventiEquazione::Evento>& Marcatori() const { return estremi; }
@@ -158,6 +161,7 @@ private:
     // The red curve's extrema over estremiGiorni, and the event last shown.
     QCPGraph* marcatori = nullptr;
     QCPGraph* scelto = nullptr;
+    QCPGraph* precisi = nullptr;
     std::vector<EventiEquazione::Evento> estremi;
     QCPRange estremiGiorni;
     bool estremiValidi = false;

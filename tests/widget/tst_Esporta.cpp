@@ -926,6 +926,9 @@ void TestEsporta::eventiDellaCurvaPrecisa()
     const double precisaQuel =
         finestra->Chart1->ValoriPrecisi()[static_cast<std::size_t>(std::floor(istante) - Giorno(2003, 1, 1))];
     QVERIFY(qAbs(valore - precisaQuel) < 0.01);
+    // The eight are marked on the green curve.
+    QCOMPARE(finestra->Chart1->MarcatoriPrecisi()->dataCount(), 8);
+    QVERIFY(finestra->Chart1->MarcatoriPrecisi()->data()->findBegin(istante, false)->key == istante);
 }
 
 // The precise events of two thousand years take seconds: a progress dialog

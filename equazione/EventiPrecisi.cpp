@@ -117,8 +117,11 @@ double DueCifre(double valore)
 {
     if (!(valore > 0.0) || !std::isfinite(valore))
         return valore;
-    const double scala = std::pow(10.0, std::floor(std::log10(valore)) - 1.0);
-    return std::round(valore / scala) * scala;
+    // Two digits times a power of ten, the power applied last so that 0.036
+    // reads back as 0.036, not 0.036000000000000004.
+    const int esponente = static_cast<int>(std::floor(std::log10(valore))) - 1;
+    const double cifre = std::round(valore / std::pow(10.0, esponente));
+    return esponente >= 0 ? cifre * std::pow(10.0, esponente) : cifre / std::pow(10.0, -esponente);
 }
 
 // The uncertainty, minutes of time, of an event whose value is uncertain by

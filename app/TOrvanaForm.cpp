@@ -107,9 +107,9 @@ TOrvanaForm::TOrvanaForm(QWidget* Owner)
         CheckBox1->setChecked(false);
         Edit1->hide();
         Label4->hide();
+        // Both dates start at today: nothing stored sets them.
         DataInizio = Calendario::Oggi();
         DataFine = Calendario::Oggi();
-        LeggiIntervallo();
         LeggiAnni();
         MostraData(Label1, DataInizio);
         MostraData(Label2, DataFine);
@@ -227,7 +227,6 @@ void TOrvanaForm::BitBtn2Click(QObject* Sender)
             } else {
                 giorno = scelto;
                 MostraData(inizio ? Label1 : Label2, giorno);
-                RicordaIntervallo();
             }
         }
         if (giorno != precedente)
@@ -238,12 +237,9 @@ void TOrvanaForm::BitBtn2Click(QObject* Sender)
 void TOrvanaForm::BitBtn4Click()
 {
     Gestori::Protetto(this, ErroreIn("TOrvanaForm::BitBtn4Click(...)"), TitoloModulo(), [&] {
+        // A zoom keeps its ranges for the new points until "End Zoom" is pressed.
         if (CalcolaGrafico()) {
             AggiornaVoci();
-            // A zoom keeps its ranges for the new points, but one that none of
-            // them falls into would show an empty chart: it ends as "End Zoom" ends it.
-            if (Chart1->Zoomato() && !Chart1->DatiNelloZoom())
-                BitBtn5Click();
             if (Scena->Didattica())
                 MostraVista();
         }
@@ -315,19 +311,6 @@ void TOrvanaForm::MostraData(QLabel* etichetta, TDateTime data)
 {
     etichetta->setText(Calendario::Formatta(data));
     etichetta->adjustSize();
-}
-
-void TOrvanaForm::LeggiIntervallo()
-{
-    if (const auto intervallo = Preferenze::Intervallo()) {
-        DataInizio = Calendario::DaQDate(intervallo->first);
-        DataFine = Calendario::DaQDate(intervallo->second);
-    }
-}
-
-void TOrvanaForm::RicordaIntervallo() const
-{
-    Preferenze::RicordaIntervallo(Calendario::AQDate(DataInizio), Calendario::AQDate(DataFine));
 }
 
 // The years compared belong to no interval: they stay drawn.
@@ -497,14 +480,15 @@ void TOrvanaForm::Anno1Click()
         return;
     const TDateTime inizio = Calendario::DaQDate(QDate(*anno, 1, 1));
     const TDateTime fine = Calendario::DaQDate(QDate(*anno, 12, 31));
-    if (inizio == DataInizio && fine == DataFine)
-        return;
-    DataInizio = inizio;
-    DataFine = fine;
-    MostraData(Label1, DataInizio);
-    MostraData(Label2, DataFine);
-    RicordaIntervallo();
-    SvuotaGrafico();
+    if (inizio != DataInizio || fine != DataFine) {
+        DataInizio = inizio;
+        DataFine = fine;
+        MostraData(Label1, DataInizio);
+        MostraData(Label2, DataFine);
+        SvuotaGrafico();
+    }
+    // The quick way to a year draws it too, as "Calcola" would.
+    BitBtn4Click();
 }
 
 void TOrvanaForm::Info1Click()

@@ -437,16 +437,6 @@ bool GraficoEquazione::GiorniDeiDati(QCPRange& giorni) const
     return trovato;
 }
 
-bool GraficoEquazione::DatiNelloZoom() const
-{
-    const QCPGraph* rossa = serie[0]->Grafico();
-    if (rossa->dataCount() == 0)
-        return false;
-    const QCPRange visti = xAxis->range();
-    const auto primoDentro = rossa->data()->findBegin(visti.lower, false);
-    return primoDentro != rossa->data()->constEnd() && primoDentro->key <= visti.upper;
-}
-
 bool GraficoEquazione::GiorniMostrati(double& primo, double& ultimo) const
 {
     const QCPGraph* rossa = serie[0]->Grafico();

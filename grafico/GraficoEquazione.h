@@ -46,9 +46,6 @@ public:
     // dates a saved or printed chart is headed with. False without data.
     bool GiorniMostrati(double& primo, double& ultimo) const;
 
-    // Whether any day of the red curve lies within the days on show.
-    bool DatiNelloZoom() const;
-
     // Fits the minutes to the red and blue curves within the days on show, with
     // a margin; the days stay. "End Zoom" and a new run when not zoomed bring
     // back -20..20.

@@ -16,13 +16,11 @@ struct Chiave
 };
 
 using V = Preferenze::Voce;
-constexpr std::array<Chiave, 29> kChiavi = {{
+constexpr std::array<Chiave, 27> kChiavi = {{
     {V::FinestraSinistra, "Orvana", "Left"},
     {V::FinestraAlto, "Orvana", "Top"},
     {V::FinestraAltezza, "Orvana", "Height"},
     {V::FinestraLarghezza, "Orvana", "Width"},
-    {V::IntervalloInizio, "Intervallo", "Inizio"},
-    {V::IntervalloFine, "Intervallo", "Fine"},
     {V::AnniConfronto, "Vista", "Anni"},
     {V::CartellaSalvataggio, "Esporta", "Cartella"},
     {V::CorrezioneLongitudine, "Meridiana", "Longitudine"},
@@ -156,30 +154,6 @@ void Preferenze::Ricorda(Voce voce, const QString& testo)
 {
     try {
         Preferenze().Scrivi(voce, testo);
-    } catch (const ErroreArchivio&) {
-    }
-}
-
-std::optional<std::pair<QDate, QDate>> Preferenze::Intervallo()
-{
-    try {
-        Preferenze preferenze;
-        const QDate inizio = QDate::fromString(preferenze.Testo(Voce::IntervalloInizio), Qt::ISODate);
-        const QDate fine = QDate::fromString(preferenze.Testo(Voce::IntervalloFine), Qt::ISODate);
-        if (!inizio.isValid() || !fine.isValid() || inizio > fine || inizio.year() < 1 || fine.year() > 9999)
-            return std::nullopt;
-        return std::make_pair(inizio, fine);
-    } catch (const ErroreArchivio&) {
-        return std::nullopt;
-    }
-}
-
-void Preferenze::RicordaIntervallo(const QDate& inizio, const QDate& fine)
-{
-    try {
-        Preferenze preferenze;
-        preferenze.Scrivi(Voce::IntervalloInizio, inizio.toString(Qt::ISODate));
-        preferenze.Scrivi(Voce::IntervalloFine, fine.toString(Qt::ISODate));
     } catch (const ErroreArchivio&) {
     }
 }

@@ -26,9 +26,6 @@ public:
         FinestraAlto,
         FinestraAltezza,
         FinestraLarghezza,
-        // The interval of the last session ("Intervallo"), ISO dates.
-        IntervalloInizio,
-        IntervalloFine,
         // The years of the years view ("Vista"): "1246, 2026".
         AnniConfronto,
         // The folder saved into last ("Esporta").
@@ -103,11 +100,6 @@ public:
     // kept when the store can be written (for this session only otherwise).
     static QString Salvato(Voce voce, const QString& predefinito = QString());
     static void Ricorda(Voce voce, const QString& testo);
-    // The interval of the last session: two valid days from year 1 to 9999,
-    // the first not after the second; nothing otherwise (a hand-edited or
-    // half-written interval is none).
-    static std::optional<std::pair<QDate, QDate>> Intervallo();
-    static void RicordaIntervallo(const QDate& inizio, const QDate& fine);
 
     // Where the store is.
     QString Percorso() const { return archivio.Percorso(); }

@@ -48,7 +48,6 @@ TEST_F(PreferenzeProva, StoredFilesReadAsTheyAre)
     EXPECT_EQ(p.Intero(Voce::FinestraAlto, -1), 20);
     EXPECT_EQ(p.Intero(Voce::FinestraAltezza, -1), 413);
     EXPECT_EQ(p.Intero(Voce::FinestraLarghezza, -1), 767);
-    EXPECT_EQ(Preferenze::Intervallo(), std::make_pair(QDate(2003, 1, 1), QDate(2003, 12, 31)));
     EXPECT_EQ(p.Testo(Voce::AnniConfronto), QStringLiteral("1246, 2026"));
     EXPECT_EQ(p.Testo(Voce::CartellaSalvataggio), QStringLiteral("/tmp"));
     EXPECT_EQ(p.FormatoScelto({"png", "svg", "pdf"}), 2);
@@ -80,14 +79,11 @@ TEST_F(PreferenzeProva, WritesUnderTheSameKeys)
         p.ScriviScelta(Voce::MeridianaParete, true);
         p.RicordaFormato({"png", "svg", "pdf"}, 1);
     }
-    Preferenze::RicordaIntervallo(QDate(1, 1, 1), QDate(9999, 12, 31));
     QSettings ini(cartella.filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
     EXPECT_EQ(ini.value("Orvana/Width").toString(), QStringLiteral("900"));
     EXPECT_EQ(ini.value("Vista/Anni").toString(), QStringLiteral("2000"));
     EXPECT_EQ(ini.value("MeridianaMedia/Parete").toString(), QStringLiteral("1"));
     EXPECT_EQ(ini.value("Esporta/Formato-png-svg-pdf").toString(), QStringLiteral("1"));
-    EXPECT_EQ(ini.value("Intervallo/Inizio").toString(), QStringLiteral("0001-01-01"));
-    EXPECT_EQ(ini.value("Intervallo/Fine").toString(), QStringLiteral("9999-12-31"));
 }
 
 // The place both sundial dialogs share: from a store written before it was
@@ -150,20 +146,9 @@ TEST_F(PreferenzeProva, ThePlaceSharedByTheSundialDialogs)
     EXPECT_EQ(Preferenze().LuogoScelto().latitudine, QStringLiteral("44.4949"));
 }
 
-// A stored interval that is none is no interval; a missing key gives the default.
+// A stored number that is none, or a missing key, gives the default.
 TEST_F(PreferenzeProva, WhatIsNoValueGivesTheDefault)
 {
-    const char* intervalli[] = {
-        "[Intervallo]\nInizio=2003-12-31\nFine=2003-01-01\n",
-        "[Intervallo]\nInizio=2003-02-30\nFine=2003-12-31\n",
-        "[Intervallo]\nInizio=2003-01-01\n",
-        "[Intervallo]\nInizio=oggi\nFine=2003-12-31\n",
-    };
-    for (const char* contenuto : intervalli) {
-        SCOPED_TRACE(contenuto);
-        Scrivi(contenuto);
-        EXPECT_FALSE(Preferenze::Intervallo());
-    }
     Scrivi("[Orvana]\nLeft=abc\n");
     EXPECT_EQ(Preferenze().Intero(Voce::FinestraSinistra, -1), -1);
     EXPECT_EQ(Preferenze::Salvato(Voce::MeridianaOre, QStringLiteral("12:00")), QStringLiteral("12:00"));

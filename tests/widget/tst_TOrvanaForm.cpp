@@ -550,13 +550,18 @@ void TestOrvanaForm::zoomConTrascinamento()
     QCOMPARE(grafico->xAxis->range(), zoomato);
     QVERIFY(finestra->BitBtn5->isVisible());
 
-    // An interval none of whose days the zoom shows ends the zoom, as "End
-    // Zoom" does; one that it shows keeps it.
+    // "Neither a new run nor a change of the interval" ends a zoom or hides
+    // "End Zoom": the new points are drawn inside the zoomed ranges, even
+    // when none falls there, until "End Zoom" is pressed; pressing it then
+    // restores the full extent of the new graph.
     TOrvanaFormIspettore::Intervallo(*finestra, 37622.0 + 365.0, 37986.0 + 365.0);
     QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
-    QVERIFY(!grafico->Zoomato());
+    QVERIFY(grafico->Zoomato());
+    QVERIFY(finestra->BitBtn5->isVisible());
+    QCOMPARE(grafico->xAxis->range(), zoomato);
+    QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
     QVERIFY(!finestra->BitBtn5->isVisible());
-    QCOMPARE(grafico->xAxis->range(), QCPRange(37622.0 + 365.0, 37986.0 + 365.0));
+    QTRY_COMPARE(grafico->xAxis->range(), QCPRange(37622.0 + 365.0, 37986.0 + 365.0));
     TOrvanaFormIspettore::Intervallo(*finestra, 37622.0, 37986.0);
     QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
     grafico->ZoomA(zoomato, QCPRange(-10.0, 10.0));
@@ -652,8 +657,8 @@ void TestOrvanaForm::menuInfo()
     QCOMPARE(modali->Viste().size(), 1u);
 }
 
-// "Anno..." sets 1 January to 31 December of a typed year and hides the chart
-// drawn for the interval before.
+// "Anno..." sets 1 January to 31 December of a typed year and draws it, as
+// "Calcola" would.
 void TestOrvanaForm::annoInUnPasso()
 {
     QVERIFY(Grafico2003());
@@ -669,9 +674,10 @@ void TestOrvanaForm::annoInUnPasso()
     QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), Giorno(1582, 12, 31));
     QCOMPARE(finestra->Label1->text(), QStringLiteral("01/01/1582"));
     QCOMPARE(finestra->Label2->text(), QStringLiteral("31/12/1582"));
-    QVERIFY(finestra->Chart1->isHidden());
+    QVERIFY(finestra->Chart1->isVisible());
+    QCOMPARE(finestra->Chart1->ValoriRossi().size(), std::size_t{365});
+    QCOMPARE(*finestra->Chart1->PrimoGiorno(), Giorno(1582, 1, 1));
     // Cancelled, nothing changes.
-    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
     modali->Aggiungi([](QWidget* m) {
         if (auto* dialogo = qobject_cast<QInputDialog*>(m)) {
             dialogo->setIntValue(2000);
@@ -684,28 +690,25 @@ void TestOrvanaForm::annoInUnPasso()
     QVERIFY(finestra->Chart1->isVisible());
 }
 
-// The interval chosen is the one the next session starts with; a store that
-// holds no interval leaves the start at today.
+// Both dates start at today at every start: nothing stored sets them, not
+// even the interval section that earlier versions kept, whatever it holds;
+// nor is the interval chosen now kept for the next session.
 void TestOrvanaForm::intervalloRicordato_data()
 {
     QTest::addColumn<QString>("inizio");
     QTest::addColumn<QString>("fine");
-    QTest::addColumn<bool>("valido");
     QTest::newRow("an interval") << "1900-03-01"
-                                 << "1901-02-28" << true;
+                                 << "1901-02-28";
     QTest::newRow("start after end") << "2004-01-01"
-                                     << "2003-01-01" << false;
-    QTest::newRow("no date") << "ieri"
-                             << "2003-01-01" << false;
-    QTest::newRow("no such day") << "2003-02-29"
-                                 << "2003-03-01" << false;
+                                     << "2003-01-01";
+    QTest::newRow("trailing text") << "2003-12-31x"
+                                   << "2004-01-01";
 }
 
 void TestOrvanaForm::intervalloRicordato()
 {
     QFETCH(QString, inizio);
     QFETCH(QString, fine);
-    QFETCH(bool, valido);
     {
         QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
         ini.setValue(QStringLiteral("Intervallo/Inizio"), inizio);
@@ -713,13 +716,11 @@ void TestOrvanaForm::intervalloRicordato()
     }
     finestra = Crea();
     const TDateTime oggi = Calendario::Oggi();
-    const TDateTime attesoInizio = valido ? Calendario::DaQDate(QDate::fromString(inizio, Qt::ISODate)) : oggi;
-    const TDateTime attesoFine = valido ? Calendario::DaQDate(QDate::fromString(fine, Qt::ISODate)) : oggi;
-    QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), attesoInizio);
-    QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), attesoFine);
-    QCOMPARE(finestra->Label1->text(), Calendario::Formatta(attesoInizio));
+    QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), oggi);
+    QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), oggi);
+    QCOMPARE(finestra->Label1->text(), Calendario::Formatta(oggi));
+    QCOMPARE(finestra->Label2->text(), Calendario::Formatta(oggi));
 
-    // A year chosen now is the next session's interval.
     modali->Aggiungi([](QWidget* m) {
         if (auto* dialogo = qobject_cast<QInputDialog*>(m)) {
             dialogo->setIntValue(2027);
@@ -728,13 +729,13 @@ void TestOrvanaForm::intervalloRicordato()
     });
     finestra->Menu->Anno1->trigger();
     QVERIFY(modali->Esauriti());
+    QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), Giorno(2027, 1, 1));
     finestra.reset();
     finestra = Crea();
-    QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), Giorno(2027, 1, 1));
-    QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), Giorno(2027, 12, 31));
+    QCOMPARE(TOrvanaFormIspettore::Inizio(*finestra), oggi);
+    QCOMPARE(TOrvanaFormIspettore::Fine(*finestra), oggi);
     QSettings ini(cartella->filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
-    QCOMPARE(ini.value(QStringLiteral("Intervallo/Inizio")).toString(), QStringLiteral("2027-01-01"));
-    QCOMPARE(ini.value(QStringLiteral("Intervallo/Fine")).toString(), QStringLiteral("2027-12-31"));
+    QCOMPARE(ini.value(QStringLiteral("Intervallo/Inizio")).toString(), inizio);
 }
 
 // A 45-degree obliquity's curve goes beyond the -20..20 minutes: "Adatta asse

@@ -16,6 +16,9 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 // The size at which a page is laid out before it is scaled to the paper.
@@ -80,7 +83,9 @@ QByteArray FamiglieReali(const QByteArray& svg)
     return testo.toUtf8();
 }
 
-void Disegna(GraficoPagina& grafico, QPaintDevice& dispositivo, QSize dimensioni, double scala = 1.0)
+// preparato: called once the chart is laid out at the size, before it is painted.
+void Disegna(GraficoPagina& grafico, QPaintDevice& dispositivo, QSize dimensioni, double scala = 1.0,
+             const std::function<void()>& preparato = {})
 {
     QCPPainter pittore;
     if (!pittore.begin(&dispositivo))
@@ -91,8 +96,64 @@ void Disegna(GraficoPagina& grafico, QPaintDevice& dispositivo, QSize dimensioni
     if (scala != 1.0)
         pittore.scale(scala, scala);
     grafico.PreparaDisegno(dimensioni);
+    if (preparato)
+        preparato();
     grafico.toPainter(&pittore, dimensioni.width(), dimensioni.height());
     pittore.end();
+}
+
+// The chart as SVG with its curves clipped to the plot, as PNG and PDF are:
+// Qt's SVG writer ignores clipping, so the chart is drawn twice, first
+// without its curves and marks, then whole inside a group clipped to the
+// plot's rectangle, which covers the first there. (Hiding a curve leaves the
+// layout as it is; hiding an axis would not.)
+QByteArray SvgRitagliato(GraficoPagina& grafico, QSize dimensioni, const QString& descrizione)
+{
+    const auto disegna = [&](bool conCurve) {
+        // Hidden once laid out: the layout picks which of a curve's graphs shows.
+        std::vector<std::pair<QCPLayerable*, bool>> curve;
+        const auto nascondi = [&] {
+            for (int i = 0; !conCurve && i < grafico.layerCount(); ++i)
+                for (QCPLayerable* pezzo : grafico.layer(i)->children())
+                    if (qobject_cast<QCPAbstractPlottable*>(pezzo) || qobject_cast<QCPAbstractItem*>(pezzo)) {
+                        curve.emplace_back(pezzo, pezzo->visible());
+                        pezzo->setVisible(false);
+                    }
+        };
+        QByteArray testo;
+        QBuffer memoria(&testo);
+        memoria.open(QIODevice::WriteOnly);
+        {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&memoria);
+            svg.setSize(dimensioni);
+            svg.setViewBox(QRect(QPoint(0, 0), dimensioni));
+            svg.setTitle(EsportaGrafico::tr("Grafico Equazione del Tempo"));
+            svg.setDescription(descrizione);
+            Disegna(grafico, svg, dimensioni, 1.0, nascondi);
+        }
+        for (const auto& [pezzo, visibile] : curve)
+            pezzo->setVisible(visibile);
+        return testo;
+    };
+    const QRect area = grafico.PreparaDisegno(dimensioni);
+    const QByteArray pagina = disegna(false);
+    const QByteArray intero = disegna(true);
+    // What the whole chart's document holds between its description and its end.
+    const int da = intero.indexOf("</desc>");
+    const int a = intero.lastIndexOf("</svg>");
+    const int fine = pagina.lastIndexOf("</svg>");
+    if (da < 0 || a < da || fine < 0)
+        Fallisci(EsportaGrafico::tr("immagine non scritta"));
+    return pagina.left(fine) +
+           QStringLiteral("<defs><clipPath id=\"area-grafico\"><rect x=\"%1\" y=\"%2\" width=\"%3\" "
+                          "height=\"%4\"/></clipPath></defs>\n<g clip-path=\"url(#area-grafico)\">")
+               .arg(area.x())
+               .arg(area.y())
+               .arg(area.width())
+               .arg(area.height())
+               .toUtf8() +
+           intero.mid(da + 7, a - da - 7) + "</g>\n</svg>\n";
 }
 
 // The chart in pixels, painted as on screen: through its own paint buffers at
@@ -217,19 +278,7 @@ void EsportaGrafico::Scrivi(GraficoPagina& grafico, const QString& sottotitolo, 
         break;
     }
     case Formato::Svg: {
-        QByteArray testo;
-        QBuffer memoria(&testo);
-        memoria.open(QIODevice::WriteOnly);
-        {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&memoria);
-            svg.setSize(dimensioni);
-            svg.setViewBox(QRect(QPoint(0, 0), dimensioni));
-            svg.setTitle(EsportaGrafico::tr("Grafico Equazione del Tempo"));
-            svg.setDescription(sottotitolo);
-            Disegna(grafico, svg, dimensioni);
-        }
-        testo = FamiglieReali(testo);
+        const QByteArray testo = FamiglieReali(SvgRitagliato(grafico, dimensioni, sottotitolo));
         if (file.write(testo) != testo.size())
             Fallisci(EsportaGrafico::tr("immagine non scritta"));
         break;

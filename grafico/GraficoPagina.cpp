@@ -9,14 +9,16 @@
 
 #include <cmath>
 
-void GraficoPagina::PreparaDisegno(QSize dimensioni)
+QRect GraficoPagina::PreparaDisegno(QSize dimensioni)
 {
     const QRect vista = viewport();
     setViewport(QRect(QPoint(0, 0), dimensioni));
     updateLayout();
     ScegliDettaglio();
+    const QRect area = axisRect()->rect();
     setViewport(vista);
     updateLayout();
+    return area;
 }
 
 QString GraficoPagina::ConSegno(double valore, int decimali, bool conPiu)

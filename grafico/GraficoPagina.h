@@ -4,6 +4,7 @@
 #include <qcustomplot.h>
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -26,8 +27,8 @@ public:
 
     // Lays the chart out at the given size and picks what each curve draws at
     // that size; the chart keeps its own size. For drawing it elsewhere
-    // (toPainter).
-    void PreparaDisegno(QSize dimensioni);
+    // (toPainter). Gives the plot's rectangle at that size.
+    QRect PreparaDisegno(QSize dimensioni);
 
     // "−1,25" with the charts' minus sign, rounded to so many decimals in the
     // regional format; with conPiu, "+1,25" for a positive value. Zero has no sign.

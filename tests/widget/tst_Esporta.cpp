@@ -345,6 +345,27 @@ void TestEsporta::intestazioneDelloZoom()
     const QByteArray dati = Contenuto(percorso);
     QVERIFY(dati.contains("dal 01/02/2003 al 31/03/2003"));
     QVERIFY(!dati.contains("dal 01/01/2003"));
+    // The curves run beyond the zoom's days and minutes: as in PNG and PDF they
+    // are clipped to the plot, every stroke of the red curve inside the group
+    // clipped to its rectangle.
+    const QRegularExpression ritaglio(QStringLiteral(
+        "<clipPath id=\"area-grafico\"><rect x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\"/>"));
+    const auto rettangolo = ritaglio.match(QString::fromUtf8(dati));
+    QVERIFY(rettangolo.hasMatch());
+    QVERIFY(rettangolo.captured(3).toInt() > 100 && rettangolo.captured(4).toInt() > 100);
+    const qsizetype gruppo = dati.indexOf("<g clip-path=\"url(#area-grafico)\">");
+    QVERIFY(gruppo > 0);
+    // Before the group only straight strokes (grid, axes, the legend's
+    // samples): no polyline of more than two points.
+    static const QRegularExpression punti(QStringLiteral("points=\"([^\"]*)\""));
+    int curveFuori = 0, curveDentro = 0;
+    for (const auto& m : punti.globalMatch(QString::fromUtf8(dati))) {
+        if (m.captured(1).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts).size() <= 2)
+            continue;
+        (m.capturedStart() < gruppo ? curveFuori : curveDentro) += 1;
+    }
+    QCOMPARE(curveFuori, 0);
+    QVERIFY(curveDentro > 0);
     // Back to the whole chart, the whole interval.
     QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
     QVERIFY(QFile::remove(percorso));

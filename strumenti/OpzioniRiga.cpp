@@ -6,8 +6,12 @@
 #include "base/Testi.h"
 #include "base/Versione.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +63,14 @@ OpzioniRiga::OpzioniRiga(const QStringList& argomenti, const QStringList& conVal
         if (!conValore.contains(opzione))
             throw ErroreArgomenti{OpzioniRiga::tr("opzione sconosciuta: %1").arg(Citato(argomenti.at(i)))};
         if (!valore) {
-            if (i + 1 >= argomenti.size())
+            // An option of the tool where the value should be is that option,
+            // the value forgotten ("--latitudine --longitudine 11").
+            const bool altraOpzione =
+                i + 1 < argomenti.size() &&
+                (conValore.contains(argomenti.at(i + 1).section(QLatin1Char('='), 0, 0)) ||
+                 interruttori.contains(argomenti.at(i + 1)) || argomenti.at(i + 1) == QLatin1String("--help") ||
+                 argomenti.at(i + 1) == QLatin1String("--version"));
+            if (i + 1 >= argomenti.size() || altraOpzione)
                 throw ErroreArgomenti{OpzioniRiga::tr("manca il valore dell'opzione %1").arg(opzione)};
             valore = argomenti.at(++i);
         }
@@ -131,7 +142,33 @@ Equazione_Precisa_::Scala OpzioniRiga::Scala(const QString& testo)
 
 QString OpzioniRiga::Citato(const QString& testo)
 {
-    return QLatin1Char('"') + Testi::Visibile(testo) + QLatin1Char('"');
+    // A value of kilobytes would bury the message: its start is enough to recognise it.
+    constexpr int kMassimo = 80;
+    const QString visibile = Testi::Visibile(testo);
+    if (visibile.size() <= kMassimo)
+        return QLatin1Char('"') + visibile + QLatin1Char('"');
+    return tr("\"%1...\" (%2 caratteri)").arg(visibile.left(kMassimo - 20)).arg(testo.size());
+}
+
+void OpzioniRiga::VerificaUscita(const QString& opzione, const QString& percorso)
+{
+    // The system's limits: a whole path and a single name, in bytes.
+    constexpr int kPercorsoMassimo = 4095;
+    constexpr int kNomeMassimo = 255;
+    const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+    const QStringList nomi = assoluto.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (assoluto.toUtf8().size() > kPercorsoMassimo ||
+        std::any_of(nomi.begin(), nomi.end(), [](const QString& n) { return n.toUtf8().size() > kNomeMassimo; }))
+        throw ErroreArgomenti{tr("percorso troppo lungo per %1: %2 (al più %3 byte, %4 per nome)")
+                                  .arg(opzione, Citato(percorso))
+                                  .arg(kPercorsoMassimo)
+                                  .arg(kNomeMassimo)};
+    const QFileInfo file(percorso);
+    if (!file.absoluteDir().exists())
+        throw ErroreArgomenti{
+            tr("cartella inesistente per %1: %2").arg(opzione, Citato(QDir::toNativeSeparators(file.absolutePath())))};
+    if (file.isDir())
+        throw ErroreArgomenti{tr("%1 nomina una cartella: %2").arg(opzione, Citato(percorso))};
 }
 
 std::optional<TDateTime> OpzioniRiga::Data(const QString& testo)

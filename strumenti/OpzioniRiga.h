@@ -50,7 +50,12 @@ public:
     // The value given to the option.
     std::optional<QString> Valore(const QString& opzione) const;
 
-    // A value quoted for a message, control characters escaped.
+    // A file to write named by an option: a path within the system's limits,
+    // in a folder that exists, not itself a folder; or an ErroreArgomenti
+    // naming which.
+    static void VerificaUscita(const QString& opzione, const QString& percorso);
+    // A value quoted for a message, control characters escaped; past 80
+    // characters, its start and its length.
     static QString Citato(const QString& testo);
     // The day of a date written exactly AAAA-MM-GG, years 0001 to 9999.
     static std::optional<TDateTime> Data(const QString& testo);

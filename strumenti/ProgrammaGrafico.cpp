@@ -173,13 +173,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         formato = *scelto;
         if (formato == EsportaGrafico::Formato::Pdf && !opzioni.Presente(QStringLiteral("--dimensioni")))
             dimensioni = kFoglioA4Orizzontale;
-        const QFileInfo file(percorso);
-        if (!file.absoluteDir().exists())
-            throw ErroreArgomenti{ProgrammaGrafico::tr("cartella inesistente per --uscita: %1")
-                                      .arg(OpzioniRiga::Citato(QDir::toNativeSeparators(file.absolutePath())))};
-        if (file.isDir())
-            throw ErroreArgomenti{
-                ProgrammaGrafico::tr("--uscita nomina una cartella: %1").arg(OpzioniRiga::Citato(percorso))};
+        OpzioniRiga::VerificaUscita(QStringLiteral("--uscita"), percorso);
     } catch (const ErroreArgomenti& e) {
         return OpzioniRiga::Segnala(errore, kProgramma, tr("%1 (--help per l'uso)").arg(e.testo), 2);
     }

@@ -160,9 +160,7 @@ int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, 
                         "formato non riconosciuto per --uscita: %1 (estensione .csv, .svg, .dxf o .pdf)")
                         .arg(OpzioniRiga::Citato(*percorso))};
             formato = *scelto;
-            if (!QFileInfo(*percorso).absoluteDir().exists())
-                throw ErroreArgomenti{ProgrammaMeridiana::tr("cartella inesistente per --uscita: %1")
-                                          .arg(OpzioniRiga::Citato(*percorso))};
+            OpzioniRiga::VerificaUscita(QStringLiteral("--uscita"), *percorso);
         }
     } catch (const ErroreArgomenti& e) {
         return OpzioniRiga::Segnala(errore, kProgramma, tr("%1 (--help per l'uso)").arg(e.testo), 2);

@@ -143,6 +143,14 @@ TEST(ProgrammaMeridiana, BadInputIsOneLineExitTwo)
         {{"--latitudine", "43", "--longitudine", "11", "--uscita", "a.png"}, "a.png"},
         {{"--latitudine", "43", "--longitudine", "11", "--latitudine", "44"}, "ripetuta"},
         {{"--latitudine", "43", "--longitudine", "11", "--colore", "rosso"}, "--colore"},
+        // A forgotten value is named as such, not the next option's value as unknown.
+        {{"--latitudine", "--longitudine", "11"}, "manca il valore dell'opzione --latitudine"},
+        {{"--latitudine", "43", "--longitudine", "11", "--ore", "--uscita", "a.svg"},
+         "manca il valore dell'opzione --ore"},
+        // A path beyond the system's limits is too long, not a missing folder.
+        {{"--latitudine", "43", "--longitudine", "11", "--uscita", "/tmp/" + QString(300, 'a') + "/m.svg"},
+         "percorso troppo lungo"},
+        {{"--latitudine", "43", "--longitudine", "11", "--uscita", "/nonesiste/m.svg"}, "cartella inesistente"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.argomenti.join(' ').toStdString());
@@ -153,6 +161,16 @@ TEST(ProgrammaMeridiana, BadInputIsOneLineExitTwo)
         EXPECT_EQ(e.errore.rfind("equazione-tempo-meridiana: ", 0), 0u) << e.errore;
         EXPECT_NE(e.errore.find(c.nominato), std::string::npos) << e.errore;
     }
+}
+
+// A value of 130,000 characters is echoed by its start and its length, the
+// line a few hundred bytes at most.
+TEST(ProgrammaMeridiana, ALongValueIsShortenedInTheMessage)
+{
+    const Esito e = Esegui({"--latitudine", QString(130000, '9'), "--longitudine", "11"});
+    EXPECT_EQ(e.stato, 2);
+    EXPECT_LT(e.errore.size(), 300u) << e.errore.size();
+    EXPECT_NE(e.errore.find("(130000 caratteri)"), std::string::npos) << e.errore;
 }
 
 // The SVG is sized in millimetres and its view box is the figure's own box.

@@ -926,6 +926,22 @@ error band: ± %3 s</translation>
         <source>valore fuori dall&apos;intervallo da -180 a 180 per %1: %2</source>
         <translation>value outside -180 to 180 for %1: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1...&quot; (%2 caratteri)</source>
+        <translation>&quot;%1...&quot; (%2 characters)</translation>
+    </message>
+    <message>
+        <source>percorso troppo lungo per %1: %2 (al più %3 byte, %4 per nome)</source>
+        <translation>path too long for %1: %2 (at most %3 bytes, %4 per name)</translation>
+    </message>
+    <message>
+        <source>cartella inesistente per %1: %2</source>
+        <translation>nonexistent folder for %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 nomina una cartella: %2</source>
+        <translation>%1 names a folder: %2</translation>
+    </message>
 </context>
 <context>
     <name>PagineMeridiana</name>
@@ -995,14 +1011,6 @@ check the scale</translation>
     <message>
         <source>formato non riconosciuto per --uscita: %1 (estensione .png, .svg o .pdf)</source>
         <translation>unknown format for --uscita: %1 (extension .png, .svg or .pdf)</translation>
-    </message>
-    <message>
-        <source>cartella inesistente per --uscita: %1</source>
-        <translation>nonexistent folder for --uscita: %1</translation>
-    </message>
-    <message>
-        <source>--uscita nomina una cartella: %1</source>
-        <translation>--uscita names a folder: %1</translation>
     </message>
     <message>
         <source>%1 (--help per l&apos;uso)</source>
@@ -1134,10 +1142,6 @@ Opens no window: it works without a display too.
     <message>
         <source>formato non riconosciuto per --uscita: %1 (estensione .csv, .svg, .dxf o .pdf)</source>
         <translation>unknown format for --uscita: %1 (extension .csv, .svg, .dxf or .pdf)</translation>
-    </message>
-    <message>
-        <source>cartella inesistente per --uscita: %1</source>
-        <translation>nonexistent folder for --uscita: %1</translation>
     </message>
     <message>
         <source>%1 (--help per l&apos;uso)</source>

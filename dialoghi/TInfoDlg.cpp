@@ -55,19 +55,30 @@ QString TInfoDlg::Testo()
               "\n");
 }
 
+// The added sections end, as the text above does, with empty lines: the last
+// line of text can be scrolled clear of the OK button.
 QString TInfoDlg::TestoAggiunte()
 {
     return tr("Le viste del grafico (menu \"Vista\")\n"
               "\n"
-              "L'equazione del tempo è la somma di due onde: quella dovuta all'eccentricità\n"
-              "dell'orbita terrestre, annuale (la formula con y=0), e quella dovuta all'obliquità\n"
-              "dell'eclittica, semestrale (la formula con e=0). La vista \"Componenti\" le disegna\n"
-              "accanto all'equazione: la loro somma differisce dall'equazione per il piccolo\n"
-              "termine misto 4*e*y*sen(M)*cos(2*L), al più di circa 0,65 minuti (39 secondi).\n"
+              "Perché l'equazione del tempo è fatta di due onde. La Terra gira intorno al Sole su\n"
+              "un'ellisse e, per la seconda legge di Keplero, va più in fretta vicino al perielio\n"
+              "(all'inizio di gennaio) e più adagio vicino all'afelio (all'inizio di luglio): il\n"
+              "Sole vero corre avanti e poi resta indietro rispetto a un Sole medio che avanzi\n"
+              "sempre allo stesso passo. Ne viene un'onda all'anno: l'eccentricità.\n"
+              "Il Sole poi si muove lungo l'eclittica, inclinata di circa 23,4 gradi\n"
+              "sull'equatore, mentre l'ora si conta lungo l'equatore: proiettato sull'equatore,\n"
+              "un passo lungo l'eclittica vale meno vicino agli equinozi, dove le due si\n"
+              "incrociano di sbieco, e di più vicino ai solstizi, dove corrono parallele. Ne\n"
+              "viene un'onda ogni sei mesi: l'obliquità.\n"
+              "La vista \"Componenti\" disegna le due onde accanto all'equazione: la loro somma\n"
+              "differisce dall'equazione per il piccolo termine misto 4*e*y*sen(M)*cos(2*L), al\n"
+              "più di circa 0,65 minuti (39 secondi).\n"
               "La vista \"Analemma\" disegna la declinazione del Sole contro l'equazione del\n"
               "tempo: in un anno, la figura a otto. La vista \"Confronto fra anni\" mostra come\n"
               "la curva cambia nei millenni, perché il perielio si sposta rispetto ai solstizi\n"
-              "(coincidevano intorno al 1246).\n"
+              "(coincidevano intorno al 1246). La vista \"Precisa − serie\" mostra in secondi\n"
+              "quanto la curva precisa si scosta dalla formula.\n"
               "\n"
               "La curva precisa (menu \"Curva precisa\")\n"
               "\n"
@@ -78,7 +89,14 @@ QString TInfoDlg::TestoAggiunte()
               "secondo circa negli anni 1000-3000. Un orologio segna il tempo universale (UT),\n"
               "la formula è scritta nel tempo terrestre (TT), uniforme: la differenza (Delta T,\n"
               "Espenak e Meeus 2006) è di circa un minuto oggi e di ore nell'antichità, e la sua\n"
-              "incertezza arriva a minuti prima del 500 e dopo il 2500.\n");
+              "incertezza arriva a minuti prima del 500 e dopo il 2500.\n"
+              "I massimi, i minimi e gli zeri della formula cadono fino a qualche ora da quelli\n"
+              "del Sole, per il mese della Luna che la formula non conosce; quelli della curva\n"
+              "precisa sono del Sole, al minuto, con la loro incertezza.\n"
+              "\n"
+              "\n"
+              "\n"
+              "\n");
 }
 
 TInfoDlg::TInfoDlg(QWidget* AOwner)

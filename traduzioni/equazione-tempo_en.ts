@@ -1663,15 +1663,24 @@ https://www.example.org/radioastronomia/
     <message>
         <source>Le viste del grafico (menu &quot;Vista&quot;)
 
-L&apos;equazione del tempo è la somma di due onde: quella dovuta all&apos;eccentricità
-dell&apos;orbita terrestre, annuale (la formula con y=0), e quella dovuta all&apos;obliquità
-dell&apos;eclittica, semestrale (la formula con e=0). La vista &quot;Componenti&quot; le disegna
-accanto all&apos;equazione: la loro somma differisce dall&apos;equazione per il piccolo
-termine misto 4*e*y*sen(M)*cos(2*L), al più di circa 0,65 minuti (39 secondi).
+Perché l&apos;equazione del tempo è fatta di due onde. La Terra gira intorno al Sole su
+un&apos;ellisse e, per la seconda legge di Keplero, va più in fretta vicino al perielio
+(all&apos;inizio di gennaio) e più adagio vicino all&apos;afelio (all&apos;inizio di luglio): il
+Sole vero corre avanti e poi resta indietro rispetto a un Sole medio che avanzi
+sempre allo stesso passo. Ne viene un&apos;onda all&apos;anno: l&apos;eccentricità.
+Il Sole poi si muove lungo l&apos;eclittica, inclinata di circa 23,4 gradi
+sull&apos;equatore, mentre l&apos;ora si conta lungo l&apos;equatore: proiettato sull&apos;equatore,
+un passo lungo l&apos;eclittica vale meno vicino agli equinozi, dove le due si
+incrociano di sbieco, e di più vicino ai solstizi, dove corrono parallele. Ne
+viene un&apos;onda ogni sei mesi: l&apos;obliquità.
+La vista &quot;Componenti&quot; disegna le due onde accanto all&apos;equazione: la loro somma
+differisce dall&apos;equazione per il piccolo termine misto 4*e*y*sen(M)*cos(2*L), al
+più di circa 0,65 minuti (39 secondi).
 La vista &quot;Analemma&quot; disegna la declinazione del Sole contro l&apos;equazione del
 tempo: in un anno, la figura a otto. La vista &quot;Confronto fra anni&quot; mostra come
 la curva cambia nei millenni, perché il perielio si sposta rispetto ai solstizi
-(coincidevano intorno al 1246).
+(coincidevano intorno al 1246). La vista &quot;Precisa − serie&quot; mostra in secondi
+quanto la curva precisa si scosta dalla formula.
 
 La curva precisa (menu &quot;Curva precisa&quot;)
 
@@ -1683,29 +1692,52 @@ secondo circa negli anni 1000-3000. Un orologio segna il tempo universale (UT),
 la formula è scritta nel tempo terrestre (TT), uniforme: la differenza (Delta T,
 Espenak e Meeus 2006) è di circa un minuto oggi e di ore nell&apos;antichità, e la sua
 incertezza arriva a minuti prima del 500 e dopo il 2500.
+I massimi, i minimi e gli zeri della formula cadono fino a qualche ora da quelli
+del Sole, per il mese della Luna che la formula non conosce; quelli della curva
+precisa sono del Sole, al minuto, con la loro incertezza.
+
+
+
+
 </source>
-        <translation>The chart&apos;s views (&quot;View&quot; menu)
+        <translation>The chart&apos;s views (&quot;Vista&quot; menu)
 
-The equation of time is the sum of two waves: the yearly one due to the
-eccentricity of the Earth&apos;s orbit (the formula with y=0), and the half-yearly one
-due to the obliquity of the ecliptic (the formula with e=0). The &quot;Components&quot; view
-draws them beside the equation: their sum differs from the equation by the small
-cross term 4*e*y*sin(M)*cos(2*L), at most about 0.65 minutes (39 seconds).
-The &quot;Analemma&quot; view draws the Sun&apos;s declination against the equation of time:
-over a year, the figure eight. The &quot;Years compared&quot; view shows how the curve
-changes over the millennia, as perihelion moves against the solstices
-(they coincided around 1246).
+Why the equation of time is made of two waves. The Earth goes round the Sun on an
+ellipse and, by Kepler&apos;s second law, moves faster near perihelion (early January)
+and more slowly near aphelion (early July): the true Sun runs ahead and then falls
+behind a mean Sun that always advances at the same pace. That gives a wave once a
+year: the eccentricity.
+The Sun also moves along the ecliptic, tilted about 23.4 degrees to the equator,
+while time is counted along the equator: projected onto the equator, a step along
+the ecliptic is worth less near the equinoxes, where the two cross at a slant, and
+more near the solstices, where they run parallel. That gives a wave every six
+months: the obliquity.
+The &quot;Componenti&quot; view draws the two waves beside the equation: their sum differs
+from the equation by the small cross term 4*e*y*sin(M)*cos(2*L), at most about
+0.65 minutes (39 seconds).
+The &quot;Analemma&quot; view draws the Sun&apos;s declination against the equation of time: in
+a year, the figure eight. The &quot;Confronto fra anni&quot; view shows how the curve
+changes over the millennia, because perihelion moves relative to the solstices
+(they coincided around 1246). The &quot;Precise − series&quot; view shows in seconds how
+far the precise curve departs from the formula.
 
-The precise curve (&quot;Precise curve&quot; menu)
+The precise curve (&quot;Curva precisa&quot; menu)
 
-The formula is a five-term series in the Sun&apos;s mean elements: within about
-5 seconds of an accurate computation in the years 1000-3000, over 20 seconds in
+The formula is a five-term series in the Sun&apos;s mean elements: within about 5
+seconds of an accurate computation in the years 1000-3000, more than 20 seconds in
 the year 5000. The green curve is computed with the routines of the International
 Astronomical Union (ERFA): the Sun&apos;s apparent position and sidereal time, within
 about a second in the years 1000-3000. A clock keeps Universal Time (UT), the
-formula is written in Terrestrial Time (TT), a uniform one: the difference (Delta T,
-Espenak and Meeus 2006) is about a minute today and hours in antiquity, and its
-uncertainty reaches minutes before 500 and after 2500.
+formula is written in Terrestrial Time (TT), which is uniform: the difference
+(Delta T, Espenak and Meeus 2006) is about a minute today and hours in antiquity,
+and its uncertainty reaches minutes before 500 and after 2500.
+The formula&apos;s maxima, minima and zeros fall up to a few hours from the Sun&apos;s,
+because of the Moon&apos;s month, which the formula does not know; those of the precise
+curve are the Sun&apos;s, to the minute, with their uncertainty.
+
+
+
+
 </translation>
     </message>
 </context>

@@ -642,6 +642,12 @@ void TestOrvanaForm::menuInfo()
     QCOMPARE(righe.mid(0, 42), TInfoDlg::Testo().split(QLatin1Char('\n')));
     QCOMPARE(righe.mid(42), viste);
     QVERIFY(TInfoDlg::TestoAggiunte().contains(QStringLiteral("4*e*y*sen(M)*cos(2*L)")));
+    // In plain words, and ending as the text above ends: four empty lines, so
+    // that its last line scrolls clear of the OK button.
+    QVERIFY(TInfoDlg::TestoAggiunte().contains(QStringLiteral("seconda legge di Keplero")));
+    QVERIFY(TInfoDlg::TestoAggiunte().contains(QStringLiteral("proiettato sull'equatore")));
+    QCOMPARE(righe.mid(righe.size() - 5), QStringList(5, QString()));
+    QVERIFY(!righe[righe.size() - 6].isEmpty());
     QCOMPARE(righe[0], QStringLiteral("Programma Orvana per il calcolo dell'Equazione del Tempo"));
     QCOMPARE(righe[28], QStringLiteral("Autore del Programma : Quintaro   1/2/2003"));
     QVERIFY(righe[32].endsWith(QStringLiteral("@example.org")));

@@ -38,8 +38,9 @@ QString NomeSerie(int indice)
     return QStringLiteral("Series%1").arg(indice + 1);
 }
 
-// The precise curve's colour; drawn two pixels wide over the red one, which
-// it follows within seconds: the legend says which is which.
+// The precise curve's colour; drawn two pixels wide and dashed over the red
+// one, which it follows within seconds: the legend says which is which, and
+// the dashes tell them apart without colour.
 const QColor kVerdePrecisa(0, 150, 0);
 
 // What a page adds between the axis and its dates.
@@ -124,7 +125,7 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore),
     for (QCPGraph*& grafico : verdi) {
         grafico = addGraph(xAxis, yAxis);
         grafico->setName(NomeSerie(3));
-        grafico->setPen(QPen(kVerdePrecisa, 2));
+        grafico->setPen(QPen(kVerdePrecisa, 2, Qt::DashLine));
         grafico->setLineStyle(QCPGraph::lsLine);
     }
     serie[3] = std::make_unique<SerieQcp>(verdi[0], verdi[1], [this] { DatiCambiati(); });

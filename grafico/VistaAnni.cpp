@@ -4,20 +4,18 @@
 #include "base/Mesi.h"
 #include "equazione/ConfrontoAnni.h"
 #include "equazione/MinutiSecondi.h"
+#include "grafico/StiliCurve.h"
 #include "grafico/TickerDate.h"
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // The common axis of the years: 1 January to 31 December of a leap year.
 constexpr double kUltimaPosizione = 365.0;
-
-const QColor kColori[ConfrontoAnni::kAnniMassimi] = {QColor(Qt::red),     QColor(Qt::blue),    QColor(0, 140, 0),
-                                                     QColor(230, 120, 0), QColor(170, 0, 170), QColor(0, 150, 170),
-                                                     QColor(Qt::black),   QColor(130, 80, 30)};
 
 } // namespace
 
@@ -30,6 +28,10 @@ VistaAnni::VistaAnni(QWidget* genitore) : GraficoDidattico(genitore)
         mesi->addTick(QDate(2001, 1, 1).daysTo(QDate(2001, mese, 1)), Mesi::Breve(mese));
     xAxis->setTicker(mesi);
     yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerMinuti));
+    // Room on the right for the years written at the curves' ends.
+    QMargins margini = axisRect()->minimumMargins();
+    margini.setRight(std::max(margini.right(), 48));
+    axisRect()->setMinimumMargins(margini);
 }
 
 VistaAnni::~VistaAnni() = default;
@@ -39,6 +41,9 @@ void VistaAnni::Pulisci()
     for (QCPGraph* grafico : anni)
         removeGraph(grafico);
     anni.clear();
+    for (QCPItemText* nome : nomi)
+        removeItem(nome);
+    nomi.clear();
 }
 
 EsitoCorsa VistaAnni::Mostra(const RichiestaVista& richiesta)
@@ -55,13 +60,25 @@ EsitoCorsa VistaAnni::Mostra(const RichiestaVista& richiesta)
             return esito;
         }
         QCPGraph* grafico = addGraph(xAxis, yAxis);
-        grafico->setPen(QPen(kColori[anni.size()], 2));
+        grafico->setPen(StiliCurve::Penna(anni.size()));
         grafico->setName(QString::number(anno));
         QVector<QCPGraphData> punti;
         punti.reserve(static_cast<qsizetype>(curva.minuti.size()));
         for (std::size_t i = 0; i < curva.minuti.size(); ++i)
             punti.append(QCPGraphData(curva.posizioni[i], curva.minuti[i]));
         grafico->data()->set(punti, true);
+        // The year written at the curve's end, in its colour: the curves are
+        // told apart without the legend, and without colour.
+        if (!punti.isEmpty()) {
+            auto* nome = new QCPItemText(this);
+            nome->position->setCoords(punti.back().key, punti.back().value);
+            nome->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            nome->setPadding(QMargins(4, 0, 0, 0));
+            nome->setClipToAxisRect(false);
+            nome->setText(QString::number(anno));
+            nome->setColor(StiliCurve::Colore(anni.size()));
+            nomi.push_back(nome);
+        }
         anni.push_back(grafico);
     }
     if (anni.empty()) {

@@ -11,6 +11,9 @@ class VistaAnni : public GraficoDidattico
     Q_OBJECT
 
 public:
+    // The years written at the curves' ends.
+    const std::vector<QCPItemText*>& NomiAnni() const { return nomi; }
+
     explicit VistaAnni(QWidget* genitore = nullptr);
     ~VistaAnni() override;
 
@@ -25,6 +28,7 @@ protected:
     QString Testo(const QPoint& punto) const override;
 
 private:
-    // One graph a year.
+    // One graph a year, and its year at its end.
     std::vector<QCPGraph*> anni;
+    std::vector<QCPItemText*> nomi;
 };

@@ -5,6 +5,7 @@
 #include "equazione/ComponentiEquazione.h"
 #include "equazione/MinutiSecondi.h"
 #include "equazione/TabellaCsv.h"
+#include "grafico/StiliCurve.h"
 #include "grafico/TickerDate.h"
 
 #include <algorithm>
@@ -12,9 +13,17 @@
 
 namespace {
 
-// Red is the equation of time, blue the typed obliquity's curve of the main
-// chart: the parts take other colours.
-const QColor kColori[] = {Qt::red, Qt::black, QColor(0, 140, 0), QColor(230, 120, 0), QColor(90, 90, 90)};
+// The equation, the zero line, the eccentricity, the obliquity, the sum: each
+// curve a colour and a line style of its own (StiliCurve), the zero line black.
+QPen Penna(int i)
+{
+    if (i == 1)
+        return QPen(Qt::black, 2);
+    // Colours of StiliCurve: vermillion, -, blue, orange, grey.
+    constexpr std::size_t kColori[] = {0, 0, 1, 3, 7};
+    const Qt::PenStyle tratti[] = {Qt::SolidLine, Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    return QPen(StiliCurve::Colore(kColori[i]), 2, tratti[i]);
+}
 constexpr int kSomma = 4;
 
 } // namespace
@@ -68,7 +77,7 @@ VistaComponenti::VistaComponenti(QWidget* genitore) : GraficoDidattico(genitore)
         QCPGraph* grafici[2];
         for (QCPGraph*& grafico : grafici) {
             grafico = addGraph(xAxis, yAxis);
-            grafico->setPen(QPen(kColori[i], 2, i == kSomma ? Qt::DashLine : Qt::SolidLine));
+            grafico->setPen(Penna(i));
             grafico->removeFromLegend();
         }
         serie[i] = std::make_unique<SerieQcp>(grafici[0], grafici[1], [] {});

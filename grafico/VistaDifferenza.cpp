@@ -150,7 +150,8 @@ EsitoCorsa VistaDifferenza::Mostra(const RichiestaVista& richiesta)
     bool trovato = false;
     QCPRange secondi = alta->getValueRange(trovato);
     secondi.expand(bassa->getValueRange(trovato));
-    yAxis->setRange(secondi.lower - 0.5, secondi.upper + 0.5);
+    // Room above the curve for the legend, which stands top right.
+    yAxis->setRange(secondi.lower - 0.5, secondi.upper + 0.5 + 0.35 * secondi.size());
     replot(rpQueuedReplot);
     return esito;
 }

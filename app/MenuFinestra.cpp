@@ -52,6 +52,13 @@ MenuFinestra::MenuFinestra(QWidget* finestra)
     VistaAnalemma1 = Scelta(Vista1, Viste, "VistaAnalemma1", tr("Analemma"));
     VistaAnni1 = Scelta(Vista1, Viste, "VistaAnni1", tr("Confronto fra anni"));
     VistaDifferenza1 = Scelta(Vista1, Viste, "VistaDifferenza1", tr("Precisa − serie"));
+    // Ctrl+1 to Ctrl+5, shown beside each view, from anywhere in the window.
+    int tasto = Qt::Key_1;
+    for (QAction* vista : {VistaEquazione1, VistaComponenti1, VistaAnalemma1, VistaAnni1, VistaDifferenza1}) {
+        vista->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(tasto++)));
+        vista->setShortcutVisibleInContextMenu(true);
+        finestra->addAction(vista);
+    }
     VistaEquazione1->setChecked(true);
     Vista1->addSeparator();
     SommaComponenti1 = Vista1->addAction(tr("Somma delle componenti"));

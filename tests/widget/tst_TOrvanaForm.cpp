@@ -95,6 +95,7 @@ private slots:
     void vistePerLaLezione();
     void anniDaConfrontare();
     void curvaPrecisa();
+    void scorciatoieDelleViste();
 
 private:
     std::unique_ptr<TOrvanaForm> Crea();
@@ -1052,6 +1053,24 @@ void TestOrvanaForm::passiMinimiDelleEtichette()
     }
     // Two-digit years would all read "01/01/01": the years stand alone.
     QCOMPARE(grafico->xAxis->tickVectorLabels().first().size(), 4);
+}
+
+// Ctrl+1 to Ctrl+5 choose the views from anywhere in the window, and the menu shows them.
+void TestOrvanaForm::scorciatoieDelleViste()
+{
+    QVERIFY(Grafico2003());
+    const QList<QAction*> viste{finestra->Menu->VistaEquazione1, finestra->Menu->VistaComponenti1,
+                                finestra->Menu->VistaAnalemma1, finestra->Menu->VistaAnni1,
+                                finestra->Menu->VistaDifferenza1};
+    const Qt::Key tasti[] = {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_1};
+    const int scelte[] = {1, 2, 3, 4, 0};
+    for (int k = 0; k < 5; ++k) {
+        QTest::keyClick(finestra.get(), tasti[k], Qt::ControlModifier);
+        QVERIFY2(viste[scelte[k]]->isChecked(), qPrintable(viste[scelte[k]]->objectName()));
+        QCOMPARE(viste[scelte[k]]->shortcut(), QKeySequence(Qt::CTRL | tasti[k]));
+        QVERIFY(viste[scelte[k]]->isShortcutVisibleInContextMenu());
+    }
+    QVERIFY(finestra->Chart1->isVisible());
 }
 
 int main(int argc, char* argv[])

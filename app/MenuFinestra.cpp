@@ -65,6 +65,9 @@ MenuFinestra::MenuFinestra(QWidget* finestra)
     SommaComponenti1->setObjectName(QStringLiteral("SommaComponenti1"));
     SommaComponenti1->setCheckable(true);
     SommaComponenti1->setChecked(true);
+    Cielo1 = Vista1->addAction(tr("Come nel cielo (guardando a sud)"));
+    Cielo1->setObjectName(QStringLiteral("Cielo1"));
+    Cielo1->setCheckable(true);
     AnniConfronto1 = Vista1->addAction(Immagini::Calendario(), tr("Anni da confrontare..."));
     AnniConfronto1->setObjectName(QStringLiteral("AnniConfronto1"));
     Precisa1 = PopupMenu1->addMenu(tr("Curva precisa"));
@@ -131,4 +134,5 @@ void MenuFinestra::Aggiorna(const ScenaGrafico& scena)
     Eventi1->setEnabled(disegnato && !didattica);
     EsportaTabella1->setEnabled(disegnato && mostrato && (!didattica || didattica->DiUnIntervallo()));
     SommaComponenti1->setEnabled(VistaComponenti1->isChecked());
+    Cielo1->setEnabled(VistaAnalemma1->isChecked());
 }

@@ -37,6 +37,7 @@ public:
     QAction* VistaAnni1;
     QAction* VistaDifferenza1; // "Precisa − serie"
     QAction* SommaComponenti1;
+    QAction* Cielo1; // "Come nel cielo (guardando a sud)": the analemma mirrored
     QAction* AnniConfronto1;
     QMenu* Precisa1;
     QAction* PrecisaNessuna1;

@@ -153,6 +153,10 @@ void TOrvanaForm::Collega()
     });
     voce(m.Anno1, "TOrvanaForm::Anno1Click(...)", [this] { Anno1Click(); });
     voce(m.SommaComponenti1, "TOrvanaForm::SommaComponenti1Click(...)", [this] { SommaComponenti1Click(); });
+    voce(m.Cielo1, "TOrvanaForm::Cielo1Click(...)", [this] {
+        if (Menu->VistaScelta() == ScenaGrafico::Vista::Analemma)
+            MostraVista();
+    });
     voce(m.AnniConfronto1, "TOrvanaForm::AnniConfronto1Click(...)", [this] { AnniConfronto1Click(); });
     // The chart on show as a page.
     voce(m.SalvaGrafico1, "TOrvanaForm::SalvaGrafico1Click(...)", [this] { pagina->SalvaGrafico(Richiesta()); });
@@ -327,8 +331,12 @@ void TOrvanaForm::AggiornaVoci()
 
 RichiestaVista TOrvanaForm::Richiesta() const
 {
-    return {DataInizio, DataFine, Menu->SommaComponenti1->isChecked(), anniConfronto,
-            Menu->ScalaScelta().value_or(Equazione_Precisa_::Scala::UT)};
+    return {DataInizio,
+            DataFine,
+            Menu->SommaComponenti1->isChecked(),
+            anniConfronto,
+            Menu->ScalaScelta().value_or(Equazione_Precisa_::Scala::UT),
+            Menu->Cielo1->isChecked()};
 }
 
 // The teaching views of an interval wait for "Calcola", as the chart does;

@@ -21,6 +21,9 @@ struct RichiestaVista
     std::vector<int> anni;
     // The precise curve's time scale (the difference view).
     Equazione_Precisa_::Scala scala = Equazione_Precisa_::Scala::UT;
+    // The analemma as the sky shows it facing south at mean noon: east on the
+    // left, so the equation of time grows to the left.
+    bool comeNelCielo = false;
 };
 
 // A teaching view of the equation of time, with its title, legend, axis

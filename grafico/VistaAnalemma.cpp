@@ -99,6 +99,12 @@ VistaAnalemma::VistaAnalemma(QWidget* genitore) : GraficoDidattico(genitore)
     Titoli(GraficoDidattico::tr("Analemma"), GraficoDidattico::tr("Equazione del tempo (minuti)"),
            GraficoDidattico::tr("Declinazione del Sole (gradi)"));
     xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerMinuti));
+    verso = new QCPItemText(this);
+    verso->position->setType(QCPItemPosition::ptAxisRectRatio);
+    verso->position->setCoords(0.01, 0.01);
+    verso->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verso->setTextAlignment(Qt::AlignLeft);
+    verso->setVisible(false);
 }
 
 VistaAnalemma::~VistaAnalemma() = default;
@@ -112,6 +118,7 @@ void VistaAnalemma::Pulisci()
     for (QCPItemText* nome : nomiMesi)
         removeItem(nome);
     nomiMesi.clear();
+    verso->setVisible(false);
     giorniAnalemma.clear();
     giorniPrimi.clear();
     // Back in the plot, top right, from under it.
@@ -134,6 +141,14 @@ EsitoCorsa VistaAnalemma::Mostra(const RichiestaVista& richiesta)
         Svuota();
         return esito;
     }
+    // Which way the figure is drawn, said on the chart: the sky seen facing
+    // south puts east, where the Sun is when the equation is positive, on the left.
+    xAxis->setRangeReversed(richiesta.comeNelCielo);
+    verso->setText(richiesta.comeNelCielo
+                       ? GraficoDidattico::tr("Come nel cielo guardando a sud\n(est a sinistra)")
+                       : GraficoDidattico::tr("Specchiato rispetto al cielo visto guardando a sud\n"
+                                              "(l'equazione cresce verso destra, l'est nel cielo è a sinistra)"));
+    verso->setVisible(true);
     analemma->setName(GraficoDidattico::tr("Ogni giorno alle 0h"));
     analemma->addToLegend();
     if (primi->dataCount() > 0) {

@@ -30,6 +30,8 @@ public:
     // The marked days: their equation of time (minutes) and declination.
     QCPCurve* Primi() const { return primi; }
     const std::vector<QCPItemText*>& NomiMesi() const { return nomiMesi; }
+    // The note on the chart that says which way the figure is drawn.
+    const QCPItemText* Verso() const { return verso; }
 
 protected:
     void Pulisci() override;
@@ -42,6 +44,7 @@ private:
     QCPCurve* analemma;
     QCPCurve* primi;
     std::vector<QCPItemText*> nomiMesi;
+    QCPItemText* verso;
     // The row under the plot that holds the legend, while a figure is shown.
     QCPLayoutGrid* sottoIlGrafico = nullptr;
     std::vector<TDateTime> giorniAnalemma;

@@ -47,6 +47,7 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "                         componenti  l'equazione con le sue due parti, dovute\n"
     "                                     all'eccentricità e all'obliquità\n"
     "                         analemma    la declinazione del Sole contro l'equazione\n"
+    "                                     (con --cielo come nel cielo guardando a sud)\n"
     "                         differenza  la curva precisa meno la serie, in secondi,\n"
     "                                     con la banda d'errore della curva precisa\n"
     "                                     (la scala di --tempo)\n"
@@ -100,6 +101,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     std::optional<Equazione_Precisa_::Scala> precisa;
     QString vista = QStringLiteral("equazione");
     std::vector<int> anni;
+    bool cielo = false;
     QString percorso;
     EsportaGrafico::Formato formato = EsportaGrafico::Formato::Png;
     QSize dimensioni = kDimensioniPredefinite;
@@ -108,7 +110,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
                                   {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
                                    QStringLiteral("--uscita"), QStringLiteral("--dimensioni"),
                                    QStringLiteral("--vista"), QStringLiteral("--anni"), QStringLiteral("--tempo")},
-                                  {QStringLiteral("--precisa")});
+                                  {QStringLiteral("--precisa"), QStringLiteral("--cielo")});
         if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
             return *stato;
         const auto testoInizio = opzioni.Valore(QStringLiteral("--inizio"));
@@ -139,6 +141,9 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         } else {
             if (opzioni.Presente(QStringLiteral("--anni")))
                 throw ErroreArgomenti{tr("--anni si usa solo con --vista anni")};
+            if (opzioni.Presente(QStringLiteral("--cielo")) && vista != QLatin1String("analemma"))
+                throw ErroreArgomenti{tr("--cielo si usa solo con --vista analemma")};
+            cielo = opzioni.Presente(QStringLiteral("--cielo"));
             for (const char* opzione : {"--obliquita", "--precisa", "--tempo"}) {
                 // The difference is the precise curve's: its scale may be chosen.
                 const bool ammessa = vista == kVistaEquazione || (vista == kVistaDifferenza && opzione[2] != 'o');
@@ -204,7 +209,8 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         if (precisa)
             equazione->ImpostaPrecisa(*precisa);
     } else {
-        const RichiestaVista richiesta{inizio, fine, true, anni, precisa.value_or(Equazione_Precisa_::Scala::UT)};
+        const RichiestaVista richiesta{inizio, fine, true, anni, precisa.value_or(Equazione_Precisa_::Scala::UT),
+                                       cielo};
         esito = didattico->Mostra(richiesta);
         sottotitolo = didattico->Sottotitolo(richiesta);
     }

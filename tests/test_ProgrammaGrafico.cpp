@@ -140,6 +140,8 @@ TEST(ProgrammaGrafico, BadInputIsOneLineExitTwoAndNoFile)
          "--obliquita"},
         {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--vista", "differenza", "--tempo", "ET"},
          "ET"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--vista", "componenti", "--cielo"},
+         "--cielo"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.argomenti.join(' ').toStdString());
@@ -167,7 +169,10 @@ TEST(ProgrammaGrafico, TheTeachingViews)
          {"Componenti dell'equazione del tempo", "Eccentricità dell'orbita", "Obliquità dell'eclittica",
           "Somma delle due componenti", "dal 01/01/2026 al 31/12/2026"}},
         {{"--vista", "analemma", "--inizio", "2026-01-01", "--fine", "2026-12-31"},
-         {"Analemma", "Declinazione del Sole (gradi)", "Primo del mese", ">gen<", ">dic<"}},
+         {"Analemma", "Declinazione del Sole (gradi)", "Primo del mese", ">gen<", ">dic<",
+          "Specchiato rispetto al cielo visto guardando a sud"}},
+        {{"--vista", "analemma", "--inizio", "2026-01-01", "--fine", "2026-12-31", "--cielo"},
+         {"Come nel cielo guardando a sud"}},
         {{"--vista", "anni", "--anni", "1246,2026;4000 6000"},
          {"Confronto fra anni", ">1246<", ">6000<", "anni 1246, 2026, 4000, 6000", ">giu<"}},
         {{"--vista", "equazione", "--inizio", "2026-01-01", "--fine", "2026-12-31"}, {"Grafico Equazione del Tempo"}},

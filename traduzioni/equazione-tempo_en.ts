@@ -468,6 +468,18 @@ banda d&apos;errore: ± %3 s</source>
 precise minus series: %2 s
 error band: ± %3 s</translation>
     </message>
+    <message>
+        <source>Come nel cielo guardando a sud
+(est a sinistra)</source>
+        <translation>As in the sky facing south
+(east on the left)</translation>
+    </message>
+    <message>
+        <source>Specchiato rispetto al cielo visto guardando a sud
+(l&apos;equazione cresce verso destra, l&apos;est nel cielo è a sinistra)</source>
+        <translation>Mirrored with respect to the sky seen facing south
+(the equation grows to the right, east in the sky is on the left)</translation>
+    </message>
 </context>
 <context>
     <name>GraficoEquazione</name>
@@ -605,6 +617,10 @@ error band: ± %3 s</translation>
     <message>
         <source>Precisa − serie</source>
         <translation>Precise − series</translation>
+    </message>
+    <message>
+        <source>Come nel cielo (guardando a sud)</source>
+        <translation>As in the sky (facing south)</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1061,10 @@ check the scale</translation>
         <translation>%1 is used only with --vista equazione</translation>
     </message>
     <message>
+        <source>vista non riconosciuta per --vista: %1 (equazione, componenti, analemma, anni o differenza)</source>
+        <translation>unknown view for --vista: %1 (equazione, componenti, analemma, anni or differenza)</translation>
+    </message>
+    <message>
         <source>Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
                              [--precisa [--tempo UT|TT]]
                              [--vista equazione|componenti|analemma|differenza]
@@ -1067,6 +1087,7 @@ Non apre finestre: funziona anche senza schermo.
                          componenti  l&apos;equazione con le sue due parti, dovute
                                      all&apos;eccentricità e all&apos;obliquità
                          analemma    la declinazione del Sole contro l&apos;equazione
+                                     (con --cielo come nel cielo guardando a sud)
                          differenza  la curva precisa meno la serie, in secondi,
                                      con la banda d&apos;errore della curva precisa
                                      (la scala di --tempo)
@@ -1102,6 +1123,7 @@ Opens no window: it works without a display too.
                          componenti  the equation with its two parts, due to
                                      the eccentricity and to the obliquity
                          analemma    the Sun&apos;s declination against the equation
+                                     (with --cielo as in the sky facing south)
                          differenza  the precise curve minus the series, in seconds,
                                      with the precise curve&apos;s error band
                                      (the scale of --tempo)
@@ -1117,8 +1139,8 @@ Opens no window: it works without a display too.
 </translation>
     </message>
     <message>
-        <source>vista non riconosciuta per --vista: %1 (equazione, componenti, analemma, anni o differenza)</source>
-        <translation>unknown view for --vista: %1 (equazione, componenti, analemma, anni or differenza)</translation>
+        <source>--cielo si usa solo con --vista analemma</source>
+        <translation>--cielo is used only with --vista analemma</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,10 @@ MenuFinestra::MenuFinestra(QWidget* finestra)
     CopiaGrafico1 = voce("CopiaGrafico1", Immagini::Copia(), tr("Copia grafico"), QKeySequence::Copy);
     Stampa1 = voce("Stampa1", Immagini::Stampa(), tr("Stampa..."), QKeySequence::Print);
     AnteprimaStampa1 = voce("AnteprimaStampa1", Immagini::Anteprima(), tr("Anteprima di stampa..."), QKeySequence());
+    Presentazione1 = PopupMenu1->addAction(tr("Stile per presentazioni"));
+    Presentazione1->setObjectName(QStringLiteral("Presentazione1"));
+    Presentazione1->setCheckable(true);
+    Presentazione1->setToolTip(tr("Salvare, copiare e stampare con pagina bianca, testi e linee più grandi"));
 }
 
 ScenaGrafico::Vista MenuFinestra::VistaScelta() const

@@ -37,7 +37,8 @@ public:
     QAction* VistaAnni1;
     QAction* VistaDifferenza1; // "Precisa − serie"
     QAction* SommaComponenti1;
-    QAction* Cielo1; // "Come nel cielo (guardando a sud)": the analemma mirrored
+    QAction* Cielo1;         // "Come nel cielo (guardando a sud)": the analemma mirrored
+    QAction* Presentazione1; // "Stile per presentazioni": pages for a projector
     QAction* AnniConfronto1;
     QMenu* Precisa1;
     QAction* PrecisaNessuna1;

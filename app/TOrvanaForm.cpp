@@ -171,6 +171,11 @@ void TOrvanaForm::Collega()
     });
     connect(Chart1, &GraficoEquazione::RichiestaZoomPrecedente, this, [this] { ZoomPrecedente1Click(); });
     connect(m.Viste, &QActionGroup::triggered, this, [this] { VistaClick(); });
+    // Saved, copied and printed pages take the presentation style while it is ticked.
+    connect(m.Presentazione1, &QAction::toggled, this, [this](bool presentazione) {
+        for (GraficoPagina* grafico : Scena->Grafici())
+            grafico->ImpostaPresentazione(presentazione);
+    });
     connect(m.Scale, &QActionGroup::triggered, this, [this] { PrecisaClick(); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
         Menu->ZoomPrecedente1->setEnabled(!Scena->Didattica() && Chart1->isVisible() && Chart1->HaZoomPrecedente());

@@ -4,6 +4,7 @@
 #include "base/Calendario.h"
 #include "equazione/ConfrontoAnni.h"
 #include "grafico/GraficoPagina.h"
+#include "grafico/StilePresentazione.h"
 #include "interfaccia/Caratteri.h"
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <QSvgGenerator>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -37,9 +39,12 @@ public:
         elemento = new QCPTextElement(&grafico, testo, Caratteri::Titolo(kPuntiSottotitolo, false));
         elemento->setTextColor(Qt::black);
         grafico.plotLayout()->addElement(1, 0, elemento);
+        if (grafico.PerPresentazione())
+            presentazione = std::make_unique<StilePresentazione>(grafico);
     }
     ~ComePagina()
     {
+        presentazione.reset();
         grafico.plotLayout()->remove(elemento);
         grafico.plotLayout()->simplify();
         grafico.AspettoPagina(false);
@@ -51,6 +56,7 @@ public:
 private:
     GraficoPagina& grafico;
     QCPTextElement* elemento;
+    std::unique_ptr<StilePresentazione> presentazione;
 };
 
 [[noreturn]] void Fallisci(const QString& motivo)

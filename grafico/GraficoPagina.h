@@ -29,10 +29,20 @@ public:
     // that size; the chart keeps its own size. For drawing it elsewhere
     // (toPainter). Gives the plot's rectangle at that size.
     QRect PreparaDisegno(QSize dimensioni);
+    // The brush the whole chart is filled with before its layers.
+    QBrush Sfondo() const { return mBackgroundBrush; }
+
+    // Whether a saved, copied or printed page takes the presentation style
+    // (StilePresentazione); the chart on screen keeps its own.
+    void ImpostaPresentazione(bool presentazione) { perPresentazione = presentazione; }
+    bool PerPresentazione() const { return perPresentazione; }
 
     // "−1,25" with the charts' minus sign, rounded to so many decimals in the
     // regional format; with conPiu, "+1,25" for a positive value. Zero has no sign.
     static QString ConSegno(double valore, int decimali, bool conPiu);
+
+private:
+    bool perPresentazione = false;
 
 protected:
     // The tooltip shown at a point, or hidden (nothing) when it says nothing or

@@ -55,6 +55,9 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "  --anni A,B,...         con --vista anni: da 1 a 8 anni dal 1 al 9999\n"
     "  --uscita FILE          il file da scrivere; il formato segue l'estensione:\n"
     "                         .png immagine, .svg grafica vettoriale, .pdf documento\n"
+    "  --stile S              schermo (predefinito) o presentazione: pagina bianca,\n"
+    "                         testi e linee 1,6 volte più grandi, i nomi dei mesi\n"
+    "                         sull'asse dei giorni entro un anno\n"
     "  --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),\n"
     "                         da 200 a 4000; predefinite 1600x900, per il PDF\n"
     "                         un foglio A4 orizzontale (842x595)\n"
@@ -102,6 +105,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     QString vista = QStringLiteral("equazione");
     std::vector<int> anni;
     bool cielo = false;
+    bool presentazione = false;
     QString percorso;
     EsportaGrafico::Formato formato = EsportaGrafico::Formato::Png;
     QSize dimensioni = kDimensioniPredefinite;
@@ -109,7 +113,8 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
         const OpzioniRiga opzioni(argomenti,
                                   {QStringLiteral("--inizio"), QStringLiteral("--fine"), QStringLiteral("--obliquita"),
                                    QStringLiteral("--uscita"), QStringLiteral("--dimensioni"),
-                                   QStringLiteral("--vista"), QStringLiteral("--anni"), QStringLiteral("--tempo")},
+                                   QStringLiteral("--vista"), QStringLiteral("--anni"), QStringLiteral("--tempo"),
+                                   QStringLiteral("--stile")},
                                   {QStringLiteral("--precisa"), QStringLiteral("--cielo")});
         if (const auto stato = opzioni.Rispondi(uscita, kProgramma, tr(kUso)))
             return *stato;
@@ -165,6 +170,12 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
             if (const auto testo = opzioni.Valore(QStringLiteral("--obliquita")))
                 obliquita = OpzioniRiga::Decimale(QStringLiteral("--obliquita"), *testo);
         }
+        if (const auto stile = opzioni.Valore(QStringLiteral("--stile"))) {
+            if (*stile != QLatin1String("schermo") && *stile != QLatin1String("presentazione"))
+                throw ErroreArgomenti{tr("stile non riconosciuto per --stile: %1 (schermo o presentazione)")
+                                          .arg(OpzioniRiga::Citato(*stile))};
+            presentazione = *stile == QLatin1String("presentazione");
+        }
         if (!testoUscita)
             throw ErroreArgomenti{ProgrammaGrafico::tr("manca l'opzione --uscita FILE.png|svg|pdf")};
         if (const auto testo = opzioni.Valore(QStringLiteral("--dimensioni")))
@@ -198,6 +209,7 @@ int ProgrammaGrafico::Esegui(const QStringList& argomenti, std::FILE* uscita, st
     else
         grafico.reset(didattico = new VistaAnalemma);
     grafico->setAttribute(Qt::WA_DontShowOnScreen);
+    grafico->ImpostaPresentazione(presentazione);
     grafico->resize(dimensioni);
     grafico->show();
     EsitoCorsa esito;

@@ -142,6 +142,7 @@ TEST(ProgrammaGrafico, BadInputIsOneLineExitTwoAndNoFile)
          "ET"},
         {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--vista", "componenti", "--cielo"},
          "--cielo"},
+        {{"--inizio", "2003-01-01", "--fine", "2003-12-31", "--uscita", png, "--stile", "grande"}, "grande"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.argomenti.join(' ').toStdString());
@@ -198,6 +199,42 @@ TEST(ProgrammaGrafico, TheTeachingViews)
         ASSERT_EQ(Esegui(c.argomenti + QStringList{"--uscita", png, "--dimensioni", "640x480"}).stato, 0);
         EXPECT_EQ(QImage(png).size(), QSize(640, 480));
     }
+}
+
+// The largest font size an SVG asks for.
+int CarattereMassimo(const QByteArray& svg)
+{
+    static const QRegularExpression dimensione(QStringLiteral("font-size=\"([0-9]+)\""));
+    int massimo = 0;
+    for (const auto& m : dimensione.globalMatch(QString::fromUtf8(svg)))
+        massimo = std::max(massimo, m.captured(1).toInt());
+    return massimo;
+}
+
+// --stile presentazione: a white page without the gradient, the texts about
+// 1.6 times as large, the months named on an axis of a year; the views too.
+TEST(ProgrammaGrafico, ThePresentationStyle)
+{
+    QTemporaryDir cartella;
+    const QString svg = cartella.filePath(QStringLiteral("p.svg"));
+    for (const QStringList& vista : {QStringList{"--vista", "equazione"}, QStringList{"--vista", "componenti"}}) {
+        SCOPED_TRACE(vista.join(' ').toStdString());
+        const QStringList anno{"--inizio", "2026-01-01", "--fine", "2026-12-31", "--uscita", svg};
+        ASSERT_EQ(Esegui(anno + vista).stato, 0);
+        const QByteArray schermo = Contenuto(svg);
+        ASSERT_EQ(Esegui(anno + vista + QStringList{"--stile", "presentazione"}).stato, 0);
+        const QByteArray presentazione = Contenuto(svg);
+        EXPECT_TRUE(schermo.contains("radialGradient"));
+        EXPECT_FALSE(presentazione.contains("radialGradient"));
+        EXPECT_GE(CarattereMassimo(presentazione), 1.5 * CarattereMassimo(schermo));
+        EXPECT_TRUE(presentazione.contains(">gen<") && presentazione.contains(">dic<"));
+        EXPECT_FALSE(schermo.contains(">gen<"));
+    }
+    // Beyond a year the dates stay.
+    ASSERT_EQ(
+        Esegui({"--inizio", "2024-01-01", "--fine", "2026-12-31", "--stile", "presentazione", "--uscita", svg}).stato,
+        0);
+    EXPECT_FALSE(Contenuto(svg).contains(">gen<"));
 }
 
 // The error stream holds one line of the tool's, naming what it is given,

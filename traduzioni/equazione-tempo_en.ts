@@ -622,6 +622,14 @@ error band: ± %3 s</translation>
         <source>Come nel cielo (guardando a sud)</source>
         <translation>As in the sky (facing south)</translation>
     </message>
+    <message>
+        <source>Stile per presentazioni</source>
+        <translation>Presentation style</translation>
+    </message>
+    <message>
+        <source>Salvare, copiare e stampare con pagina bianca, testi e linee più grandi</source>
+        <translation>Save, copy and print with a white page, larger texts and lines</translation>
+    </message>
 </context>
 <context>
     <name>Mesi</name>
@@ -1065,6 +1073,10 @@ check the scale</translation>
         <translation>unknown view for --vista: %1 (equazione, componenti, analemma, anni or differenza)</translation>
     </message>
     <message>
+        <source>--cielo si usa solo con --vista analemma</source>
+        <translation>--cielo is used only with --vista analemma</translation>
+    </message>
+    <message>
         <source>Uso: equazione-tempo-grafico --inizio AAAA-MM-GG --fine AAAA-MM-GG [--obliquita N]
                              [--precisa [--tempo UT|TT]]
                              [--vista equazione|componenti|analemma|differenza]
@@ -1095,6 +1107,9 @@ Non apre finestre: funziona anche senza schermo.
   --anni A,B,...         con --vista anni: da 1 a 8 anni dal 1 al 9999
   --uscita FILE          il file da scrivere; il formato segue l&apos;estensione:
                          .png immagine, .svg grafica vettoriale, .pdf documento
+  --stile S              schermo (predefinito) o presentazione: pagina bianca,
+                         testi e linee 1,6 volte più grandi, i nomi dei mesi
+                         sull&apos;asse dei giorni entro un anno
   --dimensioni LxA       larghezza e altezza in pixel (in punti per il PDF),
                          da 200 a 4000; predefinite 1600x900, per il PDF
                          un foglio A4 orizzontale (842x595)
@@ -1131,6 +1146,9 @@ Opens no window: it works without a display too.
   --anni A,B,...         with --vista anni: 1 to 8 years from 1 to 9999
   --uscita FILE          the file to write; the format follows the extension:
                          .png image, .svg vector graphics, .pdf document
+  --stile S              schermo (default) or presentazione: a white page,
+                         texts and lines 1.6 times larger, the months&apos; names
+                         on the days axis within a year
   --dimensioni WxH       width and height in pixels (in points for the PDF),
                          from 200 to 4000; default 1600x900, for the PDF
                          an A4 landscape sheet (842x595)
@@ -1139,8 +1157,8 @@ Opens no window: it works without a display too.
 </translation>
     </message>
     <message>
-        <source>--cielo si usa solo con --vista analemma</source>
-        <translation>--cielo is used only with --vista analemma</translation>
+        <source>stile non riconosciuto per --stile: %1 (schermo o presentazione)</source>
+        <translation>unknown style for --stile: %1 (schermo or presentazione)</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
 #include "grafico/ScenaGrafico.h"
+#include "grafico/TickerDate.h"
 #include "grafico/VistaDifferenza.h"
 #include "interfaccia/CampoSegnato.h"
 #include "meridiana/CorrezioneMeridiana.h"
@@ -133,6 +134,7 @@ private slots:
     void eventiDellaCurvaPrecisa();
     void eventiPrecisiInterrotti();
     void vistaPrecisaMenoSerie();
+    void stilePerPresentazioni();
     void marcatoriDegliEstremi();
     void correzionePerMeridiana();
     void etichetteDiverse_data();
@@ -1021,6 +1023,29 @@ void TestEsporta::vistaPrecisaMenoSerie()
     QVERIFY(alto->value > punto->value && basso->value < punto->value);
     QVERIFY(alto->value - basso->value < 2.0);
     QVERIFY(finestra->Menu->SalvaGrafico1->isEnabled());
+}
+
+// "Stile per presentazioni" ticked, a saved page is white with large texts and
+// the months named; the chart on screen keeps its look; unticked, pages are as before.
+void TestEsporta::stilePerPresentazioni()
+{
+    QVERIFY(Grafico(Giorno(2026, 1, 1), Giorno(2026, 12, 31)));
+    const QBrush sfondoSchermo = finestra->Chart1->Sfondo();
+    const QString percorso = uscite->filePath(QStringLiteral("lezione.svg"));
+    finestra->Menu->Presentazione1->setChecked(true);
+    RispondiSalva(percorso, QStringLiteral("Grafica vettoriale SVG (*.svg)"));
+    finestra->Menu->SalvaGrafico1->trigger();
+    QVERIFY(modali->Esauriti());
+    const QByteArray lezione = Contenuto(percorso);
+    QVERIFY(!lezione.contains("radialGradient"));
+    QVERIFY(lezione.contains(">gen<"));
+    QCOMPARE(finestra->Chart1->Sfondo(), sfondoSchermo);
+    QVERIFY(finestra->Chart1->xAxis->ticker().dynamicCast<TickerDate>());
+    finestra->Menu->Presentazione1->setChecked(false);
+    QVERIFY(QFile::remove(percorso));
+    RispondiSalva(percorso, QStringLiteral("Grafica vettoriale SVG (*.svg)"));
+    finestra->Menu->SalvaGrafico1->trigger();
+    QVERIFY(Contenuto(percorso).contains("radialGradient"));
 }
 
 // Ten years or less on the chart: the red curve's extrema carry markers, and

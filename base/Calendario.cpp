@@ -85,19 +85,22 @@ QString Calendario::FormattaAnnoBreve(TDateTime data, const QLocale& locale)
 
 QString Calendario::FormattaCon(TDateTime data, const QLocale& locale, const char* anno)
 {
+    // In the locale's own digits, as its numbers are (Persian digits under fa_IR).
     const QString schema = QStringLiteral("dd%1MM%1%2").arg(SeparatoreData(locale), QLatin1String(anno));
-    return AQDate(data).toString(schema);
+    return locale.toString(AQDate(data), schema);
 }
 
 // The first character of the locale's short date format that is no letter of a
-// field, as "/" in "dd/MM/yy" or "." in "dd.MM.yy". A format whose fields are
+// field nor a direction mark, as "/" in "dd/MM/yy" or "." in "dd.MM.yy". A format whose fields are
 // parted by blanks alone (the C locale's "d MMM yyyy") gives "/": a date read
 // "17 12 2026" looks like three numbers, not a date.
 QChar Calendario::SeparatoreData(const QLocale& locale)
 {
     const QString formato = locale.dateFormat(QLocale::ShortFormat);
+    // The direction marks of right-to-left formats (ar_EG's "d\u200F/M\u200F/yyyy")
+    // are no separator: the "/" after them is.
     for (const QChar c : formato) {
-        if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace())
+        if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace() && c.category() != QChar::Other_Format)
             return c;
     }
     return QLatin1Char('/');

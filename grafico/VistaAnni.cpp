@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico/VistaAnni.h"
 
+#include "base/Calendario.h"
 #include "base/Mesi.h"
 #include "equazione/ConfrontoAnni.h"
 #include "equazione/MinutiSecondi.h"
@@ -117,11 +118,10 @@ QString VistaAnni::Testo(const QPoint& punto) const
         double minuti = 0.0;
         if (!ValoreIn(grafico, posizione, minuti))
             continue;
+        // The date in the regional format, as every date of the program.
         const QDate giorno = QDate(grafico->name().toInt(), 1, 1).addDays(static_cast<qint64>(posizione));
-        righe << GraficoDidattico::tr("%1 %2 %3: %4")
-                     .arg(giorno.day())
-                     .arg(Mesi::Breve(giorno.month()))
-                     .arg(grafico->name(), MinutiSecondi::Testo(minuti));
+        righe << GraficoDidattico::tr("%1: %2").arg(Calendario::Formatta(Calendario::DaQDate(giorno)),
+                                                    MinutiSecondi::Testo(minuti));
     }
     return righe.join(QLatin1Char('\n'));
 }

@@ -437,10 +437,6 @@ For the table of values without a window: equazione-tempo-tabella --help
         <translation>Sun&apos;s declination: %1</translation>
     </message>
     <message>
-        <source>%1 %2 %3: %4</source>
-        <translation>%2 %1, %3: %4</translation>
-    </message>
-    <message>
         <source>Curva precisa meno serie</source>
         <translation>Precise curve minus series</translation>
     </message>

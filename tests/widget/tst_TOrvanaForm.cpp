@@ -993,6 +993,8 @@ void TestOrvanaForm::dateInOgniLocale_data()
     QTest::newRow("English (United States)") << QLocale(QLocale::English, QLocale::UnitedStates) << "/";
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ".";
     QTest::newRow("C") << QLocale::c() << "/";
+    // Right to left: the "/" after the direction mark, not the mark.
+    QTest::newRow("Arabic (Egypt)") << QLocale(QLocale::Arabic, QLocale::Egypt) << "/";
 }
 
 // Dates read dd/mm/yyyy with the regional separator, and never with blanks.
@@ -1007,15 +1009,24 @@ void TestOrvanaForm::dateInOgniLocale()
     QVERIFY(modali->Viste().empty());
     TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
     QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
-    const QString oggi = QDate::currentDate().toString(QStringLiteral("dd%1MM%1yyyy").arg(separatore));
+    const QString oggi = locale.toString(QDate::currentDate(), QStringLiteral("dd%1MM%1yyyy").arg(separatore));
     QCOMPARE(finestra->Label1->text(), oggi);
     finestra->Chart1->replot();
     const QStringList etichette = finestra->Chart1->xAxis->tickVectorLabels().toList();
     QVERIFY(!etichette.isEmpty());
+    // The locale's own digits on both axes, as its numbers have them.
+    const auto cifreLocali = [&locale](const QString& testo) {
+        return std::all_of(testo.begin(), testo.end(), [&](QChar c) {
+            return c.digitValue() < 0 || c.unicode() - c.digitValue() == locale.zeroDigit().front().unicode();
+        });
+    };
     for (const QString& etichetta : etichette) {
         QVERIFY2(etichetta.contains(separatore), qPrintable(etichetta));
         QVERIFY2(!etichetta.contains(' '), qPrintable(etichetta));
+        QVERIFY2(cifreLocali(etichetta), qPrintable(etichetta));
     }
+    for (const QString& etichetta : finestra->Chart1->yAxis->tickVectorLabels())
+        QVERIFY2(cifreLocali(etichetta), qPrintable(etichetta));
 }
 
 // However far the user zooms in, labels stay a whole day and 0.01 minutes apart.
@@ -1198,8 +1209,9 @@ void TestOrvanaForm::anniDaConfrontare()
     QVERIFY(!finestra->Menu->EsportaTabella1->isEnabled());
     const int x = qRound(vista->xAxis->coordToPixel(59.0));
     const QString testo = vista->TestoSuggerimento(QPoint(x, vista->axisRect()->center().y()));
-    QVERIFY2(testo.startsWith(QStringLiteral("1 mar 1246: +")), qPrintable(testo));
-    QVERIFY2(testo.contains(QStringLiteral("\n1 mar 2026: +")), qPrintable(testo));
+    // Each year's date in the regional format, as the program's dates are.
+    QVERIFY2(testo.startsWith(QStringLiteral("01/03/1246: +")), qPrintable(testo));
+    QVERIFY2(testo.contains(QStringLiteral("\n01/03/2026: +")), qPrintable(testo));
 
     const auto scrivi = [this](const QString& anni, bool rifiutati) {
         modali->Aggiungi([anni](QWidget* m) {

@@ -48,28 +48,47 @@ void SerieQcp::Concludi()
     // is, without a copy; otherwise it is merged with the points already there.
     grafico->data()->add(inArrivo, true);
     inArrivo = QVector<QCPGraphData>();
-    Riassumi();
+    Riassumi(kPuntiBlocco);
     cambiati();
 }
 
 void SerieQcp::Scegli(double giorniPerPixel)
 {
     const bool riassunta = giorniPerPixel >= 2.0 * kPuntiBlocco && !riassunto->data()->isEmpty();
+    // Blocks of about half a pixel column, so that a column takes a few
+    // points whatever the interval: a block of 32 days would give a column of
+    // millennia a hundred points, and a dashed pen through them all costs
+    // seconds.
+    if (riassunta) {
+        int blocco = kPuntiBlocco;
+        while (2.0 * 2 * blocco <= giorniPerPixel)
+            blocco *= 2;
+        if (blocco != puntiBlocco)
+            Riassumi(blocco);
+        // The summary zigzags between each block's lowest and highest point:
+        // dashed, that line is hundreds of thousands of dashes, seconds to
+        // draw, and reads as a solid band all the same. The legend keeps the
+        // curve's own pen.
+        QPen penna = grafico->pen();
+        penna.setStyle(Qt::SolidLine);
+        riassunto->setPen(penna);
+    }
     grafico->setVisible(!riassunta);
     riassunto->setVisible(riassunta);
 }
 
 // The lowest and the highest point of each block, in the order of their days.
-void SerieQcp::Riassumi()
+void SerieQcp::Riassumi(int puntiPerBlocco)
 {
+    puntiBlocco = puntiPerBlocco;
     const auto dati = grafico->data();
     const int totale = dati->size();
     QVector<QCPGraphData> punti;
-    punti.reserve(2 * (totale / kPuntiBlocco + 1));
+    punti.reserve(2 * (totale / puntiPerBlocco + 1));
     const QCPGraphData* primo = totale > 0 ? &*dati->constBegin() : nullptr;
-    for (int inizio = 0; inizio < totale; inizio += kPuntiBlocco) {
+    for (int inizio = 0; inizio < totale; inizio += puntiPerBlocco) {
         const QCPGraphData* blocco = primo + inizio;
-        const int lunghezza = std::min(kPuntiBlocco, totale - inizio);
+        const int lunghezza = std::min(puntiPerBlocco, totale - inizio);
         int minimo = 0;
         int massimo = 0;
         for (int i = 1; i < lunghezza; ++i) {

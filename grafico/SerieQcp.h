@@ -36,7 +36,8 @@ public:
     void Concludi();
 
     // Draws every point while a pixel spans fewer than two blocks' worth of
-    // days, the summary beyond.
+    // days, the summary beyond, its blocks grown (doubling from kPuntiBlocco)
+    // to about half a pixel column.
     void Scegli(double giorniPerPixel);
 
     // The days of a red curve handed to a destination a block at a time, as
@@ -49,10 +50,12 @@ public:
     QCPGraph* Riassunto() const { return riassunto; }
 
 private:
-    void Riassumi();
+    void Riassumi(int puntiPerBlocco);
 
     QCPGraph* grafico;
     QCPGraph* riassunto;
     std::function<void()> cambiati;
     QVector<QCPGraphData> inArrivo;
+    // The days of a block of the summary now.
+    int puntiBlocco = kPuntiBlocco;
 };

@@ -9,6 +9,7 @@
 #include "dialoghi/TMeridianaMediaDlg.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
+#include "grafico/VistaComponenti.h"
 #include "interfaccia/Caratteri.h"
 #include "strumenti/ProgrammaGrafico.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
@@ -133,6 +134,33 @@ void BM_RidisegnoCompleto(benchmark::State& stato)
     stato.counters["picco_MiB"] = PiccoMemoriaMiB();
 }
 
+// A teaching view of the whole calendar resized, as a user drags the window's
+// edge: each resize repainted at once (goal: within 100 ms), at 1600 x 900
+// and at 4000 x 4000.
+constexpr TDateTime kPrimoGiornoBench = Calendario::kPrimoGiorno;
+constexpr TDateTime kUltimoGiornoBench = Calendario::kUltimoGiorno;
+
+void BM_VistaRidimensionata(benchmark::State& stato)
+{
+    const int lato = static_cast<int>(stato.range(0));
+    const QSize grande = lato == 1600 ? QSize(1600, 900) : QSize(lato, lato);
+    VistaComponenti vista;
+    vista.setAttribute(Qt::WA_DontShowOnScreen);
+    vista.resize(grande);
+    vista.show();
+    RichiestaVista richiesta;
+    richiesta.inizio = kPrimoGiornoBench;
+    richiesta.fine = kUltimoGiornoBench;
+    if (!vista.Mostra(richiesta))
+        stato.SkipWithError("the run failed");
+    int volta = 0;
+    for (auto _ : stato) {
+        vista.resize(grande - QSize(++volta % 2 ? 20 : 0, 0));
+        vista.replot(QCustomPlot::rpImmediateRefresh);
+    }
+    stato.counters["picco_MiB"] = PiccoMemoriaMiB();
+}
+
 // Saving the drawn whole calendar with the blue curve, as the menu does: PNG at
 // twice the chart's size, SVG and PDF as vectors; the file's size as a counter.
 void BM_SalvaGrafico(benchmark::State& stato)
@@ -198,6 +226,7 @@ BENCHMARK(BM_CalcolaFinoAlDisegno)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_RidisegnoCompleto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DialogoEventi)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MeridianaMediaDigitazione)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VistaRidimensionata)->Arg(1600)->Arg(4000)->ArgName("lato")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvaGrafico)->Unit(benchmark::kMillisecond)->ArgName("png0_svg1_pdf2")->DenseRange(0, 2)->Iterations(3);
 BENCHMARK(BM_StrumentoGrafico)
     ->Unit(benchmark::kMillisecond)

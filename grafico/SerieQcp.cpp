@@ -69,8 +69,11 @@ void SerieQcp::Scegli(double giorniPerPixel)
         // dashed, that line is hundreds of thousands of dashes, seconds to
         // draw, and reads as a solid band all the same. The legend keeps the
         // curve's own pen.
+        // One pixel wide too: Qt's fast path for thin lines; the zigzag,
+        // half a column a step, fills the band as a thick pen would.
         QPen penna = grafico->pen();
         penna.setStyle(Qt::SolidLine);
+        penna.setWidthF(1.0);
         riassunto->setPen(penna);
     }
     grafico->setVisible(!riassunta);

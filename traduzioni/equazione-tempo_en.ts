@@ -130,7 +130,7 @@ For the table of values without a window: equazione-tempo-tabella --help
     </message>
     <message>
         <source>Località</source>
-        <translation>Place</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Latitudine (gradi, nord positiva)</source>

@@ -4,7 +4,6 @@
 #include "app/PannelloComandi.h"
 #include "base/Calendario.h"
 #include "base/Numeri.h"
-#include "dialoghi/AvanzamentoEventi.h"
 #include "dialoghi/Domande.h"
 #include "dialoghi/TDataDlg.h"
 #include "dialoghi/TEventiDlg.h"
@@ -29,8 +28,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-
-#include <algorithm>
 
 TOrvanaForm* OrvanaForm = nullptr;
 
@@ -414,25 +411,7 @@ void TOrvanaForm::Eventi1Click()
     const auto primo = Chart1->PrimoGiorno();
     if (Chart1->isHidden() || !primo)
         return;
-    const auto obliquita = Scena->ObliquitaDisegnata();
-    auto eventi = EventiEquazione::DueCurve(*primo, Chart1->ValoriRossi(), Chart1->ValoriBlu(), obliquita);
-    for (auto& e : eventi)
-        e.incertezza = EventiPrecisi::IncertezzaSerie(e, obliquita);
-    const auto scala = Menu->ScalaScelta();
-    AvanzamentoEventi::Esito precisi;
-    if (Chart1->ConPrecisa() && scala) {
-        precisi = AvanzamentoEventi::Trova(this, *primo, Chart1->ValoriPrecisi(), *scala);
-        Chart1->MarcaEventiPrecisi(precisi.eventi);
-        const auto serie = eventi.size();
-        eventi.insert(eventi.end(), precisi.eventi.begin(), precisi.eventi.end());
-        std::inplace_merge(eventi.begin(), eventi.begin() + static_cast<std::ptrdiff_t>(serie), eventi.end(),
-                           [](const auto& a, const auto& b) { return a.istante < b.istante; });
-    }
-    TEventiDlg dialogo(this, std::move(eventi), obliquita ? Chart1->NomeObliquita() : QString(),
-                       Chart1->ConPrecisa() && scala ? Chart1->NomePrecisa() : QString(), precisi.interrotti);
-    connect(&dialogo, &TEventiDlg::EventoScelto, this,
-            [this](const EventiEquazione::Evento& evento) { Chart1->MostraEvento(evento); });
-    dialogo.exec();
+    TEventiDlg::Apri(this, *Chart1, Scena->ObliquitaDisegnata(), Menu->ScalaScelta());
 }
 
 void TOrvanaForm::StampaSu(QPrinter& stampante)

@@ -2,7 +2,10 @@
 #include "dialoghi/TEventiDlg.h"
 
 #include "base/Numeri.h"
+#include "dialoghi/AvanzamentoEventi.h"
 #include "dialoghi/ModelloEventi.h"
+#include "equazione/EventiPrecisi.h"
+#include "grafico/GraficoEquazione.h"
 #include "interfaccia/Caratteri.h"
 #include "interfaccia/Immagini.h"
 #include "interfaccia/PulsantiDialogo.h"
@@ -17,6 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eventi, const QString& nomeObliquita,
@@ -119,4 +123,30 @@ QString TEventiDlg::TestoTabella() const
                  QLatin1Char('\n');
     }
     return testo;
+}
+
+void TEventiDlg::Apri(QWidget* finestra, GraficoEquazione& grafico, std::optional<double> obliquita,
+                      std::optional<Equazione_Precisa_::Scala> scala)
+{
+    const auto primo = grafico.PrimoGiorno();
+    if (!primo)
+        return;
+    auto eventi = EventiEquazione::DueCurve(*primo, grafico.ValoriRossi(), grafico.ValoriBlu(), obliquita);
+    for (auto& e : eventi)
+        e.incertezza = EventiPrecisi::IncertezzaSerie(e, obliquita);
+    const bool conPrecisa = grafico.ConPrecisa() && scala;
+    AvanzamentoEventi::Esito precisi;
+    if (conPrecisa) {
+        precisi = AvanzamentoEventi::Trova(finestra, *primo, grafico.ValoriPrecisi(), *scala);
+        grafico.MarcaEventiPrecisi(precisi.eventi);
+        const auto serie = eventi.size();
+        eventi.insert(eventi.end(), precisi.eventi.begin(), precisi.eventi.end());
+        std::inplace_merge(eventi.begin(), eventi.begin() + static_cast<std::ptrdiff_t>(serie), eventi.end(),
+                           [](const auto& a, const auto& b) { return a.istante < b.istante; });
+    }
+    TEventiDlg dialogo(finestra, std::move(eventi), obliquita ? grafico.NomeObliquita() : QString(),
+                       conPrecisa ? grafico.NomePrecisa() : QString(), precisi.interrotti);
+    connect(&dialogo, &TEventiDlg::EventoScelto, &grafico,
+            [&grafico](const EventiEquazione::Evento& evento) { grafico.MostraEvento(evento); });
+    dialogo.exec();
 }

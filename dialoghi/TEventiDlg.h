@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "astro/Equazione_Precisa_.h"
 #include "equazione/EventiEquazione.h"
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
+class GraficoEquazione;
 class ModelloEventi;
 class QLabel;
 class QPushButton;
@@ -33,6 +36,13 @@ public:
     QLabel* Label1;
     QPushButton* BitBtn1; // "Copia"
     QPushButton* BitBtn2; // "Chiudi"
+
+    // The events of the curves a chart draws, from its points: the series'
+    // with their uncertainty and, with the precise curve drawn (in scala),
+    // its own, found with progress and marked on the green curve; shown in
+    // the dialog, a chosen row shown on the chart.
+    static void Apri(QWidget* finestra, GraficoEquazione& grafico, std::optional<double> obliquita,
+                     std::optional<Equazione_Precisa_::Scala> scala);
 
     // The rows as shown, tab-separated, with the header first: "Curva",
     // "Evento", "Data e ora", "data_ora" (ISO), "Valore", "minuti" (a decimal

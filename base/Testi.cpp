@@ -39,3 +39,11 @@ QString Testi::PerNomeFile(const QString& testo)
         nome.chop(1);
     return nome;
 }
+
+QString Testi::NomeFileDiLuogo(const QString& prefisso, const QString& luogo, int anno, const QString& estensione)
+{
+    const QString nome = PerNomeFile(luogo);
+    const QString base = nome.isEmpty() ? QStringLiteral("%1_%2").arg(prefisso).arg(anno)
+                                        : QStringLiteral("%1_%2_%3").arg(prefisso, nome).arg(anno);
+    return base + QLatin1Char('.') + estensione;
+}

@@ -16,4 +16,6 @@ public:
     // letters and digits kept, every other run of characters one dash, at
     // most 40 characters ("San Donà di Piave" → "San-Donà-di-Piave").
     static QString PerNomeFile(const QString& testo);
+    // "prefisso_Luogo_2026.pdf", or "prefisso_2026.pdf" for a place without a name.
+    static QString NomeFileDiLuogo(const QString& prefisso, const QString& luogo, int anno, const QString& estensione);
 };

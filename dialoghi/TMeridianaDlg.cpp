@@ -260,11 +260,8 @@ void TMeridianaDlg::SalvaPdf()
     if (!luogo)
         return;
     SalvataggioFile::Salva(this, tr("Salva PDF"), {{tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}},
-                           Testi::PerNomeFile(localita).isEmpty()
-                               ? QStringLiteral("correzione-meridiana_%1.pdf").arg(SpinEdit1->value())
-                               : QStringLiteral("correzione-meridiana_%1_%2.pdf")
-                                     .arg(Testi::PerNomeFile(localita))
-                                     .arg(SpinEdit1->value()),
+                           Testi::NomeFileDiLuogo(QStringLiteral("correzione-meridiana"), localita, SpinEdit1->value(),
+                                                  QStringLiteral("pdf")),
                            [this](QIODevice& file, int) {
                                QPdfWriter pdf(&file);
                                pdf.setPageSize(QPageSize(QPageSize::A4));

@@ -314,8 +314,5 @@ QString DisegnoMeridiana::Intestazione(const FiguraMeridiana& f)
 
 QString DisegnoMeridiana::NomeFile(const FiguraMeridiana& figura, const QString& estensione)
 {
-    const QString localita = Testi::PerNomeFile(figura.localita);
-    const QString base = localita.isEmpty() ? QStringLiteral("meridiana-media_%1").arg(figura.anno)
-                                            : QStringLiteral("meridiana-media_%1_%2").arg(localita).arg(figura.anno);
-    return base + QLatin1Char('.') + estensione;
+    return Testi::NomeFileDiLuogo(QStringLiteral("meridiana-media"), figura.localita, figura.anno, estensione);
 }

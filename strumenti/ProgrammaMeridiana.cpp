@@ -172,35 +172,22 @@ int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, 
     // header and nothing more, no drawing is written, and the line says why.
     const bool vuota = figura.Vuota();
     const QString buio = ProgrammaMeridiana::tr("a queste ore il Sole non illumina mai la superficie: nessun disegno");
-    if (!percorso || formato == FileMeridiana::Formato::Csv) {
+    if (vuota && percorso && formato != FileMeridiana::Formato::Csv)
+        return OpzioniRiga::Segnala(errore, kProgramma, buio, 1);
+    if (!percorso) {
         const std::string csv = DisegnoMeridiana::Csv(figura);
-        bool scritta = true;
-        if (!percorso) {
-            scritta = std::fwrite(csv.data(), 1, csv.size(), uscita) == csv.size() && std::fflush(uscita) == 0;
-        } else {
-            try {
-                ScritturaAtomica::Scrivi(*percorso,
-                                         [&](QIODevice& file) { FileMeridiana::Scrivi(figura, formato, file); });
-            } catch (const ErroreScrittura& e) {
-                return OpzioniRiga::Segnala(errore, kProgramma,
-                                            ProgrammaMeridiana::tr("impossibile scrivere %1: %2")
-                                                .arg(OpzioniRiga::Citato(*percorso), e.Motivo()),
-                                            1);
-            }
-        }
-        if (!scritta)
+        if (std::fwrite(csv.data(), 1, csv.size(), uscita) != csv.size() || std::fflush(uscita) != 0)
             return OpzioniRiga::Segnala(errore, kProgramma, ProgrammaMeridiana::tr("impossibile scrivere la tabella"),
                                         1);
-        return vuota ? OpzioniRiga::Segnala(errore, kProgramma, buio, 1) : 0;
+    } else {
+        try {
+            ScritturaAtomica::Scrivi(*percorso, [&](QIODevice& file) { FileMeridiana::Scrivi(figura, formato, file); });
+        } catch (const ErroreScrittura& e) {
+            return OpzioniRiga::Segnala(
+                errore, kProgramma,
+                ProgrammaMeridiana::tr("impossibile scrivere %1: %2").arg(OpzioniRiga::Citato(*percorso), e.Motivo()),
+                1);
+        }
     }
-    if (vuota)
-        return OpzioniRiga::Segnala(errore, kProgramma, buio, 1);
-    try {
-        ScritturaAtomica::Scrivi(*percorso, [&](QIODevice& file) { FileMeridiana::Scrivi(figura, formato, file); });
-    } catch (const ErroreScrittura& e) {
-        return OpzioniRiga::Segnala(
-            errore, kProgramma,
-            ProgrammaMeridiana::tr("impossibile scrivere %1: %2").arg(OpzioniRiga::Citato(*percorso), e.Motivo()), 1);
-    }
-    return 0;
+    return vuota ? OpzioniRiga::Segnala(errore, kProgramma, buio, 1) : 0;
 }

@@ -9,7 +9,9 @@
 #include "dialoghi/TMeridianaMediaDlg.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
+#include "grafico/VistaAnalemma.h"
 #include "grafico/VistaComponenti.h"
+#include "grafico/VistaDifferenza.h"
 #include "interfaccia/Caratteri.h"
 #include "strumenti/ProgrammaGrafico.h"
 #include "tests/widget/TOrvanaFormIspettore.h"
@@ -135,28 +137,41 @@ void BM_RidisegnoCompleto(benchmark::State& stato)
 }
 
 // A teaching view of the whole calendar resized, as a user drags the window's
-// edge: each resize repainted at once (goal: within 100 ms), at 1600 x 900
-// and at 4000 x 4000.
+// edge: each resize repainted at once (goal: within 100 ms), from 1600 x 900
+// to 4000 x 4000. vista: 0 the components view empty (what the window's own
+// buffers cost at that size), 1 the components, 2 the analemma, 3 the
+// precise curve minus the series.
 constexpr TDateTime kPrimoGiornoBench = Calendario::kPrimoGiorno;
 constexpr TDateTime kUltimoGiornoBench = Calendario::kUltimoGiorno;
 
 void BM_VistaRidimensionata(benchmark::State& stato)
 {
-    const int lato = static_cast<int>(stato.range(0));
-    const QSize grande = lato == 1600 ? QSize(1600, 900) : QSize(lato, lato);
-    VistaComponenti vista;
-    vista.setAttribute(Qt::WA_DontShowOnScreen);
-    vista.resize(grande);
-    vista.show();
+    // The usual screens' shapes, and a square at the largest.
+    const int larghezza = static_cast<int>(stato.range(0));
+    const QSize grande(larghezza, larghezza == 4000 ? 4000 : larghezza * 9 / 16);
+    std::unique_ptr<GraficoDidattico> vista;
+    switch (stato.range(1)) {
+    case 2:
+        vista = std::make_unique<VistaAnalemma>();
+        break;
+    case 3:
+        vista = std::make_unique<VistaDifferenza>();
+        break;
+    default:
+        vista = std::make_unique<VistaComponenti>();
+    }
+    vista->setAttribute(Qt::WA_DontShowOnScreen);
+    vista->resize(grande);
+    vista->show();
     RichiestaVista richiesta;
     richiesta.inizio = kPrimoGiornoBench;
     richiesta.fine = kUltimoGiornoBench;
-    if (!vista.Mostra(richiesta))
+    if (stato.range(1) != 0 && !vista->Mostra(richiesta))
         stato.SkipWithError("the run failed");
     int volta = 0;
     for (auto _ : stato) {
-        vista.resize(grande - QSize(++volta % 2 ? 20 : 0, 0));
-        vista.replot(QCustomPlot::rpImmediateRefresh);
+        vista->resize(grande - QSize(++volta % 2 ? 20 : 0, 0));
+        vista->replot(QCustomPlot::rpImmediateRefresh);
     }
     stato.counters["picco_MiB"] = PiccoMemoriaMiB();
 }
@@ -226,7 +241,10 @@ BENCHMARK(BM_CalcolaFinoAlDisegno)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_RidisegnoCompleto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DialogoEventi)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MeridianaMediaDigitazione)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VistaRidimensionata)->Arg(1600)->Arg(4000)->ArgName("lato")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VistaRidimensionata)
+    ->ArgsProduct({{1600, 1920, 3840, 4000}, {0, 1, 2, 3}})
+    ->ArgNames({"larghezza", "vista"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvaGrafico)->Unit(benchmark::kMillisecond)->ArgName("png0_svg1_pdf2")->DenseRange(0, 2)->Iterations(3);
 BENCHMARK(BM_StrumentoGrafico)
     ->Unit(benchmark::kMillisecond)

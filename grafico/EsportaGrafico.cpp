@@ -35,6 +35,10 @@ public:
     ComePagina(GraficoPagina& grafico, const QString& testo) : grafico(grafico)
     {
         grafico.AspettoPagina(true);
+        // A page is drawn once: every curve smoothed, the envelopes too,
+        // which the screen draws plain to repaint at once (SerieQcp).
+        levigati = grafico.antialiasedElements();
+        grafico.setAntialiasedElements(levigati | QCP::aePlottables);
         grafico.plotLayout()->insertRow(1);
         elemento = new QCPTextElement(&grafico, testo, Caratteri::Titolo(kPuntiSottotitolo, false));
         elemento->setTextColor(Qt::black);
@@ -47,6 +51,7 @@ public:
         presentazione.reset();
         grafico.plotLayout()->remove(elemento);
         grafico.plotLayout()->simplify();
+        grafico.setAntialiasedElements(levigati);
         grafico.AspettoPagina(false);
         grafico.replot(QCustomPlot::rpQueuedReplot);
     }
@@ -56,6 +61,7 @@ public:
 private:
     GraficoPagina& grafico;
     QCPTextElement* elemento;
+    QCP::AntialiasedElements levigati;
     std::unique_ptr<StilePresentazione> presentazione;
 };
 

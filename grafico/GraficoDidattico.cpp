@@ -23,6 +23,10 @@ GraficoDidattico::GraficoDidattico(QWidget* genitore) : GraficoPagina(genitore)
     connect(this, &QCustomPlot::beforeReplot, this, [this] { ScegliDettaglio(); });
     setPlottingHint(QCP::phFastPolylines, true);
     setFocusPolicy(Qt::ClickFocus);
+    // No rubber band over a view, so its overlay needs no buffer of its own:
+    // each buffer is allocated and cleared again at every resize, a quarter
+    // of a second for a 4000 x 4000 window.
+    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
 }
 
 GraficoDidattico::~GraficoDidattico() = default;

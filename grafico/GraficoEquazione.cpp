@@ -128,7 +128,8 @@ GraficoEquazione::GraficoEquazione(QWidget* genitore) : GraficoPagina(genitore),
         grafico->setPen(QPen(kVerdePrecisa, 2, Qt::DashLine));
         grafico->setLineStyle(QCPGraph::lsLine);
     }
-    serie[3] = std::make_unique<SerieQcp>(verdi[0], verdi[1], [this] { DatiCambiati(); });
+    serie[3] = std::make_unique<SerieQcp>(
+        verdi[0], verdi[1], [this] { DatiCambiati(); }, SerieQcp::Sintesi::Inviluppo);
 }
 
 GraficoEquazione::~GraficoEquazione() = default;

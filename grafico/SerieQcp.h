@@ -24,8 +24,22 @@ class SerieQcp
 public:
     static constexpr int kPuntiBlocco = 32;
 
-    // grafico holds every point, riassunto the summary; cambiati is told of every change.
-    SerieQcp(QCPGraph* grafico, QCPGraph* riassunto, std::function<void()> cambiati);
+    // How the summary draws a curve whose years are a few pixels wide.
+    enum class Sintesi {
+        // A band filled by zigzagging between each block's lowest and highest
+        // point: the whole calendar of the equation is a red band.
+        Banda,
+        // Two lines in the curve's own pen through the highest and the lowest
+        // value of the year around each block: curves side by side stay
+        // apart by colour and line style where their bands would cover one
+        // another, and only the outlines are drawn.
+        Inviluppo,
+    };
+
+    // grafico holds every point, riassunto the summary; cambiati is told of
+    // every change. With Sintesi::Inviluppo riassunto is the upper line, and
+    // the series adds the lower one to the same axes.
+    SerieQcp(QCPGraph* grafico, QCPGraph* riassunto, std::function<void()> cambiati, Sintesi sintesi = Sintesi::Banda);
 
     void Svuota();
     // So many points are about to be appended: room for them is made at once.
@@ -37,7 +51,7 @@ public:
 
     // Draws every point while a pixel spans fewer than two blocks' worth of
     // days, the summary beyond, its blocks grown (doubling from kPuntiBlocco)
-    // to about half a pixel column.
+    // to about half a pixel column for a band, a column for an envelope.
     void Scegli(double giorniPerPixel);
 
     // The days of a red curve handed to a destination a block at a time, as
@@ -48,12 +62,15 @@ public:
     // Every point of the series.
     QCPGraph* Grafico() const { return grafico; }
     QCPGraph* Riassunto() const { return riassunto; }
+    // The envelope's lower line, or null for a band.
+    QCPGraph* RiassuntoSotto() const { return sotto; }
 
 private:
     void Riassumi(int puntiPerBlocco);
 
     QCPGraph* grafico;
     QCPGraph* riassunto;
+    QCPGraph* sotto = nullptr;
     std::function<void()> cambiati;
     QVector<QCPGraphData> inArrivo;
     // The days of a block of the summary now.

@@ -10,6 +10,7 @@
 #include "interfaccia/Caratteri.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -21,8 +22,8 @@ constexpr qsizetype kMesiNominati = 12;
 
 } // namespace
 
-// The run's days into the figure, one day in so many, and the first days of
-// the months, a block at a time.
+// The run's days into the figure, every one or those of the years drawn, and
+// the first days of the months, a block at a time.
 class VistaAnalemma::PuntiCorsa : public DestinazioneGiorni
 {
 public:
@@ -30,8 +31,17 @@ public:
 
     void Inizia(std::size_t giorni, bool) override
     {
-        passo = std::max<std::size_t>(1, (giorni + kPuntiAnalemma - 1) / kPuntiAnalemma);
-        punti.reserve(static_cast<qsizetype>(giorni / passo + 1));
+        // Whole years of 365.2425 days from the first day; what is left
+        // after the last is less than a loop and is not drawn.
+        const std::size_t anni = giorni <= kGiorniUnoPerUno ? 1 : Anno(giorni);
+        const std::size_t disegnati = std::min(anni, kAnniMassimi);
+        disegnato.assign(anni, disegnati == anni);
+        // The first and the last year, and the others as evenly between as whole years allow.
+        for (std::size_t j = 0; j < disegnati && disegnati < anni; ++j)
+            disegnato[(j * (anni - 1) + (disegnati - 1) / 2) / (disegnati - 1)] = true;
+        grafico.anniDisegnati = disegnati;
+        grafico.anniIntervallo = anni;
+        punti.reserve(static_cast<qsizetype>(std::min(giorni, disegnati * 367)));
     }
 
     void Ricevi(const BloccoGiorni& blocco) override
@@ -39,7 +49,18 @@ public:
         const std::size_t n = blocco.quanti;
         declinazione.resize(n);
         ComponentiEquazione::Giorni(blocco.primoGiorno, n, nullptr, nullptr, declinazione.data());
-        for (std::size_t i = (passo - giunti % passo) % passo; i < n; i += passo) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t anno = disegnato.size() == 1 ? 0 : Anno(giunti + i);
+            if (anno >= disegnato.size() || !disegnato[anno])
+                continue;
+            // A year after a gap starts a loop of its own: the line breaks
+            // at a point of no value.
+            if (!punti.isEmpty() && anno != ultimoAnno) {
+                const double nulla = std::numeric_limits<double>::quiet_NaN();
+                punti.append(QCPCurveData(static_cast<double>(punti.size()), nulla, nulla));
+                grafico.giorniAnalemma.push_back(nulla);
+            }
+            ultimoAnno = anno;
             punti.append(QCPCurveData(static_cast<double>(punti.size()), blocco.rossi[i], declinazione[i]));
             grafico.giorniAnalemma.push_back(blocco.primoGiorno + static_cast<double>(i));
         }
@@ -77,10 +98,17 @@ public:
     }
 
 private:
+    // The year of the giorno-th day of the interval, counted from 0.
+    static std::size_t Anno(std::size_t giorno) { return giorno * kAnniCiclo / kGiorniCiclo; }
+    // 400 Gregorian years.
+    static constexpr std::size_t kAnniCiclo = 400;
+    static constexpr std::size_t kGiorniCiclo = 146097;
+
     VistaAnalemma& grafico;
     std::vector<double> declinazione;
-    // One day in passo, counted from the first.
-    std::size_t passo = 1;
+    // Whether each year of the interval is drawn.
+    std::vector<bool> disegnato;
+    std::size_t ultimoAnno = 0;
     std::size_t giunti = 0;
     QVector<QCPCurveData> punti;
     QVector<QCPCurveData> marcati;
@@ -149,7 +177,9 @@ EsitoCorsa VistaAnalemma::Mostra(const RichiestaVista& richiesta)
                        : GraficoDidattico::tr("Specchiato rispetto al cielo visto guardando a sud\n"
                                               "(l'equazione cresce verso destra, l'est nel cielo è a sinistra)"));
     verso->setVisible(true);
-    analemma->setName(GraficoDidattico::tr("Ogni giorno alle 0h"));
+    analemma->setName(anniDisegnati == anniIntervallo
+                          ? GraficoDidattico::tr("Ogni giorno alle 0h")
+                          : GraficoDidattico::tr("Ogni giorno alle 0h di %1 anni equidistanti").arg(anniDisegnati));
     analemma->addToLegend();
     if (primi->dataCount() > 0) {
         primi->setName(GraficoDidattico::tr("Primo del mese"));

@@ -13,9 +13,13 @@ class VistaAnalemma : public GraficoDidattico
     Q_OBJECT
 
 public:
-    // The most points the analemma draws: over a longer interval it takes one
-    // day in so many that it stays under this number.
-    static constexpr std::size_t kPuntiAnalemma = 200000;
+    // An interval of up to so many days (27 years) is drawn a day at a time;
+    // a longer one by whole years, at most kAnniMassimi of them spread evenly
+    // from its first to its last, each its own loop. So the figure repaints
+    // within a tenth of a second at any size, and the years' loops show how
+    // the figure drifts over the centuries.
+    static constexpr std::size_t kGiorniUnoPerUno = 10000;
+    static constexpr std::size_t kAnniMassimi = 24;
     // First days of the month marked at most (twenty years of them).
     static constexpr std::size_t kPrimiMassimi = 240;
 
@@ -47,6 +51,10 @@ private:
     QCPItemText* verso;
     // The row under the plot that holds the legend, while a figure is shown.
     QCPLayoutGrid* sottoIlGrafico = nullptr;
+    // The day of each point; NaN where the line breaks between two years.
     std::vector<TDateTime> giorniAnalemma;
+    // Of how many years the figure draws how many (equal when every day is drawn).
+    std::size_t anniDisegnati = 0;
+    std::size_t anniIntervallo = 0;
     std::vector<TDateTime> giorniPrimi;
 };

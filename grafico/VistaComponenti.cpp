@@ -80,7 +80,8 @@ VistaComponenti::VistaComponenti(QWidget* genitore) : GraficoDidattico(genitore)
             grafico->setPen(Penna(i));
             grafico->removeFromLegend();
         }
-        serie[i] = std::make_unique<SerieQcp>(grafici[0], grafici[1], [] {});
+        serie[i] = std::make_unique<SerieQcp>(
+            grafici[0], grafici[1], [] {}, i == 1 ? SerieQcp::Sintesi::Banda : SerieQcp::Sintesi::Inviluppo);
     }
     Titoli(GraficoDidattico::tr("Componenti dell'equazione del tempo"), GraficoDidattico::tr("Giorni"),
            GraficoDidattico::tr("Minuti"));

@@ -98,17 +98,18 @@ VistaDifferenza::VistaDifferenza(QWidget* genitore) : GraficoDidattico(genitore)
     }
     alta->setBrush(kBanda);
     alta->setChannelFillGraph(bassa);
-    const auto serie = [this](const QPen& penna) {
+    const auto serie = [this](const QPen& penna, SerieQcp::Sintesi sintesi) {
         QCPGraph* grafici[2];
         for (QCPGraph*& grafico : grafici) {
             grafico = addGraph(xAxis, yAxis);
             grafico->setPen(penna);
             grafico->removeFromLegend();
         }
-        return std::make_unique<SerieQcp>(grafici[0], grafici[1], [] {});
+        return std::make_unique<SerieQcp>(
+            grafici[0], grafici[1], [] {}, sintesi);
     };
-    zero = serie(QPen(Qt::black, 1));
-    differenza = serie(QPen(kVerde, 2));
+    zero = serie(QPen(Qt::black, 1), SerieQcp::Sintesi::Banda);
+    differenza = serie(QPen(kVerde, 2), SerieQcp::Sintesi::Inviluppo);
     Titoli(GraficoDidattico::tr("Curva precisa meno serie"), GraficoDidattico::tr("Giorni"),
            GraficoDidattico::tr("Secondi"));
     xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerDate));

@@ -476,6 +476,10 @@ error band: ± %3 s</translation>
         <translation>Mirrored with respect to the sky seen facing south
 (the equation grows to the right, east in the sky is on the left)</translation>
     </message>
+    <message>
+        <source>Ogni giorno alle 0h di %1 anni equidistanti</source>
+        <translation>Each day at 0h of %1 evenly spaced years</translation>
+    </message>
 </context>
 <context>
     <name>GraficoEquazione</name>

@@ -94,6 +94,10 @@ void PannelloComandi::Costruisci(TOrvanaForm& f)
     f.BitBtn1 =
         NuovoPulsante(p, "BitBtn1", TOrvanaForm::tr("Fine"), {144, 329, 89, 41}, Immagini::Uscita(), QSize(33, 31));
     f.BitBtn1->setToolTip(TOrvanaForm::tr("Uscita dal programma"));
+    // Beside "End Zoom", over "Fine": the features of the popup menu in sight.
+    f.Altro1 = NuovoPulsante(p, "Altro1", TOrvanaForm::tr("Altro"), {144, 249, 89, 41}, QIcon());
+    f.Altro1->setToolTip(TOrvanaForm::tr("Viste, curva precisa, meridiane, salvataggio e stampa del grafico: "
+                                         "lo stesso menu del tasto destro"));
 
     QWidget::setTabOrder(f.BitBtn1, f.BitBtn2);
     QWidget::setTabOrder(f.BitBtn2, f.BitBtn3);
@@ -101,6 +105,7 @@ void PannelloComandi::Costruisci(TOrvanaForm& f)
     QWidget::setTabOrder(f.BitBtn4, f.CheckBox1);
     QWidget::setTabOrder(f.CheckBox1, f.Edit1);
     QWidget::setTabOrder(f.Edit1, f.BitBtn5);
+    QWidget::setTabOrder(f.BitBtn5, f.Altro1);
 }
 
 void PannelloComandi::Disponi(TOrvanaForm& f)
@@ -113,6 +118,7 @@ void PannelloComandi::Disponi(TOrvanaForm& f)
     f.Panel2->setGeometry(larghezza - kLarghezza, 0, kLarghezza, altezza);
     const int dalBasso = altezza - TOrvanaForm::kAltezzaProgetto;
     f.BitBtn5->move(16, 249 + dalBasso);
+    f.Altro1->move(144, 249 + dalBasso);
     f.Bevel1->move(8, 305 + dalBasso);
     f.BitBtn4->move(16, 329 + dalBasso);
     f.BitBtn1->move(144, 329 + dalBasso);

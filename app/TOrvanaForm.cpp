@@ -80,6 +80,7 @@ TOrvanaForm::TOrvanaForm(QWidget* Owner)
     Series3 = &Chart1->Serie3();
     Menu = std::make_unique<MenuFinestra>(this);
     PopupMenu1 = Menu->PopupMenu1;
+    Altro1->setMenu(PopupMenu1);
     Info1 = Menu->Info1;
     pagina = std::make_unique<AzioniPagina>(this, *Scena);
     Collega();
@@ -178,7 +179,7 @@ void TOrvanaForm::Collega()
         Menu->ZoomPrecedente1->setEnabled(!Scena->Didattica() && Chart1->isVisible() && Chart1->HaZoomPrecedente());
     });
     // Return and Enter press a focused button, as Space does.
-    for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
+    for (QPushButton* pulsante : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, Altro1})
         PulsantiDialogo::InvioPreme(pulsante);
     std::vector<QWidget*> sorgenti = {Panel1, Panel2};
     for (GraficoPagina* grafico : Scena->Grafici())

@@ -69,6 +69,8 @@ public:
     QLabel* Label4;
     QLineEdit* Edit1;
     QPushButton* BitBtn5;
+    // Opens the popup menu, for those who would not think of the right click.
+    QPushButton* Altro1;
     // The popup menu and its entries.
     std::unique_ptr<MenuFinestra> Menu;
     QMenu* PopupMenu1;

@@ -2087,6 +2087,14 @@ earlier than the start day!</translation>
         <source>Uscita dal programma</source>
         <translation>Leaves the program</translation>
     </message>
+    <message>
+        <source>Altro</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Viste, curva precisa, meridiane, salvataggio e stampa del grafico: lo stesso menu del tasto destro</source>
+        <translation>Views, precise curve, sundials, saving and printing the chart: the same menu as the right click</translation>
+    </message>
 </context>
 <context>
     <name>TSetDataDlg</name>

@@ -28,11 +28,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -210,6 +212,8 @@ void TestOrvanaForm::controlliAlProgetto_data()
     QTest::newRow("Bevel1") << "Bevel1" << QRect(8, 305, 233, 2);
     QTest::newRow("BitBtn4") << "BitBtn4" << QRect(16, 329, 89, 41);
     QTest::newRow("BitBtn1") << "BitBtn1" << QRect(144, 329, 89, 41);
+    // Ours: beside "End Zoom", over "Fine".
+    QTest::newRow("Altro1") << "Altro1" << QRect(144, 249, 89, 41);
 }
 
 void TestOrvanaForm::controlliAlProgetto()
@@ -236,8 +240,8 @@ void TestOrvanaForm::didascalieCiStanno()
     // Label4 must not run under the obliquity box beside it.
     QVERIFY(finestra->Label4->geometry().right() < finestra->Edit1->x());
     QVERIFY(finestra->CheckBox1->sizeHint().width() <= finestra->CheckBox1->width());
-    for (QPushButton* pulsante :
-         {finestra->BitBtn1, finestra->BitBtn2, finestra->BitBtn3, finestra->BitBtn4, finestra->BitBtn5}) {
+    for (QPushButton* pulsante : {finestra->BitBtn1, finestra->BitBtn2, finestra->BitBtn3, finestra->BitBtn4,
+                                  finestra->BitBtn5, finestra->Altro1}) {
         const int testo = pulsante->fontMetrics().horizontalAdvance(pulsante->text());
         QVERIFY2(testo + pulsante->iconSize().width() + 12 <= pulsante->width(), qPrintable(pulsante->objectName()));
     }
@@ -258,6 +262,7 @@ void TestOrvanaForm::ridimensionamento()
     QCOMPARE(finestra->Bevel1->geometry(), QRect(8, 419, 233, 2));
     QCOMPARE(finestra->BitBtn4->geometry(), QRect(16, 443, 89, 41));
     QCOMPARE(finestra->BitBtn1->geometry(), QRect(144, 443, 89, 41));
+    QCOMPARE(finestra->Altro1->geometry(), QRect(144, 363, 89, 41));
 }
 
 // The start value is zero with the regional decimal separator: no setting
@@ -620,6 +625,30 @@ void TestOrvanaForm::menuInfo()
         finestra->PopupMenu1->hide();
     }
     QCOMPARE(finestra->Chart1->contextMenuPolicy(), Qt::CustomContextMenu);
+    // The same menu from the "Altro" button, by a click and by the keyboard
+    // (it comes after "End Zoom" in the tab order). The button holds the
+    // menu open in a loop of its own: a timer looks and closes it.
+    QCOMPARE(finestra->Altro1->text(), QStringLiteral("Altro"));
+    QCOMPARE(finestra->Altro1->menu(), finestra->PopupMenu1);
+    const auto apre = [&](const std::function<void()>& azione) {
+        QRect dove;
+        QTimer guardia;
+        connect(&guardia, &QTimer::timeout, [&] {
+            if (finestra->PopupMenu1->isVisible()) {
+                dove = finestra->PopupMenu1->geometry();
+                finestra->PopupMenu1->hide();
+            }
+        });
+        guardia.start(20);
+        azione();
+        return dove;
+    };
+    const QRect sottoIlClic = apre([&] { QTest::mouseClick(finestra->Altro1, Qt::LeftButton); });
+    QVERIFY(sottoIlClic.isValid());
+    QCOMPARE(sottoIlClic.left(), finestra->Altro1->mapToGlobal(QPoint(0, 0)).x());
+    QCOMPARE(finestra->BitBtn5->nextInFocusChain(), finestra->Altro1);
+    finestra->Altro1->setFocus();
+    QVERIFY(apre([&] { QTest::keyClick(finestra->Altro1, Qt::Key_Space); }).isValid());
 
     QStringList righe;
     QString titolo;

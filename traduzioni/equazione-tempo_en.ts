@@ -1721,6 +1721,10 @@ tempo: in un anno, la figura a otto. La vista &quot;Confronto fra anni&quot; mos
 la curva cambia nei millenni, perché il perielio si sposta rispetto ai solstizi
 (coincidevano intorno al 1246). La vista &quot;Precisa − serie&quot; mostra in secondi
 quanto la curva precisa si scosta dalla formula.
+Il menu si apre con il tasto destro sul grafico o con il pulsante &quot;Altro&quot;; i tasti
+da Ctrl+1 a Ctrl+5 scelgono le viste. Su secoli e millenni, dove un anno è largo
+pochi punti, ogni curva delle viste è disegnata come le due linee dei massimi e dei
+minimi dell&apos;anno intorno, e l&apos;analemma come i giri di 24 anni equidistanti.
 
 La curva precisa (menu &quot;Curva precisa&quot;)
 
@@ -1760,6 +1764,11 @@ a year, the figure eight. The &quot;Confronto fra anni&quot; view shows how the 
 changes over the millennia, because perihelion moves relative to the solstices
 (they coincided around 1246). The &quot;Precise − series&quot; view shows in seconds how
 far the precise curve departs from the formula.
+The menu opens with a right click on the chart or with the &quot;Altro&quot; button; the
+keys Ctrl+1 to Ctrl+5 choose the views. Over centuries and millennia, where a year
+is a few pixels wide, each curve of the views is drawn as the two lines of the
+highest and lowest values of the year around, and the analemma as the loops of 24
+evenly spaced years.
 
 The precise curve (&quot;Curva precisa&quot; menu)
 

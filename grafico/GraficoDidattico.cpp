@@ -42,7 +42,33 @@ void GraficoDidattico::Svuota()
 {
     Pulisci();
     legend->clearItems();
+    if (sottoIlGrafico) {
+        sottoIlGrafico->take(legend);
+        plotLayout()->remove(sottoIlGrafico);
+        plotLayout()->simplify();
+        sottoIlGrafico = nullptr;
+        axisRect()->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
+        legend->setWrap(0);
+        legend->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
+    }
     replot(rpQueuedReplot);
+}
+
+void GraficoDidattico::LegendaSotto(int vociPerRiga)
+{
+    if (sottoIlGrafico)
+        return;
+    legend->setWrap(vociPerRiga);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    axisRect()->insetLayout()->take(legend);
+    sottoIlGrafico = new QCPLayoutGrid;
+    plotLayout()->addElement(plotLayout()->rowCount(), 0, sottoIlGrafico);
+    plotLayout()->setRowStretchFactor(plotLayout()->rowCount() - 1, 0.001);
+    // Centred by two empty cells that take what width the legend leaves.
+    sottoIlGrafico->addElement(0, 0, new QCPLayoutElement(this));
+    sottoIlGrafico->addElement(0, 1, legend);
+    sottoIlGrafico->addElement(0, 2, new QCPLayoutElement(this));
+    sottoIlGrafico->setColumnStretchFactor(1, 0.001);
 }
 
 QString GraficoDidattico::Sottotitolo(const RichiestaVista& richiesta) const

@@ -74,7 +74,13 @@ protected:
     void Titoli(const QString& grafico, const QString& orizzontale, const QString& verticale);
     // At least -20..20 minutes, and a minute beyond any curve that goes further.
     void AdattaMinuti(QCPAxis* asse, const std::vector<QCPAbstractPlottable*>& curve);
+    // The legend in a row under the plot, centred, so many entries a line:
+    // over the curves it would hide some at one size or another. Back in the
+    // plot, top right, at Svuota.
+    void LegendaSotto(int vociPerRiga);
 
 private:
     QCPTextElement* titolo;
+    // The row under the plot that holds the legend, while a figure is shown.
+    QCPLayoutGrid* sottoIlGrafico = nullptr;
 };

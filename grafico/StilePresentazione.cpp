@@ -75,7 +75,10 @@ StilePresentazione::StilePresentazione(GraficoPagina& grafico) : grafico(grafico
     const QFont legenda = grafico.legend->font();
     grafico.legend->setFont(Grande(legenda));
     for (int i = 0; i < grafico.legend->itemCount(); ++i) {
+        // A legend laid out in lines has empty cells after its last entry.
         QCPAbstractLegendItem* voce = grafico.legend->item(i);
+        if (!voce)
+            continue;
         const QFont font = voce->font();
         voce->setFont(Grande(font));
         ripristini.push_back([voce, font] { voce->setFont(font); });

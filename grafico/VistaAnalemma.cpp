@@ -149,15 +149,6 @@ void VistaAnalemma::Pulisci()
     verso->setVisible(false);
     giorniAnalemma.clear();
     giorniPrimi.clear();
-    // Back in the plot, top right, from under it.
-    if (sottoIlGrafico) {
-        sottoIlGrafico->take(legend);
-        plotLayout()->remove(sottoIlGrafico);
-        plotLayout()->simplify();
-        sottoIlGrafico = nullptr;
-        axisRect()->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
-    }
-    legend->setFillOrder(QCPLayoutGrid::foRowsFirst, true);
 }
 
 EsitoCorsa VistaAnalemma::Mostra(const RichiestaVista& richiesta)
@@ -185,18 +176,8 @@ EsitoCorsa VistaAnalemma::Mostra(const RichiestaVista& richiesta)
         primi->setName(GraficoDidattico::tr("Primo del mese"));
         primi->addToLegend();
     }
-    // The legend in one row under the plot: over the figure it would hide
-    // months at some size or other.
-    // Centred by two empty cells that take what width the legend leaves.
-    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
-    axisRect()->insetLayout()->take(legend);
-    sottoIlGrafico = new QCPLayoutGrid;
-    plotLayout()->addElement(plotLayout()->rowCount(), 0, sottoIlGrafico);
-    plotLayout()->setRowStretchFactor(plotLayout()->rowCount() - 1, 0.001);
-    sottoIlGrafico->addElement(0, 0, new QCPLayoutElement(this));
-    sottoIlGrafico->addElement(0, 1, legend);
-    sottoIlGrafico->addElement(0, 2, new QCPLayoutElement(this));
-    sottoIlGrafico->setColumnStretchFactor(1, 0.001);
+    // Over the figure the legend would hide months.
+    LegendaSotto(2);
     AdattaMinuti(xAxis, {analemma});
     yAxis->setRange(-kGradiAsse, kGradiAsse);
     replot(rpQueuedReplot);

@@ -49,8 +49,6 @@ private:
     QCPCurve* primi;
     std::vector<QCPItemText*> nomiMesi;
     QCPItemText* verso;
-    // The row under the plot that holds the legend, while a figure is shown.
-    QCPLayoutGrid* sottoIlGrafico = nullptr;
     // The day of each point; NaN where the line breaks between two years.
     std::vector<TDateTime> giorniAnalemma;
     // Of how many years the figure draws how many (equal when every day is drawn).

@@ -120,6 +120,9 @@ EsitoCorsa VistaComponenti::Mostra(const RichiestaVista& richiesta)
         grafico->setName(nomi[i]);
         grafico->addToLegend();
     }
+    // Under the plot, two a line: top right it covered the equation's
+    // November hump in a year and its upper envelope over the millennia.
+    LegendaSotto(2);
     const auto dati = serie[0]->Grafico()->data();
     const double primo = dati->constBegin()->key;
     const double ultimo = (dati->constEnd() - 1)->key;

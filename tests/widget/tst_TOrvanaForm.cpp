@@ -49,6 +49,15 @@ QCPGraph* Grafico(SerieQcp* serie)
     return serie->Grafico();
 }
 
+// The entries of a legend; one laid out in lines has empty cells after its last.
+int Voci(const QCPLegend* legenda)
+{
+    int voci = 0;
+    for (int i = 0; i < legenda->itemCount(); ++i)
+        voci += legenda->item(i) != nullptr;
+    return voci;
+}
+
 } // namespace
 
 class TestOrvanaForm : public ProvaWidget
@@ -1148,7 +1157,7 @@ void TestOrvanaForm::vistePerLaLezione()
     QCOMPARE(vista->CurveDisegnate().size(), 5u);
     for (QCPAbstractPlottable* curva : vista->CurveDisegnate())
         QCOMPARE(curva->interface1D()->dataCount(), 365);
-    QCOMPARE(vista->legend->itemCount(), 4);
+    QCOMPARE(Voci(vista->legend), 4);
     QCOMPARE(vista->xAxis->range().lower, Giorno(2003, 1, 1));
     QCOMPARE(vista->xAxis->range().upper, Giorno(2003, 12, 31));
     QCOMPARE(vista->yAxis->range().lower, -20.0);
@@ -1166,7 +1175,17 @@ void TestOrvanaForm::vistePerLaLezione()
     QCOMPARE(vista->TestoSuggerimento(QPoint(1, 1)), QString());
     finestra->Menu->SommaComponenti1->trigger();
     QCOMPARE(vista->CurveDisegnate().size(), 4u);
-    QCOMPARE(vista->legend->itemCount(), 3);
+    QCOMPARE(Voci(vista->legend), 3);
+    // Under the plot, two entries a line, the fourth cell empty: a page in
+    // the presentation style enlarges the entries there are.
+    QVERIFY(!vista->axisRect()->insetLayout()->elements(false).contains(vista->legend));
+    QVERIFY(vista->legend->outerRect().top() >= vista->axisRect()->outerRect().bottom());
+    finestra->Menu->Presentazione1->setChecked(true);
+    const QString diapositiva = cartella->filePath(QStringLiteral("diapositiva.png"));
+    EsportaGrafico::Salva(*vista, QStringLiteral("dal 01/01/2003 al 31/12/2003"), diapositiva,
+                          EsportaGrafico::Formato::Png, QSize(1280, 720));
+    QCOMPARE(QImage(diapositiva).size(), QSize(1280, 720));
+    finestra->Menu->Presentazione1->setChecked(false);
 
     // Saved as shown: the view's page under its own name.
     const QString png = cartella->filePath(QStringLiteral("vista.png"));

@@ -8,7 +8,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <string>
+
+#include <unistd.h>
 
 QString Avvio::TitoloApplicazione()
 {
@@ -28,6 +33,20 @@ bool Avvio::DisplayDisponibile()
     if (piattaforma.startsWith("wayland"))
         return wayland;
     return true;
+}
+
+void Avvio::PagineGrandiPerLaFinestra(char* argv[])
+{
+    constexpr char kVariabile[] = "GLIBC_TUNABLES";
+    constexpr char kVoce[] = "glibc.malloc.hugetlb";
+    const char* impostate = std::getenv(kVariabile);
+    if (impostate && std::strstr(impostate, kVoce))
+        return;
+    std::string nuove = impostate && *impostate ? std::string(impostate) + ":" : std::string();
+    nuove += std::string(kVoce) + "=1";
+    if (setenv(kVariabile, nuove.c_str(), 1) != 0)
+        return;
+    execv("/proc/self/exe", argv);
 }
 
 void Avvio::Prepara(const QStringList& lingueUtente)

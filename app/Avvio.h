@@ -19,6 +19,13 @@ public:
 
     // Whether a display can be reached; Qt aborts when it finds none.
     static bool DisplayDisponibile();
+    // Runs the program again (argv, before any Qt object) with glibc's malloc
+    // told to back its large blocks with huge pages (GLIBC_TUNABLES
+    // glibc.malloc.hugetlb=1), unless the user's tunables already say either
+    // way. A window of 4000 x 4000 allocates two 64 MB buffers at every
+    // resize: a repaint took 200 ms in page faults alone, 36 ms with huge
+    // pages. Where the program cannot run again it goes on as it is.
+    static void PagineGrandiPerLaFinestra(char* argv[]);
     // Installs the language of the user's languages (QLocale::uiLanguages),
     // names the application and registers the fonts; the application object
     // must exist.

@@ -54,6 +54,7 @@ int main(int argc, char* argv[])
                          "Per la tabella dei valori senza finestra: equazione-tempo-tabella --help\n"));
         return 1;
     }
+    Avvio::PagineGrandiPerLaFinestra(argv);
     QApplication applicazione(argc, argv);
     Avvio::Prepara(QLocale::system().uiLanguages());
     return Avvio::Esegui();

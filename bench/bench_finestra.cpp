@@ -2,6 +2,7 @@
 // The main window over the whole calendar with the obliquity curve, offscreen:
 // "Calcola" to the drawn chart, one repaint of the full chart, and the peak
 // memory, beside the floor of the run measured in the same process.
+#include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
 #include "base/Calendario.h"
 #include "bench/Pavimento.h"
@@ -138,9 +139,10 @@ void BM_RidisegnoCompleto(benchmark::State& stato)
 
 // A teaching view of the whole calendar resized, as a user drags the window's
 // edge: each resize repainted at once (goal: within 100 ms), from 1600 x 900
-// to 4000 x 4000. vista: 0 the components view empty (what the window's own
-// buffers cost at that size), 1 the components, 2 the analemma, 3 the
-// precise curve minus the series.
+// to 4000 x 4000, with huge pages as the program has them (main). vista: 0
+// the components view empty (what the window's own buffers cost at that
+// size), 1 the components, 2 the analemma, 3 the precise curve minus the
+// series.
 constexpr TDateTime kPrimoGiornoBench = Calendario::kPrimoGiorno;
 constexpr TDateTime kUltimoGiornoBench = Calendario::kUltimoGiorno;
 
@@ -254,6 +256,8 @@ BENCHMARK(BM_StrumentoGrafico)
 
 int main(int argc, char** argv)
 {
+    // Measured as the program runs: with its huge pages for large blocks.
+    Avvio::PagineGrandiPerLaFinestra(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configurazione;
     qputenv("XDG_CONFIG_HOME", configurazione.path().toLocal8Bit());

@@ -211,6 +211,30 @@ void BM_StrumentoGrafico(benchmark::State& stato)
     stato.counters["file_MB"] = static_cast<double>(QFileInfo(percorso).size()) / 1e6;
 }
 
+// The chart tool's PNG of the whole calendar at the largest size, each view:
+// 0 the equation with the blue curve, 1 the components, 2 the analemma, 3 the
+// precise curve minus the series (goal: under 10 s and 600 MB; run one view
+// at a time for its own peak).
+void BM_VistaGrande(benchmark::State& stato)
+{
+    const char* const viste[] = {"equazione", "componenti", "analemma", "differenza"};
+    const auto i = static_cast<std::size_t>(stato.range(0));
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("vista.png"));
+    std::FILE* nulla = std::fopen("/dev/null", "w");
+    QStringList argomenti{"--inizio", "0001-01-01", "--fine", "9999-12-31",   "--vista",
+                          viste[i],   "--uscita",   percorso, "--dimensioni", "4000x4000"};
+    if (i == 0)
+        argomenti << "--obliquita"
+                  << "23.44";
+    for (auto _ : stato) {
+        if (ProgrammaGrafico::Esegui(argomenti, nulla, nulla) != 0)
+            stato.SkipWithError("the chart tool failed");
+    }
+    std::fclose(nulla);
+    stato.counters["picco_MiB"] = PiccoMemoriaMiB();
+}
+
 // A keystroke in the noon mark's dialog: three clock readings' curves for a
 // year computed again and the figure repainted, as the user types a latitude.
 void BM_MeridianaMediaDigitazione(benchmark::State& stato)
@@ -247,6 +271,7 @@ BENCHMARK(BM_VistaRidimensionata)
     ->ArgsProduct({{1600, 1920, 3840, 4000}, {0, 1, 2, 3}})
     ->ArgNames({"larghezza", "vista"})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VistaGrande)->DenseRange(0, 3)->ArgName("vista")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SalvaGrafico)->Unit(benchmark::kMillisecond)->ArgName("png0_svg1_pdf2")->DenseRange(0, 2)->Iterations(3);
 BENCHMARK(BM_StrumentoGrafico)
     ->Unit(benchmark::kMillisecond)

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -367,15 +368,23 @@ TEST(ProgrammaGrafico, TheLargestSizeIsBounded)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's own memory is no measure of the program's";
 #else
-    const std::string comando = std::string(EQT_STRUMENTO_GRAFICO) +
-                                " --inizio 0001-01-01 --fine 9999-12-31 --obliquita 23.44 --dimensioni 4000x4000"
-                                " --uscita '" +
-                                png.toStdString() + "'";
-    ASSERT_EQ(std::system(comando.c_str()), 0);
-    EXPECT_EQ(QImage(png).size(), QSize(4000, 4000));
-    rusage uso{};
-    getrusage(RUSAGE_CHILDREN, &uso);
-    EXPECT_LT(uso.ru_maxrss, 600L * 1024) << "peak resident set in KiB";
+    // The equation's chart and every view of an interval, whole calendar,
+    // largest size: within 10 s (here about 2) and 600 MB.
+    for (const char* vista : {"equazione --obliquita 23.44", "componenti", "analemma", "differenza"}) {
+        SCOPED_TRACE(vista);
+        const std::string comando = std::string(EQT_STRUMENTO_GRAFICO) +
+                                    " --inizio 0001-01-01 --fine 9999-12-31 --dimensioni 4000x4000 --vista " + vista +
+                                    " --uscita '" + png.toStdString() + "'";
+        QElapsedTimer tempo;
+        tempo.start();
+        ASSERT_EQ(std::system(comando.c_str()), 0);
+        EXPECT_LT(tempo.elapsed(), 10000);
+        EXPECT_EQ(QImage(png).size(), QSize(4000, 4000));
+        // The largest child so far: each view's run stays under the bound.
+        rusage uso{};
+        getrusage(RUSAGE_CHILDREN, &uso);
+        EXPECT_LT(uso.ru_maxrss, 600L * 1024) << "peak resident set in KiB";
+    }
 #endif
 }
 

@@ -125,8 +125,8 @@ double DueCifre(double valore)
 }
 
 // The uncertainty, minutes of time, of an event whose value is uncertain by
-// banda seconds: a zero through a slope (minutes a day), an extremum of a
-// curvature (minutes a day squared).
+// the full chain's band of its year (and in UT by Delta T's): a zero through a
+// slope (minutes a day), an extremum of a curvature (minutes a day squared).
 double Incertezza(const Catena& f, double x, Tipo tipo, double pendenza, double curvatura, EventiPrecisi::Scala scala)
 {
     const double anno = f.Anno(x);

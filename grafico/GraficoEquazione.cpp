@@ -291,6 +291,7 @@ void GraficoEquazione::Legenda(bool pagina)
     }
     legend->setVisible(conLegenda);
 }
+
 void GraficoEquazione::AnnullaZoom()
 {
     zoom->Dimentica();

@@ -39,8 +39,7 @@ public:
         // The first and the last year, and the others as evenly between as whole years allow.
         for (std::size_t j = 0; j < disegnati && disegnati < anni; ++j)
             disegnato[(j * (anni - 1) + (disegnati - 1) / 2) / (disegnati - 1)] = true;
-        grafico.anniDisegnati = disegnati;
-        grafico.anniIntervallo = anni;
+        grafico.anniDisegnati = disegnati == anni ? 0 : disegnati;
         punti.reserve(static_cast<qsizetype>(std::min(giorni, disegnati * 367)));
     }
 
@@ -168,7 +167,7 @@ EsitoCorsa VistaAnalemma::Mostra(const RichiestaVista& richiesta)
                        : GraficoDidattico::tr("Specchiato rispetto al cielo visto guardando a sud\n"
                                               "(l'equazione cresce verso destra, l'est nel cielo è a sinistra)"));
     verso->setVisible(true);
-    analemma->setName(anniDisegnati == anniIntervallo
+    analemma->setName(anniDisegnati == 0
                           ? GraficoDidattico::tr("Ogni giorno alle 0h")
                           : GraficoDidattico::tr("Ogni giorno alle 0h di %1 anni equidistanti").arg(anniDisegnati));
     analemma->addToLegend();

@@ -51,8 +51,7 @@ private:
     QCPItemText* verso;
     // The day of each point; NaN where the line breaks between two years.
     std::vector<TDateTime> giorniAnalemma;
-    // Of how many years the figure draws how many (equal when every day is drawn).
+    // The whole years the figure draws; 0 when it draws every day of the interval.
     std::size_t anniDisegnati = 0;
-    std::size_t anniIntervallo = 0;
     std::vector<TDateTime> giorniPrimi;
 };

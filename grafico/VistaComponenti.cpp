@@ -19,10 +19,10 @@ QPen Penna(int i)
 {
     if (i == 1)
         return QPen(Qt::black, 2);
-    // Colours of StiliCurve: vermillion, -, blue, orange, grey.
+    // Colours of StiliCurve: vermillion, -, blue, orange, grey; its line
+    // styles in turn (solid, dashed, dotted, dash-dot).
     constexpr std::size_t kColori[] = {0, 0, 1, 3, 7};
-    const Qt::PenStyle tratti[] = {Qt::SolidLine, Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
-    return QPen(StiliCurve::Colore(kColori[i]), 2, tratti[i]);
+    return QPen(StiliCurve::Colore(kColori[i]), 2, StiliCurve::Tratto(i == 0 ? 0 : i - 1));
 }
 constexpr int kSomma = 4;
 

@@ -33,7 +33,6 @@ public:
     void Inizia(std::size_t giorni, bool) override
     {
         grafico.differenza->Prepara(giorni);
-        grafico.zero->Prepara(giorni);
         passo = std::max<std::size_t>(1, (giorni + kPuntiBanda - 1) / kPuntiBanda);
     }
 
@@ -52,7 +51,6 @@ public:
             ultimo = giorno;
         }
         grafico.differenza->Aggiungi(blocco.primoGiorno, secondi.data(), blocco.quanti);
-        grafico.zero->Aggiungi(blocco.primoGiorno, nullptr, blocco.quanti);
     }
 
     void Concludi() override
@@ -60,7 +58,6 @@ public:
         if (contati > 0)
             ChiudiTratto(ultimo);
         grafico.differenza->Concludi();
-        grafico.zero->Concludi();
     }
 
 private:
@@ -98,18 +95,17 @@ VistaDifferenza::VistaDifferenza(QWidget* genitore) : GraficoDidattico(genitore)
     }
     alta->setBrush(kBanda);
     alta->setChannelFillGraph(bassa);
-    const auto serie = [this](const QPen& penna, SerieQcp::Sintesi sintesi) {
-        QCPGraph* grafici[2];
-        for (QCPGraph*& grafico : grafici) {
-            grafico = addGraph(xAxis, yAxis);
-            grafico->setPen(penna);
-            grafico->removeFromLegend();
-        }
-        return std::make_unique<SerieQcp>(
-            grafici[0], grafici[1], [] {}, sintesi);
-    };
-    zero = serie(QPen(Qt::black, 1), SerieQcp::Sintesi::Banda);
-    differenza = serie(QPen(kVerde, 2), SerieQcp::Sintesi::Inviluppo);
+    zero = addGraph(xAxis, yAxis);
+    zero->setPen(QPen(Qt::black, 1));
+    zero->removeFromLegend();
+    QCPGraph* grafici[2];
+    for (QCPGraph*& grafico : grafici) {
+        grafico = addGraph(xAxis, yAxis);
+        grafico->setPen(QPen(kVerde, 2));
+        grafico->removeFromLegend();
+    }
+    differenza = std::make_unique<SerieQcp>(
+        grafici[0], grafici[1], [] {}, SerieQcp::Sintesi::Inviluppo);
     Titoli(GraficoDidattico::tr("Curva precisa meno serie"), GraficoDidattico::tr("Giorni"),
            GraficoDidattico::tr("Secondi"));
     xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TickerDate));
@@ -121,7 +117,7 @@ VistaDifferenza::~VistaDifferenza() = default;
 void VistaDifferenza::Pulisci()
 {
     differenza->Svuota();
-    zero->Svuota();
+    zero->data()->clear();
     alta->data()->clear();
     bassa->data()->clear();
     differenza->Grafico()->removeFromLegend();
@@ -147,6 +143,7 @@ EsitoCorsa VistaDifferenza::Mostra(const RichiestaVista& richiesta)
     const auto dati = Differenza()->data();
     const double primo = dati->constBegin()->key;
     const double ultimo = (dati->constEnd() - 1)->key;
+    zero->setData({primo, ultimo}, {0.0, 0.0}, true);
     xAxis->setRange(primo == ultimo ? QCPRange(primo - 1, ultimo + 1) : QCPRange(primo, ultimo));
     bool trovato = false;
     QCPRange secondi = alta->getValueRange(trovato);
@@ -160,7 +157,7 @@ EsitoCorsa VistaDifferenza::Mostra(const RichiestaVista& richiesta)
 std::vector<QCPAbstractPlottable*> VistaDifferenza::CurveDisegnate() const
 {
     std::vector<QCPAbstractPlottable*> curve;
-    for (QCPGraph* grafico : {Differenza(), zero->Grafico(), alta, bassa})
+    for (QCPGraph* grafico : {Differenza(), zero, alta, bassa})
         if (grafico->dataCount() > 0)
             curve.push_back(grafico);
     return curve;
@@ -182,7 +179,6 @@ void VistaDifferenza::ScegliDettaglio()
 {
     const double giorniPerPixel = xAxis->range().size() / std::max(1, axisRect()->width());
     differenza->Scegli(giorniPerPixel);
-    zero->Scegli(giorniPerPixel);
 }
 
 QString VistaDifferenza::Testo(const QPoint& punto) const

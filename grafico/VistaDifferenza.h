@@ -42,7 +42,8 @@ private:
     class PuntiCorsa;
 
     std::unique_ptr<SerieQcp> differenza;
-    std::unique_ptr<SerieQcp> zero;
+    // From the first day to the last: two points whatever the interval.
+    QCPGraph* zero;
     QCPGraph* alta;
     QCPGraph* bassa;
     Equazione_Precisa_::Scala scala = Equazione_Precisa_::Scala::UT;

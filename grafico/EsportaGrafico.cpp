@@ -157,6 +157,10 @@ QByteArray SvgRitagliato(GraficoPagina& grafico, QSize dimensioni, const QString
     const int fine = pagina.lastIndexOf("</svg>");
     if (da < 0 || a < da || fine < 0)
         Fallisci(EsportaGrafico::tr("immagine non scritta"));
+    // Both drawings define their gradients under the same names: the second's
+    // take a prefix, since a name may stand once in a document.
+    QByteArray curve = intero.mid(da + 7, a - da - 7);
+    curve.replace("id=\"", "id=\"intero-").replace("url(#", "url(#intero-").replace("href=\"#", "href=\"#intero-");
     return pagina.left(fine) +
            QStringLiteral("<defs><clipPath id=\"area-grafico\"><rect x=\"%1\" y=\"%2\" width=\"%3\" "
                           "height=\"%4\"/></clipPath></defs>\n<g clip-path=\"url(#area-grafico)\">")
@@ -165,7 +169,7 @@ QByteArray SvgRitagliato(GraficoPagina& grafico, QSize dimensioni, const QString
                .arg(area.width())
                .arg(area.height())
                .toUtf8() +
-           intero.mid(da + 7, a - da - 7) + "</g>\n</svg>\n";
+           curve + "</g>\n</svg>\n";
 }
 
 // The chart in pixels, painted as on screen: through its own paint buffers at

@@ -368,6 +368,17 @@ void TestEsporta::intestazioneDelloZoom()
     }
     QCOMPARE(curveFuori, 0);
     QVERIFY(curveDentro > 0);
+    // Drawn twice, the page names each gradient once, and each name it
+    // refers to stands in it.
+    static const QRegularExpression nome(QStringLiteral("id=\"([^\"]+)\""));
+    static const QRegularExpression riferimento(QStringLiteral("url\\(#([^)]+)\\)"));
+    QStringList nomi;
+    for (const auto& m : nome.globalMatch(QString::fromUtf8(dati)))
+        nomi << m.captured(1);
+    QVERIFY(nomi.size() > 2);
+    QCOMPARE(nomi.removeDuplicates(), 0);
+    for (const auto& m : riferimento.globalMatch(QString::fromUtf8(dati)))
+        QVERIFY2(nomi.contains(m.captured(1)), qPrintable(m.captured(1)));
     // Back to the whole chart, the whole interval.
     QTest::mouseClick(finestra->BitBtn5, Qt::LeftButton);
     QVERIFY(QFile::remove(percorso));

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing (Debian 12), builds, then starts the program
-# ("avvia") or runs every test ("test").
+# ("avvia") or runs every test ("test"); or builds the programs for Windows,
+# their portable zip and their installer ("windows [--fonti CARTELLA]").
 set -euo pipefail
 cd "$(dirname "$0")"
 
 azione="${1:-}"
+if [[ "$azione" == windows ]]; then
+    shift
+    exec windows/costruisci.sh "$@"
+fi
 if [[ "$azione" != avvia && "$azione" != test ]]; then
-    echo "Uso: $0 avvia|test" >&2
+    echo "Uso: $0 avvia|test|windows [--fonti CARTELLA]" >&2
     exit 2
 fi
 

@@ -13,7 +13,9 @@
 #include <exception>
 #include <string>
 
+#ifdef __GLIBC__
 #include <unistd.h>
+#endif
 
 QString Avvio::TitoloApplicazione()
 {
@@ -26,8 +28,14 @@ bool Avvio::DisplayDisponibile()
     const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
     const bool x11 = !qgetenv("DISPLAY").isEmpty();
     const bool wayland = !qgetenv("WAYLAND_DISPLAY").isEmpty();
-    if (piattaforma.isEmpty())
+    if (piattaforma.isEmpty()) {
+#ifdef _WIN32
+        // Windows always has its screen.
+        return true;
+#else
         return x11 || wayland;
+#endif
+    }
     if (piattaforma.startsWith("xcb"))
         return x11;
     if (piattaforma.startsWith("wayland"))
@@ -35,8 +43,9 @@ bool Avvio::DisplayDisponibile()
     return true;
 }
 
-void Avvio::PagineGrandiPerLaFinestra(char* argv[])
+void Avvio::PagineGrandiPerLaFinestra([[maybe_unused]] char* argv[])
 {
+#ifdef __GLIBC__
     constexpr char kVariabile[] = "GLIBC_TUNABLES";
     constexpr char kVoce[] = "glibc.malloc.hugetlb";
     const char* impostate = std::getenv(kVariabile);
@@ -47,6 +56,7 @@ void Avvio::PagineGrandiPerLaFinestra(char* argv[])
     if (setenv(kVariabile, nuove.c_str(), 1) != 0)
         return;
     execv("/proc/self/exe", argv);
+#endif
 }
 
 void Avvio::Prepara(const QStringList& lingueUtente)

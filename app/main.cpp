@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Avvio.h"
+#include "base/Console.h"
 #include "base/Lingua.h"
 #include "base/Versione.h"
 
@@ -34,6 +35,7 @@ int Scrivi(std::FILE* file, const QString& testo)
 
 int main(int argc, char* argv[])
 {
+    Console::Prepara();
     // Help, version and the missing display are answered without a window, so
     // that they work without a display; the first of --help and --version wins.
     const char* risposta = nullptr;

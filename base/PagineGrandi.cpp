@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/PagineGrandi.h"
 
+#ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 
@@ -12,8 +14,10 @@ constexpr std::size_t kPaginaGrande = 2u << 20;
 
 } // namespace
 
-void PagineGrandi::Chiedi(void* inizio, std::size_t byte)
+// Transparent huge pages are Linux's: elsewhere the hint is none.
+void PagineGrandi::Chiedi([[maybe_unused]] void* inizio, [[maybe_unused]] std::size_t byte)
 {
+#ifdef __linux__
     if (byte < kPaginaGrande)
         return;
     // Only whole pages inside the block may be advised.
@@ -22,4 +26,5 @@ void PagineGrandi::Chiedi(void* inizio, std::size_t byte)
     const auto fine = (reinterpret_cast<std::uintptr_t>(inizio) + byte) & ~(pagina - 1);
     if (fine > primo)
         madvise(reinterpret_cast<void*>(primo), fine - primo, MADV_HUGEPAGE);
+#endif
 }

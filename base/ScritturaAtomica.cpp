@@ -86,8 +86,10 @@ QString ScritturaAtomica::Motivo(int errore, const QString& altrimenti)
     switch (errore) {
     case ENOSPC:
         return ScritturaAtomica::tr("spazio esaurito sul disco");
+#ifdef EDQUOT // not on Windows
     case EDQUOT:
         return ScritturaAtomica::tr("quota del disco superata");
+#endif
     case EFBIG:
         return ScritturaAtomica::tr("file troppo grande");
     case EACCES:

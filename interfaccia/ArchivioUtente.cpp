@@ -3,38 +3,10 @@
 
 #include "base/Numeri.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <sys/stat.h>
-
 const QString ArchivioUtente::kNome = QStringLiteral("EquazioneTempo.ini");
 
-QString ArchivioUtente::Cartella()
+ArchivioUtente::ArchivioUtente(const QString& nome) : impostazioni(Apri(nome))
 {
-    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(QString::fromLocal8Bit(xdg)))
-        return QString::fromLocal8Bit(xdg);
-    return QDir::homePath() + QStringLiteral("/.config");
-}
-
-ArchivioUtente::ArchivioUtente(const QString& nome) : percorso(Cartella() + QLatin1Char('/') + nome)
-{
-    // A named pipe or a device in the store's place would block the reading
-    // (or never end it): such a store can be neither read nor written.
-    struct stat stato = {};
-    const QByteArray percorsoLocale = QFile::encodeName(percorso);
-    if (::stat(percorsoLocale.constData(), &stato) == 0 && !S_ISREG(stato.st_mode))
-        throw ErroreArchivio("the store is not a regular file");
-    if (!QFileInfo::exists(percorso)) {
-        if (!QDir().mkpath(Cartella()))
-            throw ErroreArchivio("cannot create the configuration folder");
-        QFile file(percorso);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw ErroreArchivio("cannot create the store");
-    }
-    impostazioni = std::make_unique<QSettings>(percorso, QSettings::IniFormat);
     Verifica("open");
 }
 
@@ -42,15 +14,13 @@ ArchivioUtente::~ArchivioUtente() = default;
 
 void ArchivioUtente::ScriviIntero(const QString& sezione, const QString& voce, int valore)
 {
-    impostazioni->setValue(sezione + QLatin1Char('/') + voce, QString::number(valore));
-    impostazioni->sync();
-    Verifica("write");
+    // Text, never a number: the registry would keep a number as a DWORD.
+    ScriviTesto(sezione, voce, QString::number(valore));
 }
 
 int ArchivioUtente::LeggiIntero(const QString& sezione, const QString& voce, int predefinito)
 {
-    Verifica("read");
-    const QVariant valore = impostazioni->value(sezione + QLatin1Char('/') + voce);
+    const QVariant valore = Leggi(sezione, voce);
     if (!valore.isValid())
         return predefinito;
     const auto intero = Numeri::Intero(valore.toString().trimmed());
@@ -66,9 +36,15 @@ void ArchivioUtente::ScriviTesto(const QString& sezione, const QString& voce, co
 
 QString ArchivioUtente::LeggiTesto(const QString& sezione, const QString& voce, const QString& predefinito)
 {
-    Verifica("read");
-    const QVariant valore = impostazioni->value(sezione + QLatin1Char('/') + voce);
+    const QVariant valore = Leggi(sezione, voce);
     return valore.isValid() ? valore.toString() : predefinito;
+}
+
+QVariant ArchivioUtente::Leggi(const QString& sezione, const QString& voce)
+{
+    Verifica("read");
+    VerificaTesto(sezione, voce);
+    return impostazioni->value(sezione + QLatin1Char('/') + voce);
 }
 
 void ArchivioUtente::Verifica(const char* operazione)

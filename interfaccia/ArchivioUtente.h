@@ -13,33 +13,42 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The per-user store: an ini file of the given name in the user's configuration
-// folder ($XDG_CONFIG_HOME, else ~/.config), with sections of decimal integers.
-// Every failure is an ErroreArchivio.
+// The per-user store, with sections of decimal integers and texts. On Windows
+// the registry key of the given name right under HKEY_CURRENT_USER, each
+// section a subkey and each value a string value (ArchivioUtente_Registro);
+// elsewhere an ini file of that name in the user's configuration folder
+// ($XDG_CONFIG_HOME, else ~/.config; ArchivioUtente_Ini). Every failure is an
+// ErroreArchivio.
 class ArchivioUtente
 {
 public:
     // The program's store.
     static const QString kNome;
 
-    // Opens the store, creating the empty file when it does not exist yet.
+    // Opens the store, creating it empty when it does not exist yet.
     explicit ArchivioUtente(const QString& nome);
     ~ArchivioUtente();
 
     // Stores the integer as decimal text, replacing any earlier value; written
-    // to the file at once.
+    // to the store at once.
     void ScriviIntero(const QString& sezione, const QString& voce, int valore);
     // The stored integer, or the default when the value is missing, empty or no
-    // whole number.
+    // whole number. A registry value that is not text is an error.
     int LeggiIntero(const QString& sezione, const QString& voce, int predefinito);
     void ScriviTesto(const QString& sezione, const QString& voce, const QString& testo);
-    // The stored text, or the default when the value is missing.
+    // The stored text, or the default when the value is missing. A registry
+    // value that is not text is an error.
     QString LeggiTesto(const QString& sezione, const QString& voce, const QString& predefinito);
 
-    static QString Cartella();
+    // The file, or the registry key, as the user would look for it.
     QString Percorso() const { return percorso; }
 
 private:
+    // The store of this platform, opened or created; sets percorso.
+    std::unique_ptr<QSettings> Apri(const QString& nome);
+    // Throws when the stored value is of a kind that holds no text.
+    void VerificaTesto(const QString& sezione, const QString& voce);
+    QVariant Leggi(const QString& sezione, const QString& voce);
     void Verifica(const char* operazione);
 
     QString percorso;

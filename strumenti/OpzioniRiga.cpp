@@ -220,6 +220,18 @@ bool OpzioniRiga::Scrivi(std::FILE* file, const QString& testo)
     return svuotato && scritti == static_cast<std::size_t>(byte.size()) && !std::ferror(file);
 }
 
+void OpzioniRiga::DisegnaFuoriSchermo()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+    const QString windows = qEnvironmentVariable("WINDIR");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && !windows.isEmpty())
+        qputenv("QT_QPA_FONTDIR", QString(windows + QStringLiteral("\\Fonts")).toLocal8Bit());
+#endif
+}
+
 void OpzioniRiga::TaciMessaggiQt()
 {
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& messaggio) {

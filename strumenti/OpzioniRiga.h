@@ -78,6 +78,11 @@ public:
     // and one line of its own on failure. Only a fatal message, escaped onto
     // one line, still reaches the error stream. Before the application object.
     static void TaciMessaggiQt();
+    // A tool that draws does so off any screen, alike with or without a
+    // display, unless QT_QPA_PLATFORM says otherwise. Off screen, Qt finds
+    // fonts in QT_QPA_FONTDIR: on Windows, the system's fonts folder.
+    // Before the application object.
+    static void DisegnaFuoriSchermo();
 
 private:
     QMap<QString, QString> valori;

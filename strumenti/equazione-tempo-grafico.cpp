@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/Console.h"
 #include "base/Lingua.h"
 #include "interfaccia/Caratteri.h"
 #include "strumenti/OpzioniRiga.h"
@@ -11,10 +12,9 @@
 
 int main(int argc, char* argv[])
 {
+    Console::Prepara();
     OpzioniRiga::TaciMessaggiQt();
-    // The chart is drawn off any screen, alike with or without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OpzioniRiga::DisegnaFuoriSchermo();
     QApplication applicazione(argc, argv);
     Caratteri::Installa();
     Lingua::Installa(QLocale::system().uiLanguages());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/Console.h"
 #include "base/Lingua.h"
 #include "interfaccia/Caratteri.h"
 #include "strumenti/OpzioniRiga.h"
@@ -36,12 +37,11 @@ bool ChiedePdf(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    Console::Prepara();
     OpzioniRiga::TaciMessaggiQt();
     std::unique_ptr<QCoreApplication> applicazione;
     if (ChiedePdf(argc, argv)) {
-        // The pages are drawn off any screen, alike with or without a display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        OpzioniRiga::DisegnaFuoriSchermo();
         applicazione = std::make_unique<QApplication>(argc, argv);
         Caratteri::Installa();
     } else {

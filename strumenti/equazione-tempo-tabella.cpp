@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/Console.h"
 #include "base/Lingua.h"
 #include "strumenti/OpzioniRiga.h"
 #include "strumenti/ProgrammaTabella.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    Console::Prepara();
     OpzioniRiga::TaciMessaggiQt();
     QCoreApplication applicazione(argc, argv);
     Lingua::Installa(QLocale::system().uiLanguages());

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,6 +42,34 @@ int AnnoUtc(qint64 ms)
     return QDate::fromJulianDay(kGiornoGiuliano1970 + giorni).year();
 }
 
+// Zones IANA renamed that Windows' zone table (CLDR's) knows only under their
+// former names: the name asked for, then the one to look up there.
+constexpr std::pair<const char*, const char*> kNomiPrecedenti[] = {
+    {"America/Argentina/Buenos_Aires", "America/Buenos_Aires"},
+    {"America/Indiana/Indianapolis", "America/Indianapolis"},
+    {"America/Kentucky/Louisville", "America/Louisville"},
+    {"America/Nuuk", "America/Godthab"},
+    {"Asia/Ho_Chi_Minh", "Asia/Saigon"},
+    {"Asia/Kathmandu", "Asia/Katmandu"},
+    {"Asia/Kolkata", "Asia/Calcutta"},
+    {"Asia/Yangon", "Asia/Rangoon"},
+    {"Atlantic/Faroe", "Atlantic/Faeroe"},
+    {"Europe/Kyiv", "Europe/Kiev"},
+    {"Pacific/Chuuk", "Pacific/Truk"},
+    {"Pacific/Pohnpei", "Pacific/Ponape"},
+};
+
+// The zone's id as the system's zone table knows it.
+QByteArray IdDisponibile(const QByteArray& id)
+{
+    if (QTimeZone::isTimeZoneIdAvailable(id))
+        return id;
+    for (const auto& [nome, precedente] : kNomiPrecedenti)
+        if (id == nome && QTimeZone::isTimeZoneIdAvailable(precedente))
+            return precedente;
+    return {};
+}
+
 } // namespace
 
 // The changes of a zone, each the instant (ms of UTC) from which an offset
@@ -49,9 +78,11 @@ int AnnoUtc(qint64 ms)
 class OraCivile::Tabella
 {
 public:
-    explicit Tabella(QTimeZone fuso) : fuso(std::move(fuso)) {}
+    Tabella(QTimeZone fuso, QString nome) : fuso(std::move(fuso)), nome(std::move(nome)) {}
 
     const QTimeZone& Fuso() const { return fuso; }
+    // The name asked for, which may be newer than the table's.
+    const QString& Nome() const { return nome; }
 
     struct Periodo
     {
@@ -88,6 +119,7 @@ private:
     }
 
     QTimeZone fuso;
+    QString nome;
     std::mutex blocco;
     std::map<int, std::vector<Periodo>> anni;
 };
@@ -97,20 +129,22 @@ OraCivile::OraCivile(double meridiano, bool regolaEuropea) : meridiano(meridiano
 std::optional<OraCivile> OraCivile::Fuso(const QString& nome)
 {
     static const QRegularExpression scartoQt(QStringLiteral("^UTC[+-]"));
-    const QByteArray id = nome.toUtf8();
-    if (nome.isEmpty() || scartoQt.match(nome).hasMatch() || !QTimeZone::isTimeZoneIdAvailable(id))
+    if (nome.isEmpty() || scartoQt.match(nome).hasMatch())
+        return std::nullopt;
+    const QByteArray id = IdDisponibile(nome.toUtf8());
+    if (id.isEmpty())
         return std::nullopt;
     QTimeZone fuso(id);
     if (!fuso.isValid())
         return std::nullopt;
     OraCivile ora;
-    ora.fuso = std::make_shared<Tabella>(std::move(fuso));
+    ora.fuso = std::make_shared<Tabella>(std::move(fuso), nome);
     return ora;
 }
 
 QString OraCivile::NomeFuso() const
 {
-    return fuso ? QString::fromUtf8(fuso->Fuso().id()) : QString();
+    return fuso ? fuso->Nome() : QString();
 }
 
 OraCivile::Scarto OraCivile::AllOrologio(QDate data, int minutiOrologio) const

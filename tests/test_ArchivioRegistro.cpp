@@ -55,8 +55,7 @@ void Testo(const wchar_t* sottochiave, const wchar_t* nome, const std::wstring& 
 
 void Dword(const wchar_t* sottochiave, const wchar_t* nome, DWORD numero)
 {
-    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, sottochiave, nome, REG_DWORD, &numero, sizeof numero),
-              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, sottochiave, nome, REG_DWORD, &numero, sizeof numero), ERROR_SUCCESS);
 }
 
 bool Esiste(const wchar_t* sottochiave)
@@ -99,27 +98,32 @@ TEST_F(ArchivioRegistro, OpeningCreatesTheEmptyKey)
     EXPECT_EQ(preferenze.Percorso(), QStringLiteral("HKEY_CURRENT_USER\\EquazioneTempo.ini"));
 }
 
+// The outer bounds as the window reports them when it closes, a frame of
+// Windows' included, a position left of the screen kept.
 TEST_F(ArchivioRegistro, TheWindowSavesStringsUnderOrvana)
 {
+    QRect chiusa;
     {
         TOrvanaForm finestra;
         finestra.show();
         finestra.move(-40, 130);
         finestra.resize(1010, 555);
         QApplication::processEvents();
+        chiusa = finestra.frameGeometry();
     }
+    EXPECT_EQ(chiusa.x(), -40);
     struct Atteso
     {
         const wchar_t* nome;
-        const wchar_t* testo;
+        int valore;
     };
-    for (const Atteso& atteso : {Atteso{L"Left", L"-40"}, Atteso{L"Top", L"130"}, Atteso{L"Height", L"555"},
-                                 Atteso{L"Width", L"1010"}}) {
+    for (const Atteso& atteso : {Atteso{L"Left", chiusa.x()}, Atteso{L"Top", chiusa.y()},
+                                 Atteso{L"Height", chiusa.height()}, Atteso{L"Width", chiusa.width()}}) {
         SCOPED_TRACE(std::string(QString::fromWCharArray(atteso.nome).toUtf8()));
         const auto valore = Leggi(kFinestra, atteso.nome);
         ASSERT_TRUE(valore);
         EXPECT_EQ(valore->tipo, DWORD(REG_SZ));
-        EXPECT_EQ(valore->testo, atteso.testo);
+        EXPECT_EQ(valore->testo, std::to_wstring(atteso.valore));
     }
 }
 
@@ -132,7 +136,7 @@ TEST_F(ArchivioRegistro, StringsWrittenByHandAreRestored)
     CodaModali modali;
     TOrvanaForm finestra;
     EXPECT_TRUE(modali.Viste().empty());
-    // Offscreen, without a frame: the outer bounds are the window's own.
+    // Outer bounds, before the window is shown and framed.
     EXPECT_EQ(finestra.frameGeometry(), QRect(250, 90, 780, 413));
 }
 

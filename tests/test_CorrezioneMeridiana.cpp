@@ -154,7 +154,8 @@ TEST(CorrezioneMeridiana, TheMeanPlaqueServesEveryYearOfTheCycle)
 // changeover days are those the database gives (zdump): New York (US rules,
 // 1975's energy-crisis start on 23 February), Sydney (southern summer),
 // Rome in 1975 (1 June to 27 September) and before 1893 (Rome's mean time,
-// +0:49:56, the meridian 12.4833...).
+// +0:49:56, the meridian 12.4833...). Windows' zone data keeps each zone's
+// rules of recent years only: there the past ("passato") is left out.
 TEST(CorrezioneMeridiana, ZonesGiveTheirMeridianAndSummerTimeOfEachDate)
 {
     const struct
@@ -162,19 +163,37 @@ TEST(CorrezioneMeridiana, ZonesGiveTheirMeridianAndSummerTimeOfEachDate)
         const char* fuso;
         QDate data;
         double meridiano, estate;
+        bool passato;
     } casi[] = {
-        {"America/New_York", {2026, 3, 7}, -75.0, 0.0},    {"America/New_York", {2026, 3, 8}, -75.0, 60.0},
-        {"America/New_York", {2026, 10, 31}, -75.0, 60.0}, {"America/New_York", {2026, 11, 1}, -75.0, 0.0},
-        {"America/New_York", {1975, 2, 22}, -75.0, 0.0},   {"America/New_York", {1975, 2, 23}, -75.0, 60.0},
-        {"America/New_York", {1975, 10, 25}, -75.0, 60.0}, {"America/New_York", {1975, 10, 26}, -75.0, 0.0},
-        {"Australia/Sydney", {2026, 4, 4}, 150.0, 60.0},   {"Australia/Sydney", {2026, 4, 5}, 150.0, 0.0},
-        {"Australia/Sydney", {2026, 10, 3}, 150.0, 0.0},   {"Australia/Sydney", {2026, 10, 4}, 150.0, 60.0},
-        {"Australia/Sydney", {1975, 7, 1}, 150.0, 0.0},    {"Australia/Sydney", {1975, 10, 26}, 150.0, 60.0},
-        {"Europe/Rome", {1975, 5, 31}, 15.0, 0.0},         {"Europe/Rome", {1975, 6, 1}, 15.0, 60.0},
-        {"Europe/Rome", {1975, 9, 27}, 15.0, 60.0},        {"Europe/Rome", {1975, 9, 28}, 15.0, 0.0},
-        {"Europe/Rome", {1975, 3, 30}, 15.0, 0.0},         {"Europe/Rome", {1880, 7, 1}, 2996.0 / 240.0, 0.0},
+        {"America/New_York", {2026, 3, 7}, -75.0, 0.0, false},
+        {"America/New_York", {2026, 3, 8}, -75.0, 60.0, false},
+        {"America/New_York", {2026, 10, 31}, -75.0, 60.0, false},
+        {"America/New_York", {2026, 11, 1}, -75.0, 0.0, false},
+        {"America/New_York", {1975, 2, 22}, -75.0, 0.0, true},
+        {"America/New_York", {1975, 2, 23}, -75.0, 60.0, true},
+        {"America/New_York", {1975, 10, 25}, -75.0, 60.0, true},
+        {"America/New_York", {1975, 10, 26}, -75.0, 0.0, true},
+        {"Australia/Sydney", {2026, 4, 4}, 150.0, 60.0, false},
+        {"Australia/Sydney", {2026, 4, 5}, 150.0, 0.0, false},
+        {"Australia/Sydney", {2026, 10, 3}, 150.0, 0.0, false},
+        {"Australia/Sydney", {2026, 10, 4}, 150.0, 60.0, false},
+        {"Australia/Sydney", {1975, 7, 1}, 150.0, 0.0, true},
+        {"Australia/Sydney", {1975, 10, 26}, 150.0, 60.0, true},
+        {"Europe/Rome", {1975, 5, 31}, 15.0, 0.0, true},
+        {"Europe/Rome", {1975, 6, 1}, 15.0, 60.0, true},
+        {"Europe/Rome", {1975, 9, 27}, 15.0, 60.0, true},
+        {"Europe/Rome", {1975, 9, 28}, 15.0, 0.0, true},
+        {"Europe/Rome", {1975, 3, 30}, 15.0, 0.0, true},
+        {"Europe/Rome", {1880, 7, 1}, 2996.0 / 240.0, 0.0, true},
     };
+#ifdef _WIN32
+    constexpr bool kConPassato = false;
+#else
+    constexpr bool kConPassato = true;
+#endif
     for (const auto& c : casi) {
+        if (c.passato && !kConPassato)
+            continue;
         SCOPED_TRACE(std::string(c.fuso) + " " + c.data.toString(Qt::ISODate).toStdString());
         const auto fuso = OraCivile::Fuso(QString::fromLatin1(c.fuso));
         ASSERT_TRUE(fuso.has_value());

@@ -78,6 +78,9 @@ TEST(OraCivile, OnlyTheDatabasesZonesAreZones)
 {
     for (const char* nome : {"Europe/Rome", "America/New_York", "Australia/Sydney", "Asia/Kolkata", "UTC"})
         EXPECT_TRUE(OraCivile::Fuso(QString::fromLatin1(nome))) << nome;
+    // A renamed zone keeps the name asked for, also where the system's table
+    // knows it under its former one (Windows: Asia/Calcutta).
+    EXPECT_EQ(OraCivile::Fuso(QStringLiteral("Asia/Kolkata"))->NomeFuso(), QStringLiteral("Asia/Kolkata"));
     for (const char* nome : {"Europe", "Europe/Roma", "UTC+01:00", "", " Europe/Rome", "../../etc/passwd"})
         EXPECT_FALSE(OraCivile::Fuso(QString::fromLatin1(nome))) << nome;
     const OraCivile meridiano(15.0, false);

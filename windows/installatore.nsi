@@ -6,7 +6,8 @@
 ; (HKEY_CURRENT_USER\EquazioneTempo.ini) alone.
 ;   makensis -DVERSIONE=1.0 -DCARTELLA=<portable folder> -DELENCHI=<folder of
 ;            the generated file lists> -DUSCITA=<setup.exe> installatore.nsi
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program does.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define NOME "Equazione del Tempo"
@@ -24,7 +25,6 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 Name "${NOME} ${VERSIONE}"
 OutFile "${USCITA}"
@@ -44,16 +44,10 @@ BrandingText "${NOME} ${VERSIONE}"
 !insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "${NOME} richiede Windows a 64 bit / needs 64-bit Windows."
-    Abort
-  ${EndIf}
-  SetRegView 64
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
-  SetRegView 64
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 

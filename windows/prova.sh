@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows build under Wine, headless, in a Wine prefix of its own: the
+# The Windows build under Wine, on a display of its own (Xvfb), in a Wine
+# prefix of its own: the
 # suites built for Windows; the tools' outputs byte for byte against this
 # machine's build (the table, the events, the noon mark for New York); a run of
 # each program; the installer into the fresh prefix and the uninstaller, which
 # leaves nothing of the program but the user's own settings.
 #   windows/prova.sh COSTRUZIONE_WINDOWS COSTRUZIONE_DEBIAN
 set -euo pipefail
+# Wine's windows need a display, even for the tests: one of the script's own.
+if [[ -z ${EQT_PROVA_SCHERMO:-} ]]; then
+    mancanti=()
+    for p in xvfb xauth wine wine64; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
+    done
+    if ((${#mancanti[@]})); then
+        come_root=()
+        ((EUID == 0)) || come_root=(sudo)
+        "${come_root[@]}" apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${come_root[@]}" apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+    fi
+    EQT_PROVA_SCHERMO=1 exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" "$0" "$@"
+fi
 win=$(cd "$1" && pwd)
 deb=$(cd "$2" && pwd)
 radice=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,8 +29,8 @@ versione=$(sed -n 's/^project(EquazioneDelTempo VERSION \([0-9.]*\).*/\1/p' "$ra
 portatile=$win/equazione-tempo-$versione-windows-x86_64
 lavoro=$(mktemp -d)
 export WINEPREFIX=$lavoro/prefisso WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Italian on both sides, the system's language and the user's.
-export LC_ALL=it_IT.UTF-8 LANG=it_IT.UTF-8
+# The same language on both sides: English, the one every machine has.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$lavoro"' EXIT
 inizio=$SECONDS
 wineboot -i >/dev/null 2>&1
@@ -49,6 +64,33 @@ for i in "${!tabella[@]}"; do
     W equazione-tempo-tabella ${tabella[$i]} >"$lavoro/windows-tabella-$i.csv"
     Confronta "tabella-$i.csv"
 done
+# The noon mark's numbers come from the platforms' own sine and arc tangent
+# (glibc's, mingw's), which may differ in the last binary digit: its files
+# match when the text between the numbers is the same and every number is the
+# same to 1e-12 (relative); how many numbers differ at all is printed.
+ConfrontaNumeri()
+{
+    local nome=$1 diversi
+    if diversi=$(perl -e '
+        local $/; open(my $a, "<", $ARGV[0]) or exit 4; open(my $b, "<", $ARGV[1]) or exit 4;
+        my ($x, $y) = (<$a>, <$b>);
+        my $n = qr/-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?/;
+        (my $fx = $x) =~ s/$n/#/g; (my $fy = $y) =~ s/$n/#/g;
+        exit 2 if $fx ne $fy;
+        my @nx = $x =~ /$n/g; my @ny = $y =~ /$n/g; my ($diversi, $tutti) = (0, scalar @nx);
+        for my $i (0 .. $#nx) {
+            next if $nx[$i] eq $ny[$i];
+            $diversi++;
+            my $scala = abs($nx[$i]) > 1 ? abs($nx[$i]) : 1;
+            exit 3 if abs($nx[$i] - $ny[$i]) > 1e-12 * $scala;
+        }
+        print "$diversi di $tutti";' "$lavoro/debian-$nome" "$lavoro/windows-$nome"); then
+        echo "uguale a 1e-12: $nome ($diversi numeri diversi nell'ultima cifra)"
+    else
+        echo "DIVERSO: $nome"
+        errori=1
+    fi
+}
 # New York's wall, in a folder with a name of a user's ("Niccolò").
 mkdir -p "$lavoro/Niccolò"
 meridiana=(--latitudine 40.7128 --longitudine -74.0060 --fuso America/New_York --altezza 150 --parete 20
@@ -57,18 +99,18 @@ for formato in csv svg dxf; do
     "$deb/strumenti/equazione-tempo-meridiana" "${meridiana[@]}" --uscita "$lavoro/debian-meridiana.$formato"
     W equazione-tempo-meridiana "${meridiana[@]}" --uscita "$(Finestre "$lavoro/Niccolò/meridiana.$formato")"
     mv "$lavoro/Niccolò/meridiana.$formato" "$lavoro/windows-meridiana.$formato"
-    Confronta "meridiana.$formato"
+    ConfrontaNumeri "meridiana.$formato"
 done
 if grep -lq $'\r' "$lavoro"/windows-*; then
     echo "un ritorno a capo di Windows: $(grep -l $'\r' "$lavoro"/windows-*)"
     errori=1
 fi
 
-# 3. Each program starts and answers; the chart off screen.
+# 3. Each program starts and answers; the chart is drawn off screen.
 for programma in equazione-tempo equazione-tempo-tabella equazione-tempo-grafico equazione-tempo-meridiana; do
     W "$programma" --version | grep -q "GPL-3.0-or-later" || { echo "$programma --version"; errori=1; }
 done
-QT_QPA_PLATFORM=offscreen W equazione-tempo-grafico --inizio 2003-01-01 --fine 2003-12-31 \
+W equazione-tempo-grafico --inizio 2003-01-01 --fine 2003-12-31 \
     --uscita "$(Finestre "$lavoro/Niccolò/grafico.png")"
 [[ $(head -c 8 "$lavoro/Niccolò/grafico.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
     { echo "grafico.png non è un PNG"; errori=1; }

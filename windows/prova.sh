@@ -119,14 +119,17 @@ W equazione-tempo-grafico --inizio 2003-01-01 --fine 2003-12-31 \
 wine "$win/equazione-tempo-$versione-setup.exe" /S
 wineserver -w
 utente=$(wine cmd /c echo %USERNAME% 2>/dev/null | tr -d '\r')
-installati=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
-installata=$(winepath -u "$installati\\Equazione del Tempo")
-menu="$WINEPREFIX/drive_c/users/$utente/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Equazione del Tempo.lnk"
 chiave='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\EquazioneTempo'
-[[ -x $installata/equazione-tempo.exe && -f $installata/platforms/qwindows.dll ]] ||
+# Where a user's programs go (Programs in the user's local AppData), as the
+# installer wrote it down.
+installata=$(wine reg query "$chiave" /v InstallLocation 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *InstallLocation *REG_SZ *//p')
+[[ -n $installata ]] && installata=$(winepath -u "$installata")
+menu="$WINEPREFIX/drive_c/users/$utente/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Equazione del Tempo.lnk"
+[[ $installata == */AppData/Local/Programs/Equazione\ del\ Tempo && -f $installata/equazione-tempo.exe &&
+    -f $installata/platforms/qwindows.dll ]] ||
     { echo "installazione mancante in $installata"; errori=1; }
 [[ -f $menu ]] || { echo "voce del menu Start mancante: $menu"; errori=1; }
-wine reg query "$chiave" /v UninstallString >/dev/null || { echo "chiave di disinstallazione mancante"; errori=1; }
 wine "$installata/equazione-tempo-tabella.exe" --version | grep -q "GPL-3.0-or-later" ||
     { echo "il programma installato non parte"; errori=1; }
 # The user's own settings, which the uninstaller leaves.

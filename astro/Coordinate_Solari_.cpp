@@ -2,6 +2,7 @@
 #include "astro/Coordinate_Solari_.h"
 
 #include "astro/Elementi_Solari.h"
+#include "astro/Trigonometria.h"
 
 #include <cmath>
 
@@ -29,17 +30,18 @@ void Coordinate_Solari_::Calcola(double secoli)
 }
 
 // The sines and cosines of 2L, M, 4L and 2M depend on the instant alone: once
-// per Calcola, whatever obliquity the equation is then taken with. The calls
-// and their arguments are those the series always made, so every digit stays.
+// per Calcola, whatever obliquity the equation is then taken with. The
+// arguments are those the series always made; the functions give the same
+// digits on every system.
 void Coordinate_Solari_::Calcola_Angoli()
 {
     const double l = Gradi_Radianti(LongitudineMedia);
     const double m = Gradi_Radianti(AnomaliaMedia);
-    Seno2L = std::sin(2 * l);
-    Coseno2L = std::cos(2 * l);
-    SenoM = std::sin(m);
-    Seno4L = std::sin(4 * l);
-    Seno2M = std::sin(2 * m);
+    Seno2L = Trigonometria::Seno(2 * l);
+    Coseno2L = Trigonometria::Coseno(2 * l);
+    SenoM = Trigonometria::Seno(m);
+    Seno4L = Trigonometria::Seno(4 * l);
+    Seno2M = Trigonometria::Seno(2 * m);
 }
 
 void Coordinate_Solari_::Equazione_Con_Obliquita(double obliquita)
@@ -106,6 +108,6 @@ double Coordinate_Solari_::EquazioneDi(double obliquita) const
 
 double Coordinate_Solari_::EquazioneDi(double obliquita, double eccentricita) const
 {
-    const double tangente = std::tan(Elementi_Solari::Argomento_Tangente(obliquita));
+    const double tangente = Trigonometria::Tangente(Elementi_Solari::Argomento_Tangente(obliquita));
     return Elementi_Solari::Equazione(Seno2L, Coseno2L, SenoM, Seno4L, Seno2M, eccentricita, tangente);
 }

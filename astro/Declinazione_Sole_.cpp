@@ -2,6 +2,7 @@
 #include "astro/Declinazione_Sole_.h"
 
 #include "astro/Elementi_Solari.h"
+#include "astro/Trigonometria.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ constexpr double kRadiantiGrado = 3.14159265358979323846 / 180.0;
 
 double Seno(double gradi)
 {
-    return std::sin(gradi * kRadiantiGrado);
+    return Trigonometria::Seno(gradi * kRadiantiGrado);
 }
 
 } // namespace
@@ -29,6 +30,6 @@ double Declinazione_Sole_::Gradi(double t)
     const double nodo = 259.18 - 1934.142 * t;
     // Aberration (-0.00569) and nutation in longitude (-0.00479 sin node).
     const double longitudineApparente = longitudineVera - 0.00569 - 0.00479 * Seno(nodo);
-    const double obliquitaApparente = ES::Obliquita(t) + 0.00256 * std::cos(nodo * kRadiantiGrado);
-    return std::asin(Seno(obliquitaApparente) * Seno(longitudineApparente)) / kRadiantiGrado;
+    const double obliquitaApparente = ES::Obliquita(t) + 0.00256 * Trigonometria::Coseno(nodo * kRadiantiGrado);
+    return Trigonometria::ArcoSeno(Seno(obliquitaApparente) * Seno(longitudineApparente)) / kRadiantiGrado;
 }

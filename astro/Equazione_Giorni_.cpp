@@ -5,6 +5,7 @@
 #include "astro/Elementi_Solari.h"
 #include "astro/Julian_Day_.h"
 #include "astro/Passo_Giorni.h"
+#include "astro/Trigonometria.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ void Equazione_Giorni_::Calcola(double giornoGiulianoZero, std::size_t quanti, d
                                 double obliquita, Equazione_Giorni_::Istruzioni istruzioni)
 {
     // The typed obliquity's tangent is the one Coordinate_Solari_ takes.
-    const double tangenteBlu = blu ? std::tan(ES::Argomento_Tangente(obliquita)) : 0.0;
+    const double tangenteBlu = blu ? Trigonometria::Tangente(ES::Argomento_Tangente(obliquita)) : 0.0;
     if (blu && !(std::fabs(tangenteBlu) <= kTangenteMassima)) {
         GiornoPerGiorno(giornoGiulianoZero, quanti, rossi, blu, obliquita);
         return;

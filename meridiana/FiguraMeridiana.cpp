@@ -20,6 +20,14 @@ std::string Tradotto(const char* testo, const char* disambiguazione = nullptr)
     return FiguraMeridiana::tr(testo, disambiguazione).toStdString();
 }
 
+// The length of a step on the figure, in millimetres. A square root is
+// rounded alike by every system; std::hypot is not (glibc's and mingw's differ
+// in the last bit), and the drawings are the same bytes everywhere.
+double Norma(double dx, double dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 // Ticks, circles and texts in proportion to the figure, so that they read at any size.
 constexpr double kTaccaMese = 0.025;
 constexpr double kTaccaGiorno = 0.012;
@@ -45,7 +53,7 @@ FiguraMeridiana::Segno Tacca(const std::vector<MeridianaMedia::Giorno>& giorni, 
     const auto dopo = vicino(i + 1 < giorni.size() ? i + 1 : i);
     double dx = dopo.x - prima.x;
     double dy = dopo.y - prima.y;
-    const double norma = std::hypot(dx, dy);
+    const double norma = Norma(dx, dy);
     if (norma > 0.0) {
         dx /= norma;
         dy /= norma;
@@ -340,7 +348,7 @@ FiguraMeridiana FiguraMeridiana::Calcola(const MeridianaMedia::Luogo& luogo, int
             // Beside the piece in standard time, on the side away from the other.
             double ux = legale ? standard->x - legale->x : 1.0;
             double uy = legale ? standard->y - legale->y : 0.0;
-            const double norma = std::hypot(ux, uy);
+            const double norma = Norma(ux, uy);
             ux = norma > 0 ? ux / norma : 1.0;
             uy = norma > 0 ? uy / norma : 0.0;
             Etichetta e{{}, testo.toStdString(), h};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meridiana/MeridianaMedia.h"
 
+#include "astro/Trigonometria.h"
 #include "base/Calendario.h"
 
 #include <QDate>
@@ -18,12 +19,12 @@ constexpr double kMinutiGrado = 4.0;
 
 double Sen(double gradi)
 {
-    return std::sin(gradi * kRadiantiGrado);
+    return Trigonometria::Seno(gradi * kRadiantiGrado);
 }
 
 double Cos(double gradi)
 {
-    return std::cos(gradi * kRadiantiGrado);
+    return Trigonometria::Coseno(gradi * kRadiantiGrado);
 }
 
 } // namespace
@@ -89,7 +90,7 @@ double MeridianaMedia::XMeridiana(const Luogo& luogo)
 {
     if (!luogo.parete)
         return 0.0;
-    return -luogo.altezza * std::tan(*luogo.parete * kRadiantiGrado);
+    return -luogo.altezza * Trigonometria::Tangente(*luogo.parete * kRadiantiGrado);
 }
 
 namespace {

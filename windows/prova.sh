@@ -64,33 +64,6 @@ for i in "${!tabella[@]}"; do
     W equazione-tempo-tabella ${tabella[$i]} >"$lavoro/windows-tabella-$i.csv"
     Confronta "tabella-$i.csv"
 done
-# The noon mark's numbers come from the platforms' own sine and arc tangent
-# (glibc's, mingw's), which may differ in the last binary digit: its files
-# match when the text between the numbers is the same and every number is the
-# same to 1e-12 (relative); how many numbers differ at all is printed.
-ConfrontaNumeri()
-{
-    local nome=$1 diversi
-    if diversi=$(perl -e '
-        local $/; open(my $a, "<", $ARGV[0]) or exit 4; open(my $b, "<", $ARGV[1]) or exit 4;
-        my ($x, $y) = (<$a>, <$b>);
-        my $n = qr/-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?/;
-        (my $fx = $x) =~ s/$n/#/g; (my $fy = $y) =~ s/$n/#/g;
-        exit 2 if $fx ne $fy;
-        my @nx = $x =~ /$n/g; my @ny = $y =~ /$n/g; my ($diversi, $tutti) = (0, scalar @nx);
-        for my $i (0 .. $#nx) {
-            next if $nx[$i] eq $ny[$i];
-            $diversi++;
-            my $scala = abs($nx[$i]) > 1 ? abs($nx[$i]) : 1;
-            exit 3 if abs($nx[$i] - $ny[$i]) > 1e-12 * $scala;
-        }
-        print "$diversi di $tutti";' "$lavoro/debian-$nome" "$lavoro/windows-$nome"); then
-        echo "uguale a 1e-12: $nome ($diversi numeri diversi nell'ultima cifra)"
-    else
-        echo "DIVERSO: $nome"
-        errori=1
-    fi
-}
 # New York's wall, in a folder with a name of a user's ("Niccolò").
 mkdir -p "$lavoro/Niccolò"
 meridiana=(--latitudine 40.7128 --longitudine -74.0060 --fuso America/New_York --altezza 150 --parete 20
@@ -99,7 +72,7 @@ for formato in csv svg dxf; do
     "$deb/strumenti/equazione-tempo-meridiana" "${meridiana[@]}" --uscita "$lavoro/debian-meridiana.$formato"
     W equazione-tempo-meridiana "${meridiana[@]}" --uscita "$(Finestre "$lavoro/Niccolò/meridiana.$formato")"
     mv "$lavoro/Niccolò/meridiana.$formato" "$lavoro/windows-meridiana.$formato"
-    ConfrontaNumeri "meridiana.$formato"
+    Confronta "meridiana.$formato"
 done
 if grep -lq $'\r' "$lavoro"/windows-*; then
     echo "un ritorno a capo di Windows: $(grep -l $'\r' "$lavoro"/windows-*)"

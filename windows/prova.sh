@@ -4,8 +4,9 @@
 # prefix of its own: the
 # suites built for Windows; the tools' outputs byte for byte against this
 # machine's build (the table, the events, the noon mark for New York); a run of
-# each program; the installer into the fresh prefix and the uninstaller, which
-# leaves nothing of the program but the user's own settings.
+# each program; the installer into the fresh prefix, for one user and for all,
+# and the uninstaller, which leaves nothing of the program but the user's own
+# settings.
 #   windows/prova.sh COSTRUZIONE_WINDOWS COSTRUZIONE_DEBIAN
 set -euo pipefail
 # Wine's windows need a display, even for the tests: one of the script's own.
@@ -114,5 +115,17 @@ wineserver -w
 ! wine reg query "$chiave" >/dev/null 2>&1 || { echo "resta la chiave di disinstallazione"; errori=1; }
 wine reg query 'HKCU\EquazioneTempo.ini\Orvana' /v Left | grep -q 'REG_SZ.*120' ||
     { echo "la disinstallazione ha toccato le impostazioni dell'utente"; errori=1; }
+# 5. For all users: Program Files, the common Start menu, the machine's key.
+wine "$win/equazione-tempo-$versione-setup.exe" /S /AllUsers
+wineserver -w
+tutti='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\EquazioneTempo'
+programmi="$WINEPREFIX/drive_c/Program Files/Equazione del Tempo"
+menu_comune="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Equazione del Tempo.lnk"
+[[ -f $programmi/equazione-tempo.exe && -f $menu_comune ]] && wine reg query "$tutti" >/dev/null 2>&1 ||
+    { echo "installazione per tutti mancante"; errori=1; }
+wine "$programmi/disinstalla.exe" /S /AllUsers
+wineserver -w
+[[ ! -e $programmi && ! -e $menu_comune ]] && ! wine reg query "$tutti" >/dev/null 2>&1 ||
+    { echo "la disinstallazione per tutti lascia qualcosa"; errori=1; }
 ((errori == 0)) && echo "Windows sotto Wine: tutto come su Debian"
 exit "$errori"

@@ -80,7 +80,6 @@ class OraCivile::Tabella
 public:
     Tabella(QTimeZone fuso, QString nome) : fuso(std::move(fuso)), nome(std::move(nome)) {}
 
-    const QTimeZone& Fuso() const { return fuso; }
     // The name asked for, which may be newer than the table's.
     const QString& Nome() const { return nome; }
 

@@ -38,20 +38,8 @@ librerie=$cache/librerie
 costruzione=$radice/build-windows
 nproc=$(nproc)
 
-come_root=()
-((EUID == 0)) || come_root=(sudo)
-
-Installa()
-{
-    local mancanti=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
-    done
-    if ((${#mancanti[@]})); then
-        "${come_root[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${come_root[@]}" apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
-    fi
-}
+# shellcheck source=windows/comune.sh
+source "$radice/windows/comune.sh"
 
 # The cross compiler and its tools, Debian's Qt host tools (moc, rcc, uic,
 # lrelease) and Qt's own translations, the host build's packages (the icon is
@@ -149,18 +137,23 @@ cmp -s "$radice/windows/mingw64.cmake" "$cache/mingw64.cmake" || cp "$radice/win
 Costruito() { [[ -f $1/.$2 ]]; }
 Fatto() { touch "$1/.$2"; }
 
-CmakeCross()
+# Cmake TOOLCHAIN SOURCE PREFIX BUILD_FOLDER [OPTIONS...]: configures, builds
+# and installs one library, its log beside the build folder, which then goes.
+Cmake()
 {
-    local sorgente=$1 destinazione=$2 cartella=$3
-    shift 3
+    local toolchain=$1 sorgente=$2 destinazione=$3 cartella=$4
+    shift 4
     rm -rf "$cartella"
-    cmake -G Ninja -S "$sorgente" -B "$cartella" -DCMAKE_TOOLCHAIN_FILE="$cache/mingw64.cmake" \
+    cmake -G Ninja -S "$sorgente" -B "$cartella" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DEQT_RADICI_MINGW="$qt_radice;$librerie" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$destinazione" "$@" >"$cartella.log"
     cmake --build "$cartella" -j"$nproc" >>"$cartella.log"
     cmake --install "$cartella" >>"$cartella.log"
     rm -rf "$cartella"
 }
+# On the plain toolchain; a Qt module on the Qt just built, installed beside it.
+CmakeCross() { Cmake "$cache/mingw64.cmake" "$@"; }
+CmakeQt() { Cmake "$qt_radice/lib/cmake/Qt6/qt.toolchain.cmake" "$1" "$qt_radice" "${@:2}"; }
 
 # Qt base with Debian's own host tools (no host build of Qt); the bundled
 # zlib, PCRE2, libpng, libjpeg, FreeType and HarfBuzz. Debian's source has no
@@ -187,25 +180,12 @@ QtBase()
     Fatto "$qt_radice" qtbase-$QT
 }
 
-# A Qt module on the Qt just built, installed beside it.
-CmakeQt()
-{
-    local sorgente=$1 cartella=$2
-    shift 2
-    rm -rf "$cartella"
-    cmake -G Ninja -S "$sorgente" -B "$cartella" -DCMAKE_TOOLCHAIN_FILE="$qt_radice/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DCMAKE_INSTALL_PREFIX="$qt_radice" \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF "$@" >"$cartella.log"
-    cmake --build "$cartella" -j"$nproc" >>"$cartella.log"
-    cmake --install "$cartella" >>"$cartella.log"
-    rm -rf "$cartella"
-}
-
 QtSvg()
 {
     local sorgente
     sorgente=$(Fonte qt6-svg "$QT" qtsvg-everywhere-src-$QT.tar.xz)
-    CmakeQt "$sorgente" "$cache/costruzione-qtsvg"
+    CmakeQt "$sorgente" "$cache/costruzione-qtsvg" "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DQT_BUILD_EXAMPLES=OFF \
+        -DQT_BUILD_TESTS=OFF
     Fatto "$qt_radice" qtsvg-$QT
 }
 

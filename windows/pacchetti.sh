@@ -9,7 +9,9 @@ costruzione=$(cd "$1" && pwd)
 qt=$2
 librerie=$3
 radice=$(cd "$(dirname "$0")/.." && pwd)
-versione=$(sed -n 's/^project(EquazioneDelTempo VERSION \([0-9.]*\).*/\1/p' "$radice/CMakeLists.txt")
+# shellcheck source=windows/comune.sh
+source "$radice/windows/comune.sh"
+versione=$(Versione "$radice")
 nome=equazione-tempo-$versione-windows-x86_64
 cartella=$costruzione/$nome
 rm -rf "$cartella"

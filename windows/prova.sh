@@ -10,23 +10,16 @@
 #   windows/prova.sh COSTRUZIONE_WINDOWS COSTRUZIONE_DEBIAN
 set -euo pipefail
 # Wine's windows need a display, even for the tests: one of the script's own.
+# shellcheck source=windows/comune.sh
+source "$(dirname "$0")/comune.sh"
 if [[ -z ${EQT_PROVA_SCHERMO:-} ]]; then
-    mancanti=()
-    for p in xvfb xauth wine wine64; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
-    done
-    if ((${#mancanti[@]})); then
-        come_root=()
-        ((EUID == 0)) || come_root=(sudo)
-        "${come_root[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${come_root[@]}" apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
-    fi
+    Installa xvfb xauth wine wine64
     EQT_PROVA_SCHERMO=1 exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" "$0" "$@"
 fi
 win=$(cd "$1" && pwd)
 deb=$(cd "$2" && pwd)
 radice=$(cd "$(dirname "$0")/.." && pwd)
-versione=$(sed -n 's/^project(EquazioneDelTempo VERSION \([0-9.]*\).*/\1/p' "$radice/CMakeLists.txt")
+versione=$(Versione "$radice")
 portatile=$win/equazione-tempo-$versione-windows-x86_64
 lavoro=$(mktemp -d)
 export WINEPREFIX=$lavoro/prefisso WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -222,13 +222,9 @@ bool OpzioniRiga::Scrivi(std::FILE* file, const QString& testo)
 
 void OpzioniRiga::DisegnaFuoriSchermo()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef _WIN32
-    const QString windows = qEnvironmentVariable("WINDIR");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && !windows.isEmpty())
-        qputenv("QT_QPA_FONTDIR", QString(windows + QStringLiteral("\\Fonts")).toLocal8Bit());
+#ifndef _WIN32
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
 }
 

@@ -79,8 +79,9 @@ public:
     // one line, still reaches the error stream. Before the application object.
     static void TaciMessaggiQt();
     // A tool that draws does so off any screen, alike with or without a
-    // display, unless QT_QPA_PLATFORM says otherwise. Off screen, Qt finds
-    // fonts in QT_QPA_FONTDIR: on Windows, the system's fonts folder.
+    // display, unless QT_QPA_PLATFORM says otherwise. Not on Windows, whose
+    // own platform draws without a window and with the system's fonts (off
+    // screen, Qt there finds no font and draws every letter as a box).
     // Before the application object.
     static void DisegnaFuoriSchermo();
 

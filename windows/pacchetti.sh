@@ -21,8 +21,9 @@ cp "$costruzione/app/equazione-tempo.exe" "$costruzione/strumenti/equazione-temp
     "$costruzione/strumenti/equazione-tempo-grafico.exe" "$costruzione/strumenti/equazione-tempo-meridiana.exe" \
     "$cartella/"
 # The window's platform, style and printers; the image formats the chart is
-# saved in and the icons are read from; the tools' drawing off screen.
-for plugin in platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll \
+# saved in and the icons are read from (the tools draw with the window's
+# platform too).
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll \
     imageformats/qsvg.dll imageformats/qico.dll imageformats/qjpeg.dll imageformats/qgif.dll \
     iconengines/qsvgicon.dll; do
     mkdir -p "$cartella/$(dirname "$plugin")"

@@ -73,7 +73,7 @@ if grep -lq $'\r' "$lavoro"/windows-*; then
     errori=1
 fi
 
-# 3. Each program starts and answers; the chart is drawn off screen.
+# 3. Each program starts and answers; the chart tool draws a PNG.
 for programma in equazione-tempo equazione-tempo-tabella equazione-tempo-grafico equazione-tempo-meridiana; do
     W "$programma" --version | grep -q "GPL-3.0-or-later" || { echo "$programma --version"; errori=1; }
 done

@@ -251,6 +251,7 @@ void TMeridianaDlg::Stampa()
     stampante.setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialogo(&stampante, this);
     dialogo.setWindowTitle(tr("Stampa correzione"));
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialogo.exec() == QDialog::Accepted)
         DisegnaTarga(stampante);
 }

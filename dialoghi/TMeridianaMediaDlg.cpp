@@ -301,6 +301,8 @@ void TMeridianaMediaDlg::Stampa()
     QPrinter stampante(QPrinter::HighResolution);
     QPrintDialog dialogo(&stampante, this);
     dialogo.setWindowTitle(tr("Stampa in scala 1:1"));
+    if (const int pagine = PagineMeridiana::NumeroPagine(*figura); pagine > 0)
+        dialogo.setMinMax(1, pagine);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     try {

@@ -82,6 +82,8 @@ void AzioniPagina::Stampa(const RichiestaVista& richiesta)
     stampante.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialogo(&stampante, finestra);
     dialogo.setWindowTitle(tr("Stampa grafico"));
+    // One page: a range to choose from would only offer "from 0 to 1".
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     StampaSu(stampante, richiesta);

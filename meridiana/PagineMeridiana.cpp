@@ -6,7 +6,9 @@
 
 #include <QFont>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -209,6 +211,33 @@ QTransform DisegnaIn(QPainter& p, const FiguraMeridiana& figura, const QRectF& a
     return trasformazione;
 }
 
+// The pages the device asks for, numbered from 1 as the printer's dialog
+// counts them: a range chosen there ("pages 3 to 3", to print one spoiled
+// sheet again) leaves the others out; a PDF asks for all.
+class Sequenza
+{
+public:
+    explicit Sequenza(QPagedPaintDevice& dispositivo) : d(dispositivo), scelte(dispositivo.pageRanges()) {}
+
+    // Whether the next page is wanted; when it is, the device stands on a
+    // fresh sheet for it.
+    bool Prossima()
+    {
+        ++numero;
+        if (!scelte.isEmpty() && !scelte.contains(numero))
+            return false;
+        if (disegnate++ > 0 && !d.newPage())
+            throw ErroreScrittura(PagineMeridiana::tr("impossibile aggiungere una pagina"));
+        return true;
+    }
+
+private:
+    QPagedPaintDevice& d;
+    const QPageRanges scelte;
+    int numero = 0;
+    int disegnate = 0;
+};
+
 void Pagine(const FiguraMeridiana& figura, const QString& intestazione, QPagedPaintDevice& d)
 {
     const long fogli = static_cast<long>(PagineMeridiana::Colonne(figura)) * PagineMeridiana::Righe(figura);
@@ -219,6 +248,7 @@ void Pagine(const FiguraMeridiana& figura, const QString& intestazione, QPagedPa
     d.setPageSize(QPageSize(QPageSize::A4));
     d.setPageOrientation(QPageLayout::Portrait);
     d.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    Sequenza sequenza(d);
     QPainter p;
     if (!p.begin(&d))
         throw ErroreScrittura(PagineMeridiana::tr("impossibile disegnare le pagine"));
@@ -241,42 +271,43 @@ void Pagine(const FiguraMeridiana& figura, const QString& intestazione, QPagedPa
                 vuote << QStringLiteral("%1,%2").arg(r + 1).arg(c + 1);
         }
 
-    // The first page: the place, the map of the tiles over the whole figure
-    // reduced, and the check square under them.
-    p.setFont(testo);
-    QString righeTesto = intestazione + PagineMeridiana::tr("\n%1 x %2 fogli A4 in scala 1:1 (righe dall'alto, colonne "
-                                                            "da sinistra)")
-                                            .arg(righe)
-                                            .arg(colonne);
-    if (!vuote.isEmpty())
-        righeTesto += PagineMeridiana::tr("; non stampati perché vuoti: %1").arg(vuote.join(QStringLiteral("; ")));
-    p.drawText(QRectF(m * mm, m * mm, wUtile * mm, 33 * mm), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               righeTesto);
-    const QRectF area(m * mm, 45 * mm, wUtile * mm, (hUtile - 150) * mm);
-    const QTransform ridotta = DisegnaIn(p, figura, area, griglia);
-    p.save();
-    QFont piccolo(QStringLiteral("DejaVu Sans"));
-    piccolo.setPointSizeF(7);
-    p.setFont(piccolo);
-    for (int r = 0; r < righe; ++r)
-        for (int c = 0; c < colonne; ++c) {
-            const QRectF tessera = ridotta.mapRect(PagineMeridiana::Tessera(figura, r, c));
-            const bool piena = PagineMeridiana::Piena(figura, r, c);
-            p.setPen(QPen(piena ? Qt::gray : Qt::lightGray, 0.2 * mm, piena ? Qt::DashLine : Qt::DotLine));
-            p.drawRect(tessera);
-            p.drawText(tessera, Qt::AlignLeft | Qt::AlignTop,
-                       (piena ? QStringLiteral(" %1,%2") : QStringLiteral(" (%1,%2)")).arg(r + 1).arg(c + 1));
-        }
-    p.restore();
-    QuadratoProva(p, mm, QPointF(m * mm, (PagineMeridiana::kAltezzaFoglio - 110) * mm));
+    if (sequenza.Prossima()) {
+        // The first page: the place, the map of the tiles over the whole figure
+        // reduced, and the check square under them.
+        p.setFont(testo);
+        QString righeTesto =
+            intestazione + PagineMeridiana::tr("\n%1 x %2 fogli A4 in scala 1:1 (righe dall'alto, colonne "
+                                               "da sinistra)")
+                               .arg(righe)
+                               .arg(colonne);
+        if (!vuote.isEmpty())
+            righeTesto += PagineMeridiana::tr("; non stampati perché vuoti: %1").arg(vuote.join(QStringLiteral("; ")));
+        p.drawText(QRectF(m * mm, m * mm, wUtile * mm, 33 * mm), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   righeTesto);
+        const QRectF area(m * mm, 45 * mm, wUtile * mm, (hUtile - 150) * mm);
+        const QTransform ridotta = DisegnaIn(p, figura, area, griglia);
+        p.save();
+        QFont piccolo(QStringLiteral("DejaVu Sans"));
+        piccolo.setPointSizeF(7);
+        p.setFont(piccolo);
+        for (int r = 0; r < righe; ++r)
+            for (int c = 0; c < colonne; ++c) {
+                const QRectF tessera = ridotta.mapRect(PagineMeridiana::Tessera(figura, r, c));
+                const bool piena = PagineMeridiana::Piena(figura, r, c);
+                p.setPen(QPen(piena ? Qt::gray : Qt::lightGray, 0.2 * mm, piena ? Qt::DashLine : Qt::DotLine));
+                p.drawRect(tessera);
+                p.drawText(tessera, Qt::AlignLeft | Qt::AlignTop,
+                           (piena ? QStringLiteral(" %1,%2") : QStringLiteral(" (%1,%2)")).arg(r + 1).arg(c + 1));
+            }
+        p.restore();
+        QuadratoProva(p, mm, QPointF(m * mm, (PagineMeridiana::kAltezzaFoglio - 110) * mm));
+    }
 
     // The tiles, row after row from the top, each at 1:1.
     for (int r = 0; r < righe; ++r)
         for (int c = 0; c < colonne; ++c) {
-            if (!PagineMeridiana::Piena(figura, r, c))
+            if (!PagineMeridiana::Piena(figura, r, c) || !sequenza.Prossima())
                 continue;
-            if (!d.newPage())
-                throw ErroreScrittura(PagineMeridiana::tr("impossibile aggiungere una pagina"));
             const QRectF tessera = PagineMeridiana::Tessera(figura, r, c);
             const double x0 = tessera.left();
             const double y1 = tessera.bottom();
@@ -366,6 +397,19 @@ std::optional<QRectF> PagineMeridiana::PostoQuadrato(const FiguraMeridiana& figu
                 return posto;
         }
     return std::nullopt;
+}
+
+int PagineMeridiana::NumeroPagine(const FiguraMeridiana& figura)
+{
+    const int colonne = Colonne(figura);
+    const int righe = Righe(figura);
+    if (static_cast<long>(colonne) * righe > kFogliMassimi)
+        return 0;
+    int pagine = 1;
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < colonne; ++c)
+            pagine += Piena(figura, r, c);
+    return pagine;
 }
 
 void PagineMeridiana::Pdf(const FiguraMeridiana& figura, const QString& intestazione, QIODevice& file)

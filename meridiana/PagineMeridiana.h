@@ -49,10 +49,15 @@ public:
     // clear of everything drawn; nothing when no place is.
     static std::optional<QRectF> PostoQuadrato(const FiguraMeridiana& figura, int riga, int colonna);
 
+    // The pages Pdf and Stampa give: the first and one per tile with anything
+    // on it; 0 for a figure refused for its size.
+    static int NumeroPagine(const FiguraMeridiana& figura);
+
     // Writes the PDF. Throws ErroreScrittura when a page cannot be drawn or the
     // figure needs more than kFogliMassimi sheets.
     static void Pdf(const FiguraMeridiana& figura, const QString& intestazione, QIODevice& file);
-    // The same pages on any paged device (a printer).
+    // The same pages on any paged device (a printer); when the device names a
+    // range of pages, only those.
     static void Stampa(const FiguraMeridiana& figura, const QString& intestazione, QPagedPaintDevice& dispositivo);
 
     // The figure drawn into an area of a painter, scaled to fit, with a scale

@@ -433,6 +433,62 @@ QString TestoPdf(const QTemporaryDir& cartella, const QString& pdf)
     return std::system(comando.c_str()) == 0 ? Testo(uscita).simplified() : QString();
 }
 
+// Pages chosen in the print dialog: only those come out, so that one spoiled
+// sheet can be printed again. Page 1 is the map, then the tiles with
+// something on them, row after row.
+TEST(ProgrammaMeridiana, PrintingKeepsToThePagesChosen)
+{
+    MeridianaMedia::Luogo firenze;
+    firenze.latitudine = 43.7696;
+    firenze.longitudine = 11.2558;
+    firenze.altezza = 300;
+    const FiguraMeridiana figura = FiguraMeridiana::Calcola(firenze, 2026, false, {12 * 60});
+    const int righe = PagineMeridiana::Righe(figura);
+    const int colonne = PagineMeridiana::Colonne(figura);
+    QStringList tessere;
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < colonne; ++c)
+            if (PagineMeridiana::Piena(figura, r, c))
+                tessere
+                    << QStringLiteral("riga %1 di %2, colonna %3 di %4").arg(r + 1).arg(righe).arg(c + 1).arg(colonne);
+    ASSERT_GE(tessere.size(), 3);
+    ASSERT_EQ(PagineMeridiana::NumeroPagine(figura), tessere.size() + 1);
+    const QString mappa = QStringLiteral("fogli A4 in scala 1:1");
+    const int ultima = tessere.size() + 1;
+
+    struct Caso
+    {
+        int da, a;
+        int pagine;
+        QStringList presenti, assenti;
+    };
+    const Caso casi[] = {
+        {0, 0, ultima, {mappa, tessere.first(), tessere.last()}, {}},
+        {1, 1, 1, {mappa}, {tessere.first()}},
+        {2, 2, 1, {tessere.first()}, {mappa, tessere[1]}},
+        {3, ultima, ultima - 2, {tessere[1], tessere.last()}, {mappa, tessere.first()}},
+    };
+    for (const Caso& caso : casi) {
+        QTemporaryDir cartella;
+        const QString pdf = cartella.filePath(QStringLiteral("stampa.pdf"));
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(pdf);
+        if (caso.da > 0)
+            stampante.setFromTo(caso.da, caso.a);
+        PagineMeridiana::Stampa(figura, DisegnoMeridiana::Intestazione(figura), stampante);
+        const QString info = InfoPdf(cartella, pdf);
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(caso.pagine))))
+            << caso.da << "-" << caso.a << "\n"
+            << info.toStdString();
+        const QString testo = TestoPdf(cartella, pdf);
+        for (const QString& atteso : caso.presenti)
+            EXPECT_TRUE(testo.contains(atteso)) << caso.da << "-" << caso.a << ": " << atteso.toStdString();
+        for (const QString& escluso : caso.assenti)
+            EXPECT_FALSE(testo.contains(escluso)) << caso.da << "-" << caso.a << ": " << escluso.toStdString();
+    }
+}
+
 // A zone of the system's database: on a day the clock keeps summer time the
 // point is that of the zone's standard meridian an hour earlier, the row
 // says ora_legale 1; New York changed on 8 March and 1 November 2026.

@@ -2,6 +2,7 @@
 #include "astro/Equazione_Precisa_.h"
 
 #include "astro/Coordinate_Solari_.h"
+#include "astro/Delta_T_.h"
 #include "astro/Julian_Day_.h"
 
 #include <erfa.h>
@@ -18,8 +19,6 @@ constexpr double kZeroMjd = 2400000.5;
 constexpr double kSecondiGiorno = 86400.0;
 // Minutes of time in a radian of hour angle.
 constexpr double kMinutiRadiante = 720.0 / ERFA_DPI;
-// The first Gregorian day, 1582-10-15, at 0h.
-constexpr double kRiformaGregoriana = 2299160.5;
 
 // The Earth's offset from the Earth-Moon barycentre is the Moon's geocentric
 // vector times M/(E+M) (Earth/Moon mass ratio 81.30057, IAU 2009), at the
@@ -68,7 +67,7 @@ Istante Leggi(double giornoGiuliano, Equazione_Precisa_::Scala scala)
 {
     if (scala == Equazione_Precisa_::Scala::TT)
         return {giornoGiuliano, giornoGiuliano};
-    return {giornoGiuliano, giornoGiuliano + Equazione_Precisa_::Delta_T_Giorno(giornoGiuliano) / kSecondiGiorno};
+    return {giornoGiuliano, giornoGiuliano + Delta_T_::Giorno(giornoGiuliano) / kSecondiGiorno};
 }
 
 // The fast chain at a node: the equation of time seen from the Earth-Moon
@@ -128,91 +127,6 @@ const Pesi& PesiLagrange()
 }
 
 } // namespace
-
-double Equazione_Precisa_::Delta_T(double y)
-{
-    const auto parabola = [](double anno) {
-        const double u = (anno - 1820.0) / 100.0;
-        return -20.0 + 32.0 * u * u;
-    };
-    if (y < -500.0 || y >= 2150.0)
-        return parabola(y);
-    if (y < 500.0) {
-        const double u = y / 100.0;
-        return 10583.6 +
-               u * (-1014.41 +
-                    u * (33.78311 + u * (-5.952053 + u * (-0.1798452 + u * (0.022174192 + u * 0.0090316521)))));
-    }
-    if (y < 1600.0) {
-        const double u = (y - 1000.0) / 100.0;
-        return 1574.2 + u * (-556.01 + u * (71.23472 +
-                                            u * (0.319781 + u * (-0.8503463 + u * (-0.005050998 + u * 0.0083572073)))));
-    }
-    if (y < 1700.0) {
-        const double t = y - 1600.0;
-        return 120.0 + t * (-0.9808 + t * (-0.01532 + t / 7129.0));
-    }
-    if (y < 1800.0) {
-        const double t = y - 1700.0;
-        return 8.83 + t * (0.1603 + t * (-0.0059285 + t * (0.00013336 - t / 1174000.0)));
-    }
-    if (y < 1860.0) {
-        const double t = y - 1800.0;
-        return 13.72 + t * (-0.332447 +
-                            t * (0.0068612 +
-                                 t * (0.0041116 + t * (-0.00037436 + t * (0.0000121272 +
-                                                                          t * (-0.0000001699 + t * 0.000000000875))))));
-    }
-    if (y < 1900.0) {
-        const double t = y - 1860.0;
-        return 7.62 + t * (0.5737 + t * (-0.251754 + t * (0.01680668 + t * (-0.0004473624 + t / 233174.0))));
-    }
-    if (y < 1920.0) {
-        const double t = y - 1900.0;
-        return -2.79 + t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - t * 0.000197)));
-    }
-    if (y < 1941.0) {
-        const double t = y - 1920.0;
-        return 21.20 + t * (0.84493 + t * (-0.076100 + t * 0.0020936));
-    }
-    if (y < 1961.0) {
-        const double t = y - 1950.0;
-        return 29.07 + t * (0.407 + t * (-1.0 / 233.0 + t / 2547.0));
-    }
-    if (y < 1986.0) {
-        const double t = y - 1975.0;
-        return 45.45 + t * (1.067 + t * (-1.0 / 260.0 - t / 718.0));
-    }
-    if (y < 2005.0) {
-        const double t = y - 2000.0;
-        return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
-    }
-    if (y < 2050.0) {
-        const double t = y - 2000.0;
-        return 62.92 + t * (0.32217 + t * 0.005589);
-    }
-    return parabola(y) - 0.5628 * (2150.0 - y);
-}
-
-double Equazione_Precisa_::Delta_T_Giorno(double giornoGiuliano)
-{
-    int anno = 0;
-    int mese = 0;
-    if (giornoGiuliano >= kRiformaGregoriana) {
-        int giorno = 0;
-        double frazione = 0.0;
-        eraJd2cal(kZeroMjd, giornoGiuliano - kZeroMjd, &anno, &mese, &giorno, &frazione);
-    } else {
-        // Julian calendar (Meeus, Astronomical Algorithms, chapter 7).
-        const double b = std::floor(giornoGiuliano + 0.5) + 1524.0;
-        const double c = std::floor((b - 122.1) / 365.25);
-        const double d = std::floor(365.25 * c);
-        const double e = std::floor((b - d) / 30.6001);
-        mese = static_cast<int>(e < 14.0 ? e - 1.0 : e - 13.0);
-        anno = static_cast<int>(mese > 2 ? c - 4716.0 : c - 4715.0);
-    }
-    return Delta_T(anno + (mese - 0.5) / 12.0);
-}
 
 double Equazione_Precisa_::Completa(double giornoGiuliano, Scala scala)
 {

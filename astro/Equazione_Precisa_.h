@@ -17,25 +17,15 @@
 //   nutation (eraPnm00b), interpolated to each day, and the Earth's monthly
 //   motion about that barycentre added day by day from the Moon's mean
 //   elongation (eraFad03).
-// Time scales: UT, the instant 0h UT1 of each date, TT = UT1 + Delta T; TT,
-// the instant 0h TT, Delta T = 0 (the scale the five-term series is written
-// in). Julian days as the program's: dates before 1582-10-15 Julian, after
+// Time scales: UT, the instant 0h UT1 of each date, TT = UT1 + Delta T
+// (Delta_T_); TT, the instant 0h TT read as UT1 too, Delta T = 0 (the scale
+// the five-term series is written in). Julian days as the program's: dates before 1582-10-15 Julian, after
 // Gregorian; any day of the years 1 to 9999 is accepted, ERFA's models being
 // meant for 1000-3000 (Plan94) and 1900-2100 (Epv00) and degrading outside.
 class Equazione_Precisa_
 {
 public:
     enum class Scala { UT, TT };
-
-    // Delta T = TT - UT1 in seconds for the decimal year y (year + (month -
-    // 0.5) / 12), by the polynomial expressions of Espenak and Meeus (2006),
-    // published with the Five Millennium Canon of Solar Eclipses, over -500 to
-    // 2150, and the long-term parabola -20 + 32 u^2, u = (y - 1820) / 100,
-    // outside it.
-    static double Delta_T(double anno);
-    // Delta T at a Julian day, y from the day's calendar date (Julian before
-    // 1582-10-15, Gregorian after).
-    static double Delta_T_Giorno(double giornoGiuliano);
 
     // Minutes, by the full chain, at the Julian day (0h or any instant) read
     // in the given scale.

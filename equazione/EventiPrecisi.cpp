@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equazione/EventiPrecisi.h"
 
+#include "astro/Delta_T_.h"
 #include "base/Calendario.h"
 #include "equazione/CorsaGrafico.h"
 #include "equazione/Istante.h"
@@ -24,6 +25,8 @@ constexpr double kSecondiMinuto = 60.0;
 constexpr double kMinuto = 1.0 / kMinutiGiorno;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGiorniAnno = 365.25;
+// The instant is given to the whole minute: up to half a minute from the event.
+constexpr double kArrotondamento = 0.5;
 // The daily values move by well under a minute a day; a step of half an hour
 // is the curve wrapping at twelve hours, no crossing.
 constexpr double kSalto = 30.0;
@@ -125,16 +128,26 @@ double DueCifre(double valore)
 }
 
 // The uncertainty, minutes of time, of an event whose value is uncertain by
-// the full chain's band of its year (and in UT by Delta T's): a zero through a
-// slope (minutes a day), an extremum of a curvature (minutes a day squared).
+// the full chain's band of its year: a zero through a slope (minutes a day),
+// an extremum of a curvature (minutes a day squared). In UT an error d in
+// Delta T reads the Sun d seconds early or late: the whole curve shifts by d,
+// and the apparent Sun moves against the mean one meanwhile (d / 365.25 of
+// time), which a zero's slope turns into 236.6 d / |E'| seconds more (E' in
+// seconds a day); an extremum, where the curve is level, only shifts. Half a
+// minute more for the instant given to the whole minute.
 double Incertezza(const Catena& f, double x, Tipo tipo, double pendenza, double curvatura, EventiPrecisi::Scala scala)
 {
     const double anno = f.Anno(x);
     double minuti =
         GiorniDiIncertezza(tipo, EventiPrecisi::Banda(anno) / kSecondiMinuto, pendenza, curvatura) * kMinutiGiorno;
-    if (scala == EventiPrecisi::Scala::UT)
-        minuti = std::hypot(minuti, EventiPrecisi::IncertezzaDeltaT(anno) / kSecondiMinuto);
-    return DueCifre(minuti);
+    if (scala == EventiPrecisi::Scala::UT) {
+        const double d = Delta_T_::Incertezza(anno);
+        const double secondiGiorno = std::max(std::fabs(pendenza) * kSecondiMinuto, 1e-12);
+        const double spostamento =
+            tipo == Tipo::Zero ? d * (1.0 + kMinutiGiorno * kSecondiMinuto / kGiorniAnno / secondiGiorno) : d;
+        minuti = std::hypot(minuti, spostamento / kSecondiMinuto);
+    }
+    return DueCifre(minuti + kArrotondamento);
 }
 
 // A zero between the offsets a and b (a day apart), where the daily values va
@@ -365,7 +378,7 @@ double EventiPrecisi::Banda(double anno)
 double EventiPrecisi::BandaCurva(double anno, Scala scala)
 {
     const double banda = Interpolata(kBandaCorsa, anno) + Banda(anno);
-    return scala == Scala::UT ? banda + IncertezzaDeltaT(anno) / kGiorniAnno : banda;
+    return scala == Scala::UT ? banda + Delta_T_::Incertezza(anno) / kGiorniAnno : banda;
 }
 
 double EventiPrecisi::IncertezzaSerie(const EventiEquazione::Evento& evento, std::optional<double> obliquita)
@@ -390,16 +403,6 @@ double EventiPrecisi::IncertezzaSerie(const EventiEquazione::Evento& evento, std
                               : (banda * 2.0 * kPi / kGiorniAnno + kLunare * 2.0 * kPi / kMeseSinodico) /
                                     std::max(std::fabs(curvatura), 1e-12);
     return DueCifre(giorni * kMinutiGiorno);
-}
-
-double EventiPrecisi::IncertezzaDeltaT(double anno)
-{
-    constexpr double kMisuratoDa = 1955.0;
-    constexpr double kMisuratoA = 2005.0;
-    if (anno >= kMisuratoDa && anno <= kMisuratoA)
-        return 1.0;
-    const double u = (anno - 1820.0) / 100.0;
-    return 1.0 + 0.8 * u * u;
 }
 
 std::vector<EventiPrecisi::Evento> EventiPrecisi::DaValori(TDateTime inizio, const std::vector<double>& valori,

@@ -26,8 +26,10 @@
 // Each event carries its uncertainty, minutes, from the model's error band B
 // (Banda, seconds) and the curve there: a zero moves by B / |E'|, an extremum,
 // where an error that drifts over the year tilts the top, by B ω / |E''| with
-// ω = 2π / 365.25 days; in UT the uncertainty of Delta T is added to the
-// instant (in quadrature).
+// ω = 2π / 365.25 days; in UT the uncertainty d of Delta T (Delta_T_) is
+// added in quadrature: an extremum shifts by d, a zero by d (1 + 236.6 / |E'|),
+// E' in seconds a day, as the Sun read d seconds off has moved against the
+// mean Sun meanwhile. Half a minute more for the whole minute printed.
 class EventiPrecisi
 {
 public:
@@ -55,11 +57,6 @@ public:
     // the full chain's own band, and in UT Delta T's uncertainty through the
     // Sun's motion meanwhile (1/365.25 of it).
     static double BandaCurva(double anno, Scala scala);
-    // The uncertainty of Delta T, seconds: 1 s, plus 0.8 u^2 s (u centuries
-    // from 1820, the rough rule behind the Canon's stated errors: 260 s at the
-    // year 0) away from the years it was measured in, 1955-2005.
-    static double IncertezzaDeltaT(double anno);
-
     // The uncertainty, minutes, of an event of the red or blue curve, by the
     // same rule with the series' own band (how far it is from ERFA's full
     // chain in UT, era by era: the README's era table, 2.9 s at 2000, 27.5 s

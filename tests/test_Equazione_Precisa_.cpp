@@ -2,6 +2,7 @@
 #include "astro/Equazione_Precisa_.h"
 
 #include "astro/Coordinate_Solari_.h"
+#include "astro/Delta_T_.h"
 #include "astro/Julian_Day_.h"
 
 #include <erfa.h>
@@ -28,30 +29,6 @@ double GiornoGregoriano(int anno, int mese, int giorno)
     const int a = anno / 100;
     const int b = 2 - a + a / 4;
     return std::floor(365.25 * (anno + 4716)) + std::floor(30.6001 * (mese + 1)) + giorno + b - 1524.5;
-}
-
-// Values of Delta T published with the polynomials (Espenak and Meeus, the
-// table of historical values the expressions were fitted to), seconds.
-TEST(EquazionePrecisa, DeltaTAtPublishedYears)
-{
-    const struct
-    {
-        double anno, secondi, tolleranza;
-    } casi[] = {
-        {-500.0, 17190.0, 50.0}, {0.0, 10580.0, 20.0}, {500.0, 5710.0, 20.0}, {1000.0, 1570.0, 10.0},
-        {1600.0, 120.0, 1.0},    {1700.0, 9.0, 1.0},   {1800.0, 13.7, 0.5},   {1900.0, -2.7, 0.5},
-        {1950.0, 29.1, 0.2},     {2000.0, 63.8, 0.2},
-    };
-    for (const auto& c : casi)
-        EXPECT_NEAR(Equazione_Precisa_::Delta_T(c.anno), c.secondi, c.tolleranza) << c.anno;
-    // The long-term parabola outside -500..2150, and no step where it takes over.
-    EXPECT_DOUBLE_EQ(Equazione_Precisa_::Delta_T(3000.0), -20.0 + 32.0 * 11.8 * 11.8);
-    EXPECT_NEAR(Equazione_Precisa_::Delta_T(2149.9999), Equazione_Precisa_::Delta_T(2150.0), 0.01);
-    // y = year + (month - 0.5) / 12: 15 July 2000 is y = 2000.54.
-    EXPECT_DOUBLE_EQ(Equazione_Precisa_::Delta_T_Giorno(GiornoGregoriano(2000, 7, 15)),
-                     Equazione_Precisa_::Delta_T(2000.0 + 6.5 / 12.0));
-    // Across the 1582 seam the calendar changes, the instant does not.
-    EXPECT_NEAR(Equazione_Precisa_::Delta_T_Giorno(2299160.5), Equazione_Precisa_::Delta_T_Giorno(2299159.5), 0.1);
 }
 
 // The run's fast chain against ERFA's full chain, three dates a century from
@@ -102,7 +79,7 @@ TEST(EquazionePrecisa, HowFarTheSeriesIs)
 TEST(EquazionePrecisa, TheTwoScalesDifferByDeltaT)
 {
     for (const double giorno : {GiornoGregoriano(1000, 3, 1), GiornoGregoriano(2026, 2, 11), 2299160.5}) {
-        const double deltaT = Equazione_Precisa_::Delta_T_Giorno(giorno);
+        const double deltaT = Delta_T_::Giorno(giorno);
         const double ut = Equazione_Precisa_::Completa(giorno, Scala::UT);
         const double tt = Equazione_Precisa_::Completa(giorno + deltaT / 86400.0, Scala::TT);
         EXPECT_NEAR(tt - ut, -0.0027379 * deltaT / 60.0, 1e-4) << giorno;
@@ -164,7 +141,7 @@ TEST(EquazionePrecisa, TheErrorBandEraByEra)
         double serieErfa, serieErfaUt, serieLungo, corsaErfa, erfaLungo;
     } ere[] = {
         // year, then the most each gap may be (the README's figures rounded up)
-        {1, 11, 29, 15, 0.6, 20},           {500, 8, 17, 7, 0.5, 9},  {1000, 4, 6, 5, 0.6, 3},
+        {1, 11, 29, 15, 0.6, 20},           {500, 8, 17, 7, 0.5, 9},  {1000, 4, 7, 5, 0.6, 3},
         {2000, 4, 4, 4, 0.4, 0.3},          {3000, 5, 15, 7, 0.5, 3}, {5000, 21, 85, 86, 2.2, 67},
         {9999, 1050, 1680, 1220, 70, 2260},
     };

@@ -74,11 +74,11 @@ TEST(EventiPrecisi, AgainstTheFullChain)
         QDate inizio, fine;
         Scala scala;
         int attesi;
-        double zeroAlPiu; // the most a zero's uncertainty may be, minutes
+        double zeroAlPiu; // the most a zero's uncertainty may be, minutes (half of it the rounding to the minute)
     } casi[] = {
         {"2000-2001, UT", {2000, 1, 1}, {2001, 12, 31}, Scala::UT, 16, 1.0},
-        {"2000-2001, TT", {2000, 1, 1}, {2001, 12, 31}, Scala::TT, 16, 0.2},
-        {"across the seam, UT", {1582, 1, 1}, {1583, 12, 31}, Scala::UT, 16, 5.0},
+        {"2000-2001, TT", {2000, 1, 1}, {2001, 12, 31}, Scala::TT, 16, 0.7},
+        {"across the seam, UT", {1582, 1, 1}, {1583, 12, 31}, Scala::UT, 16, 10.0},
         {"the year 1000, TT", {1000, 1, 1}, {1000, 12, 31}, Scala::TT, 8, 300.0},
     };
     for (const auto& c : casi) {
@@ -97,7 +97,7 @@ TEST(EventiPrecisi, AgainstTheFullChain)
             EXPECT_GT(e.incertezza, 0.0);
             if (e.tipo == Tipo::Zero) {
                 EXPECT_LE(Catena(e.istante - kMinuto, c.scala) * Catena(e.istante + kMinuto, c.scala), 0.0);
-                EXPECT_LT(e.incertezza, c.zeroAlPiu); // seconds, not minutes, today
+                EXPECT_LT(e.incertezza, c.zeroAlPiu); // today, the printed minute's half and seconds
                 continue;
             }
             const int segno = e.tipo == Tipo::Massimo ? 1 : -1;
@@ -124,25 +124,17 @@ TEST(EventiPrecisi, TheSameEventsWhateverTheInterval)
     EXPECT_EQ(trovati, corti.size());
 }
 
-// The bands: the full chain's 1 ms over 1900-2100 growing outside, Delta T's
-// uncertainty smallest where it was measured; the stated uncertainty of a
-// zero in seconds and of a flat top in minutes.
+// The bands: the full chain's 1 ms over 1900-2100 growing outside.
 TEST(EventiPrecisi, TheBands)
 {
     const struct
     {
-        double anno, banda, deltaT;
+        double anno, banda;
     } casi[] = {
-        {2000.0, 0.001, 1.0},
-        {1950.0, 0.001, 1.0 + 0.8 * 1.3 * 1.3},
-        {1000.0, 2.6, 1.0 + 0.8 * 8.2 * 8.2},
-        {1.0, 19.5, 1.0 + 0.8 * 18.19 * 18.19},
-        {9999.0, 2254.0, 1.0 + 0.8 * 81.79 * 81.79},
+        {2000.0, 0.001}, {1950.0, 0.001}, {1000.0, 2.6}, {1.0, 19.5}, {9999.0, 2254.0},
     };
-    for (const auto& c : casi) {
+    for (const auto& c : casi)
         EXPECT_NEAR(EventiPrecisi::Banda(c.anno), c.banda, 1e-9 + c.banda * 1e-9) << c.anno;
-        EXPECT_NEAR(EventiPrecisi::IncertezzaDeltaT(c.anno), c.deltaT, 1e-9) << c.anno;
-    }
     // Between points, in the logarithm: half way from 2100 (1 ms) to 3000 (2.6 s).
     EXPECT_NEAR(EventiPrecisi::Banda(2550.0), std::sqrt(0.001 * 2.6), 1e-12);
 }

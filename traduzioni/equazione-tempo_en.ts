@@ -1734,8 +1734,9 @@ La formula è una serie di cinque termini negli elementi medi del Sole: entro ci
 Internazionale (ERFA): posizione apparente del Sole e tempo siderale, entro un
 secondo circa negli anni 1000-3000. Un orologio segna il tempo universale (UT),
 la formula è scritta nel tempo terrestre (TT), uniforme: la differenza (Delta T,
-Espenak e Meeus 2006) è di circa un minuto oggi e di ore nell&apos;antichità, e la sua
-incertezza arriva a minuti prima del 500 e dopo il 2500.
+misurata dal 1657, stimata prima e dopo) è di circa un minuto oggi e di ore
+nell&apos;antichità; la sua incertezza arriva a un minuto intorno al 1000 e al 2100,
+a ore nel lontano futuro.
 I massimi, i minimi e gli zeri della formula cadono fino a qualche ora da quelli
 del Sole, per il mese della Luna che la formula non conosce; quelli della curva
 precisa sono del Sole, al minuto, con la loro incertezza.
@@ -1778,8 +1779,9 @@ the year 5000. The green curve is computed with the routines of the Internationa
 Astronomical Union (ERFA): the Sun&apos;s apparent position and sidereal time, within
 about a second in the years 1000-3000. A clock keeps Universal Time (UT), the
 formula is written in Terrestrial Time (TT), which is uniform: the difference
-(Delta T, Espenak and Meeus 2006) is about a minute today and hours in antiquity,
-and its uncertainty reaches minutes before 500 and after 2500.
+(Delta T, measured since 1657, estimated before and after) is about a minute today
+and hours in antiquity; its uncertainty reaches a minute around 1000 and 2100, and
+hours in the far future.
 The formula&apos;s maxima, minima and zeros fall up to a few hours from the Sun&apos;s,
 because of the Moon&apos;s month, which the formula does not know; those of the precise
 curve are the Sun&apos;s, to the minute, with their uncertainty.

@@ -306,7 +306,7 @@ void EventiDelTratto(TDateTime inizio, long giorni, long primo, const double* va
     using Tipo = EventiEquazione::Tipo;
     const EventiEquazione::Curva curva =
         obliquita ? EventiEquazione::Curva::Obliquita : EventiEquazione::Curva::Equazione;
-    if (giorni < 3 || n < 2)
+    if (giorni < 2 || n < 2)
         return;
     Funzione f(inizio, obliquita);
     const double ultimo = static_cast<double>(giorni - 1);

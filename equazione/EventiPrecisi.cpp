@@ -39,6 +39,12 @@ constexpr double kPassoStretto = 15.0 / kMinutiGiorno;
 constexpr double kSemiampiezzaZero = 40.0 / kMinutiGiorno;
 // Days beyond a stretch's own on either side: a bracket spans at most three days.
 constexpr long kMargine = 4;
+// How often a zero's bracket may double (from 80 minutes to 28 years: no
+// crossing is that far), and how often an extremum's parabola may move on,
+// at most a month at a time.
+constexpr int kAllargamenti = 16;
+constexpr int kInseguimenti = 24;
+constexpr double kDistanzaMassima = 30.0;
 
 // The full chain at day offsets from the first day, in minutes.
 class Catena
@@ -160,9 +166,11 @@ std::optional<Evento> Zero(const Catena& f, TDateTime inizio, double a, double v
     double x1 = stima + kSemiampiezzaZero;
     double f0 = f(x0);
     double f1 = f(x1);
-    // Widen toward the crossing until the full chain brackets it too.
-    for (int volta = 0; volta < 8 && (f0 < 0.0) == (f1 < 0.0); ++volta) {
-        const double passo = x1 - x0;
+    // Widen toward the crossing until the full chain brackets it too, the
+    // step doubling: far from the present the fast chain's guess can be a
+    // day or more off (beyond 7000, where both chains part from the Sun).
+    double passo = x1 - x0;
+    for (int volta = 0; volta < kAllargamenti && (f0 < 0.0) == (f1 < 0.0); ++volta, passo *= 2.0) {
         if ((f0 < 0.0) == (va < 0.0)) {
             x0 = x1;
             f0 = f1;
@@ -221,10 +229,23 @@ std::optional<Evento> Estremo(const Catena& f, TDateTime inizio, double x0, int 
 {
     double x = x0;
     double curvatura = 0.0;
-    for (const double h : {kPassoLargo, kPassoStretto}) {
-        const auto [vertice, c] = Vertice(x, h, f(x - h), f(x), f(x + h));
-        // A parabola open the wrong way, or a vertex far off: no turning point here.
-        if (segno * c >= 0.0 || std::fabs(vertice - x) > 2.0 * h + 1.0)
+    // The wide parabola again from its own vertex while that lies beyond
+    // its points: far from the present the full chain's turning point can be
+    // days from the fast chain's.
+    for (int volta = 0; volta < kInseguimenti; ++volta) {
+        const auto [vertice, c] = Vertice(x, kPassoLargo, f(x - kPassoLargo), f(x), f(x + kPassoLargo));
+        // A parabola open the wrong way, or a vertex a month off: no turning point here.
+        if (segno * c >= 0.0 || std::fabs(vertice - x) > kDistanzaMassima)
+            return std::nullopt;
+        const bool vicino = std::fabs(vertice - x) <= 2.0 * kPassoLargo;
+        x = vertice;
+        curvatura = c;
+        if (vicino)
+            break;
+    }
+    {
+        const auto [vertice, c] = Vertice(x, kPassoStretto, f(x - kPassoStretto), f(x), f(x + kPassoStretto));
+        if (segno * c >= 0.0 || std::fabs(vertice - x) > 2.0 * kPassoStretto + 1.0)
             return std::nullopt;
         x = vertice;
         curvatura = c;
@@ -256,11 +277,29 @@ struct Candidato
 };
 
 // The candidates among the days primo .. primo + n - 1 of an interval of giorni
-// days whose instants fall in [da, a).
-std::vector<Candidato> Candidati(long giorni, long primo, const double* v, long n, double da, double a)
+// days whose instants fall in [da, a). At the interval's first and last days
+// the fast chain's half second can hide a zero within minutes of 0h (the curve
+// moves 20-30 s a day there): the full chain's value at the end day decides.
+std::vector<Candidato> Candidati(const Catena& f, long giorni, long primo, const double* v, long n, double da, double a)
 {
     std::vector<Candidato> candidati;
     const auto dentro = [&](double x) { return x > 0.0 && x < static_cast<double>(giorni - 1) && x >= da && x < a; };
+    const auto cambia = [](double x, double y) { return x != 0.0 && y != 0.0 && (x < 0.0) != (y < 0.0); };
+    bool primoPasso = false;
+    if (primo == 0 && n >= 2 && dentro(0.5) && !cambia(v[0], v[1]) && std::fabs(v[1] - v[0]) <= kSalto) {
+        const double inizio = f(0.0);
+        if (cambia(inizio, v[1])) {
+            candidati.push_back({0, Tipo::Zero, inizio, v[1], 0.0, 0});
+            primoPasso = true;
+        }
+    }
+    const long penultimo = giorni - 2;
+    if (primo + n == giorni && n >= 2 && !(primoPasso && penultimo == 0) && dentro(penultimo + 0.5) &&
+        !cambia(v[n - 2], v[n - 1]) && std::fabs(v[n - 1] - v[n - 2]) <= kSalto) {
+        const double fine = f(static_cast<double>(giorni - 1));
+        if (cambia(v[n - 2], fine))
+            candidati.push_back({penultimo, Tipo::Zero, v[n - 2], fine, 0.0, 0});
+    }
     for (long i = 0; i + 1 < n; ++i) {
         const double x = static_cast<double>(primo + i);
         if (std::fabs(v[i + 1] - v[i]) <= kSalto && v[i] != 0.0 && (v[i] < 0.0) != (v[i + 1] < 0.0) && dentro(x + 0.5))
@@ -286,7 +325,7 @@ bool PrimaNelTempo(const Evento& a, const Evento& b)
 }
 
 // The candidates refined, in halves on two threads, in order of time; an
-// event that the full chain puts outside [da, a) or on an end is dropped.
+// event that the full chain puts outside the interval is dropped.
 std::vector<Evento> Raffina(TDateTime inizio, long giorni, const std::vector<Candidato>& candidati, double da, double a,
                             EventiPrecisi::Scala scala)
 {
@@ -300,7 +339,7 @@ std::vector<Evento> Raffina(TDateTime inizio, long giorni, const std::vector<Can
             if (!evento)
                 continue;
             const double x = evento->istante - inizio;
-            if (x > 0.0 && x < static_cast<double>(giorni - 1) && x >= da - 1.0 && x < a + 1.0)
+            if (x >= 0.0 && x <= static_cast<double>(giorni - 1) && x >= da - 1.0 && x < a + 1.0)
                 eventi.push_back(*evento);
         }
         return eventi;
@@ -345,7 +384,8 @@ private:
     {
         if (a <= pronto)
             return;
-        const auto candidati = Candidati(giorni, primo, valori.data(), static_cast<long>(valori.size()), pronto, a);
+        const auto candidati =
+            Candidati(Catena(inizio, scala), giorni, primo, valori.data(), static_cast<long>(valori.size()), pronto, a);
         const auto eventi = Raffina(inizio, giorni, candidati, pronto, a, scala);
         pronto = a;
         if (!eventi.empty())
@@ -409,10 +449,11 @@ std::vector<EventiPrecisi::Evento> EventiPrecisi::DaValori(TDateTime inizio, con
                                                            Scala scala)
 {
     const auto n = static_cast<long>(valori.size());
-    if (n < 3)
+    if (n < 2)
         return {};
     const double tutto = std::numeric_limits<double>::infinity();
-    return Raffina(inizio, n, Candidati(n, 0, valori.data(), n, -tutto, tutto), -tutto, tutto, scala);
+    return Raffina(inizio, n, Candidati(Catena(inizio, scala), n, 0, valori.data(), n, -tutto, tutto), -tutto, tutto,
+                   scala);
 }
 
 void EventiPrecisi::DaValori(TDateTime inizio, const std::vector<double>& valori, Scala scala,
@@ -420,7 +461,7 @@ void EventiPrecisi::DaValori(TDateTime inizio, const std::vector<double>& valori
 {
     constexpr long kTratto = 3653;
     const auto n = static_cast<long>(valori.size());
-    if (n < 3) {
+    if (n < 2) {
         consegna({}, 1.0);
         return;
     }
@@ -429,8 +470,9 @@ void EventiPrecisi::DaValori(TDateTime inizio, const std::vector<double>& valori
         // The stretch's days and a margin either side.
         const long primo = std::max(0L, da - kMargine);
         const long ultimo = std::min(n, a + kMargine);
-        const auto candidati = Candidati(n, primo, valori.data() + primo, ultimo - primo, static_cast<double>(da),
-                                         a == n ? std::numeric_limits<double>::infinity() : static_cast<double>(a));
+        const auto candidati =
+            Candidati(Catena(inizio, scala), n, primo, valori.data() + primo, ultimo - primo, static_cast<double>(da),
+                      a == n ? std::numeric_limits<double>::infinity() : static_cast<double>(a));
         consegna(Raffina(inizio, n, candidati, static_cast<double>(da), static_cast<double>(a), scala),
                  static_cast<double>(a) / static_cast<double>(n));
     }

@@ -20,8 +20,10 @@
 // an extremum by two parabolas through it (a quarter of a day, then a quarter
 // of an hour either side), and the whole minute nearest is taken: for an
 // extremum the minute where the full chain turns (higher, or lower, than the
-// minutes either side). Events at the ends of the interval are edges and are
-// not reported.
+// minutes either side). Every event the daily values bracket is reported,
+// from 0h of the first day to 0h of the last, both included; at those two
+// days the full chain decides whether a zero within minutes of 0h is inside
+// (the fast chain alone could put it a day out).
 //
 // Each event carries its uncertainty, minutes, from the model's error band B
 // (Banda, seconds) and the curve there: a zero moves by B / |E'|, an extremum,

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -129,13 +130,40 @@ TEST(EventiEquazione, AnIntervalKeepsOnlyTheEventsStrictlyInsideIt)
     }
 }
 
-TEST(EventiEquazione, ShortAndReversedIntervalsHaveNoEvents)
+// One day has nothing between its ends and a reversed interval no days; two
+// days hold what lies between them: the February maximum, placed as in the
+// run of a season, found by the slope at the end.
+TEST(EventiEquazione, ShortAndReversedIntervals)
 {
-    const TDateTime massimo =
-        std::floor(EventiEquazione::Trova(Giorno(2003, 1, 1), Giorno(2003, 3, 31), std::nullopt).front().istante);
-    EXPECT_TRUE(EventiEquazione::Trova(massimo, massimo, std::nullopt).empty());
-    EXPECT_TRUE(EventiEquazione::Trova(massimo, massimo + 1, std::nullopt).empty());
-    EXPECT_TRUE(EventiEquazione::Trova(massimo + 1, massimo - 30, std::nullopt).empty());
+    const Evento massimo = EventiEquazione::Trova(Giorno(2003, 1, 1), Giorno(2003, 3, 31), std::nullopt).front();
+    ASSERT_EQ(massimo.tipo, Tipo::Massimo);
+    const TDateTime giorno = std::floor(massimo.istante);
+    EXPECT_TRUE(EventiEquazione::Trova(giorno, giorno, std::nullopt).empty());
+    const auto due = EventiEquazione::Trova(giorno, giorno + 1, std::nullopt);
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].tipo, Tipo::Massimo);
+    EXPECT_NEAR(due[0].istante, massimo.istante, kMinuto * 1.001);
+    EXPECT_TRUE(EventiEquazione::Trova(giorno + 1, giorno - 30, std::nullopt).empty());
+}
+
+// Every zero of 2000-2030 is found again in the two days that bracket it, the
+// interval's first and last (2003-04-16 and 17: +0.00058 and -0.236).
+TEST(EventiEquazione, TheTwoDaysAroundAZeroHoldIt)
+{
+    const auto eventi = EventiEquazione::Trova(Giorno(2000, 1, 1), Giorno(2030, 12, 31), std::nullopt);
+    int zeri = 0;
+    for (const Evento& e : eventi) {
+        if (e.tipo != Tipo::Zero)
+            continue;
+        ++zeri;
+        const TDateTime giorno = std::floor(e.istante);
+        const auto due = EventiEquazione::Trova(giorno, giorno + 1, std::nullopt);
+        const bool trovato = std::any_of(due.begin(), due.end(), [&](const Evento& z) {
+            return z.tipo == Tipo::Zero && std::fabs(z.istante - e.istante) < kMinuto * 1.001;
+        });
+        EXPECT_TRUE(trovato) << EventiEquazione::DataOraIso(e.istante).toStdString();
+    }
+    EXPECT_EQ(zeri, 124);
 }
 
 // A run of equal daily values counts as one extremum.

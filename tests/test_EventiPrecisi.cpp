@@ -3,12 +3,16 @@
 
 #include "astro/Equazione_Precisa_.h"
 #include "base/Calendario.h"
+#include "equazione/CorsaGrafico.h"
 
 #include <QDate>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,6 +126,125 @@ TEST(EventiPrecisi, TheSameEventsWhateverTheInterval)
             if (l.istante == e.istante && l.tipo == e.tipo && l.minuti == e.minuti && l.incertezza == e.incertezza)
                 ++trovati;
     EXPECT_EQ(trovati, corti.size());
+}
+
+// Extrema at 0h of a month's first day, lost while Delta T stepped there, and
+// far-future events whose full-chain instant lies days from the fast chain's
+// guess: each listed, an extremum at the full chain's own turning point.
+TEST(EventiPrecisi, NoEventLost)
+{
+    const struct
+    {
+        QDate giorno;
+        Tipo tipo;
+        Scala scala;
+    } casi[] = {
+        {{1505, 2, 11}, Tipo::Massimo, Scala::UT}, {{1575, 2, 11}, Tipo::Massimo, Scala::UT},
+        {{4900, 5, 1}, Tipo::Minimo, Scala::UT},   {{4925, 5, 1}, Tipo::Minimo, Scala::UT},
+        {{5046, 5, 1}, Tipo::Minimo, Scala::UT},   {{5047, 5, 1}, Tipo::Minimo, Scala::UT},
+        {{5139, 5, 1}, Tipo::Minimo, Scala::UT},   {{9500, 1, 30}, Tipo::Massimo, Scala::TT},
+        {{8500, 5, 26}, Tipo::Zero, Scala::TT},    {{8500, 10, 6}, Tipo::Zero, Scala::TT},
+        {{8500, 12, 24}, Tipo::Zero, Scala::TT},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.giorno.toString(Qt::ISODate).toStdString());
+        const TDateTime giorno = Calendario::DaQDate(c.giorno);
+        const auto eventi = EventiPrecisi::Trova(giorno - 20, giorno + 20, c.scala);
+        const auto evento = std::find_if(eventi.begin(), eventi.end(), [&](const Evento& e) {
+            return e.tipo == c.tipo && std::fabs(e.istante - giorno) < 3.0;
+        });
+        ASSERT_NE(evento, eventi.end());
+        if (c.tipo == Tipo::Zero) {
+            EXPECT_LE(Catena(evento->istante - kMinuto, c.scala) * Catena(evento->istante + kMinuto, c.scala), 0.0);
+            continue;
+        }
+        const double vero = Culmine(evento->istante, c.tipo == Tipo::Massimo ? 1 : -1, c.scala);
+        EXPECT_LE(std::fabs(vero - evento->istante) * 1440.0, 1.0);
+    }
+}
+
+// Every precise zero of 2000-2030 is found again in the two days that bracket
+// it, however near 0h of the first or the last (2000-12-24T23:57).
+TEST(EventiPrecisi, TheTwoDaysAroundAZeroHoldIt)
+{
+    const auto eventi = EventiPrecisi::Trova(Giorno(2000, 1, 1), Giorno(2030, 12, 31), Scala::UT);
+    int zeri = 0;
+    for (const Evento& e : eventi) {
+        if (e.tipo != Tipo::Zero)
+            continue;
+        ++zeri;
+        // A zero printed at 0h may lie in the last seconds of the day before.
+        const TDateTime giorno = std::floor(e.istante);
+        const auto tra = [&](TDateTime primo) {
+            const auto due = EventiPrecisi::Trova(primo, primo + 1, Scala::UT);
+            return std::any_of(due.begin(), due.end(), [&](const Evento& z) {
+                return z.tipo == Tipo::Zero && std::fabs(z.istante - e.istante) < kMinuto * 0.5;
+            });
+        };
+        const bool trovato = tra(giorno) || (e.istante == giorno && tra(giorno - 1));
+        EXPECT_TRUE(trovato) << EventiEquazione::DataOraIso(e.istante).toStdString();
+    }
+    EXPECT_EQ(zeri, 124);
+}
+
+// The precise curve's daily values of a run.
+class Valori : public DestinazioneGiorni
+{
+public:
+    void Inizia(std::size_t giorni, bool) override { valori.reserve(giorni); }
+    void Ricevi(const BloccoGiorni& blocco) override
+    {
+        valori.insert(valori.end(), blocco.precisa, blocco.precisa + blocco.quanti);
+    }
+    std::vector<double> valori;
+};
+
+// From the year 1 to 8499, in both scales, every event the daily values
+// bracket is listed: as many zeros as sign changes, as many maxima and minima
+// as days above or below both neighbours, each listed near its bracket (far in
+// the future the full chain's event can lie days from the fast chain's, never
+// a month). Later the November minimum grows so flat that the Earth's monthly
+// wobble gives it two or three daily brackets, and near 9300 it grazes zero:
+// there the counts no longer tell a lost event from a wobble.
+TEST(EventiPrecisi, EveryYearTo8500)
+{
+    const TDateTime inizio = Giorno(1, 1, 1);
+    const TDateTime fine = Giorno(8499, 12, 31);
+    for (const Scala scala : {Scala::UT, Scala::TT}) {
+        SCOPED_TRACE(scala == Scala::UT ? "UT" : "TT");
+        Valori giorni;
+        RichiestaCorsa richiesta{inizio, fine, std::nullopt};
+        richiesta.precisa = scala;
+        ASSERT_TRUE(CorsaGrafico::Esegui(richiesta, giorni));
+        const std::vector<double>& v = giorni.valori;
+        // Maxima, minima, zeros: the days that bracket them, the instants listed.
+        std::array<std::vector<double>, 3> attesi, trovati;
+        for (std::size_t i = 1; i + 1 < v.size(); ++i) {
+            const double x = static_cast<double>(i);
+            if (v[i] > v[i - 1] && v[i] >= v[i + 1])
+                attesi[0].push_back(x);
+            if (v[i] < v[i - 1] && v[i] <= v[i + 1])
+                attesi[1].push_back(x);
+            if ((v[i] < 0.0) != (v[i + 1] < 0.0))
+                attesi[2].push_back(x + 0.5);
+        }
+        EventiPrecisi::DaValori(inizio, v, scala, [&](const std::vector<Evento>& eventi, double) {
+            for (const Evento& e : eventi)
+                trovati[static_cast<std::size_t>(e.tipo)].push_back(e.istante - inizio);
+        });
+        for (std::size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k == 0 ? "maxima" : (k == 1 ? "minima" : "zeros"));
+            EXPECT_EQ(trovati[k].size(), attesi[k].size());
+            int lontani = 0;
+            for (std::size_t j = 0; j < std::min(trovati[k].size(), attesi[k].size()) && lontani < 5; ++j)
+                if (std::fabs(trovati[k][j] - attesi[k][j]) > 10.0) {
+                    ++lontani;
+                    ADD_FAILURE() << "bracket " << Calendario::Decodifica(inizio + attesi[k][j]).anno << "-"
+                                  << Calendario::Decodifica(inizio + attesi[k][j]).mese << ", listed "
+                                  << EventiEquazione::DataOraIso(inizio + trovati[k][j]).toStdString();
+                }
+        }
+    }
 }
 
 // The bands: the full chain's 1 ms over 1900-2100 growing outside.

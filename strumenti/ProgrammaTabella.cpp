@@ -48,6 +48,8 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "                       secondo circa negli anni 1000-3000\n"
     "  --tempo UT|TT        la scala di tempo della curva precisa: UT (predefinita),\n"
     "                       le 0h del tempo universale, o TT, le 0h del tempo terrestre\n"
+    "                       lette anche come tempo universale (Delta T = 0: non gli\n"
+    "                       istanti UT spostati di Delta T)\n"
     "  --componenti         aggiunge le colonne componente_eccentricita_minuti e\n"
     "                       componente_obliquita_minuti: le due parti dell'equazione,\n"
     "                       dovute all'eccentricità dell'orbita e all'obliquità\n"

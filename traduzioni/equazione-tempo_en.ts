@@ -1093,7 +1093,9 @@ Non apre finestre: funziona anche senza schermo.
                          dell&apos;eclittica N in gradi (23.44 o 23,44)
   --precisa              aggiunge la curva precisa (verde), calcolata con le
                          routine IAU (ERFA)
-  --tempo UT|TT          la sua scala di tempo: UT (predefinita) o TT
+  --tempo UT|TT          la sua scala di tempo: UT (predefinita) o TT, le 0h
+                         del tempo terrestre lette anche come tempo universale
+                         (Delta T = 0)
   --vista V              il grafico da disegnare (predefinito equazione):
                          equazione   l&apos;equazione del tempo, come la finestra
                          componenti  l&apos;equazione con le sue due parti, dovute
@@ -1132,7 +1134,8 @@ Opens no window: it works without a display too.
                          of the ecliptic of N degrees (23.44 or 23,44)
   --precisa              adds the precise curve (green), computed with the
                          IAU&apos;s routines (ERFA)
-  --tempo UT|TT          its time scale: UT (default) or TT
+  --tempo UT|TT          its time scale: UT (default) or TT, 0h Terrestrial
+                         Time read as Universal Time too (Delta T = 0)
   --vista V              the chart to draw (default equazione):
                          equazione   the equation of time, as in the window
                          componenti  the equation with its two parts, due to
@@ -1350,6 +1353,8 @@ Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.
                        secondo circa negli anni 1000-3000
   --tempo UT|TT        la scala di tempo della curva precisa: UT (predefinita),
                        le 0h del tempo universale, o TT, le 0h del tempo terrestre
+                       lette anche come tempo universale (Delta T = 0: non gli
+                       istanti UT spostati di Delta T)
   --componenti         aggiunge le colonne componente_eccentricita_minuti e
                        componente_obliquita_minuti: le due parti dell&apos;equazione,
                        dovute all&apos;eccentricità dell&apos;orbita e all&apos;obliquità
@@ -1402,7 +1407,9 @@ Dates run from 0001-01-01 to 9999-12-31, in the Gregorian calendar.
                        of time computed with the IAU&apos;s routines (ERFA), within
                        about a second in the years 1000-3000
   --tempo UT|TT        the precise curve&apos;s time scale: UT (default), 0h of
-                       Universal Time, or TT, 0h of Terrestrial Time
+                       Universal Time, or TT, 0h of Terrestrial Time read as
+                       Universal Time too (Delta T = 0: not the UT instants
+                       moved by Delta T)
   --componenti         adds the columns componente_eccentricita_minuti and
                        componente_obliquita_minuti: the two parts of the equation,
                        due to the eccentricity of the orbit and to the obliquity

@@ -38,9 +38,9 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
     ordine->setSourceModel(modello);
     ordine->setSortRole(ModelloEventi::kRuoloOrdine);
 
-    QString testo = tr("%1 eventi. Quelli della serie (la curva rossa, e la blu) hanno le ore di Greenwich e "
-                       "cadono in media a un'ora (gli zeri) e a due ore (massimi e minimi) da quelli del Sole, al "
-                       "più a quattro ore e mezza.")
+    QString testo = tr("%1 eventi. Quelli della serie (la curva rossa, e la blu) sono nel tempo terrestre (TT), la "
+                       "scala della formula, e oggi cadono in media a un'ora (gli zeri) e a due ore (massimi e minimi) "
+                       "da quelli del Sole; a secoli da oggi, anche a molte ore.")
                         .arg(QLocale().toString(static_cast<qlonglong>(quanti)));
     if (!nomePrecisa.isEmpty())
         testo += QLatin1Char(' ') + tr("Quelli della curva precisa (%1) sono del Sole, posti con la catena completa "

@@ -1583,8 +1583,8 @@ Do you want to replace it?</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>%1 eventi. Quelli della serie (la curva rossa, e la blu) hanno le ore di Greenwich e cadono in media a un&apos;ora (gli zeri) e a due ore (massimi e minimi) da quelli del Sole, al più a quattro ore e mezza.</source>
-        <translation>%1 events. Those of the series (the red curve, and the blue one) are in Greenwich time and lie on average an hour (zeros) and two hours (maxima and minima) from the Sun&apos;s, at most four and a half hours.</translation>
+        <source>%1 eventi. Quelli della serie (la curva rossa, e la blu) sono nel tempo terrestre (TT), la scala della formula, e oggi cadono in media a un&apos;ora (gli zeri) e a due ore (massimi e minimi) da quelli del Sole; a secoli da oggi, anche a molte ore.</source>
+        <translation>%1 events. Those of the series (the red curve, and the blue one) are in Terrestrial Time (TT), the formula&apos;s scale, and today lie on average an hour (zeros) and two hours (maxima and minima) from the Sun&apos;s; centuries away, many hours.</translation>
     </message>
     <message>
         <source>Quelli della curva precisa (%1) sono del Sole, posti con la catena completa ERFA, con la loro incertezza.</source>

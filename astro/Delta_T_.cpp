@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "astro/Delta_T_.h"
 
+#include "astro/InterpolataLogaritmica.h"
+
 #include <array>
 #include <cmath>
-#include <cstddef>
 #include <iterator>
 #include <utility>
 
@@ -131,22 +132,6 @@ double Misurato(double anno)
     return Hermite(x, i, kMisurati[i], PendenzaMisurata(i), i + 1.0, kMisurati[i + 1], PendenzaMisurata(i + 1));
 }
 
-// A value at a year, interpolated in its logarithm.
-template <std::size_t N>
-double Logaritmica(const std::array<std::pair<double, double>, N>& punti, double anno)
-{
-    if (anno <= punti.front().first)
-        return punti.front().second;
-    for (std::size_t k = 1; k < N; ++k)
-        if (anno <= punti[k].first) {
-            const auto [a0, b0] = punti[k - 1];
-            const auto [a1, b1] = punti[k];
-            const double t = (anno - a0) / (a1 - a0);
-            return std::exp(std::log(b0) + t * (std::log(b1) - std::log(b0)));
-        }
-    return punti.back().second;
-}
-
 constexpr std::array<std::pair<double, double>, 20> kIncertezza = {{
     {1.0, 260.0},  {500.0, 140.0}, {1000.0, 55.0}, {1100.0, 40.0}, {1200.0, 30.0},  {1300.0, 20.0},  {1600.0, 20.0},
     {1700.0, 7.0}, {1800.0, 6.0},  {1850.0, 3.0},  {1900.0, 1.0},  {1955.0, 0.1},   {2022.0, 0.1},   {2023.0, 0.5},
@@ -186,7 +171,7 @@ double Delta_T_::Incertezza(double anno)
 {
     const double ultimo = kIncertezza.back().first;
     if (anno <= ultimo)
-        return Logaritmica(kIncertezza, anno);
+        return InterpolataLogaritmica(kIncertezza, anno);
     const auto quadrato = [](double y) {
         const double u = (y - kParabolaZero) / 100.0;
         return u * u;

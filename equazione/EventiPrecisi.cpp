@@ -2,6 +2,7 @@
 #include "equazione/EventiPrecisi.h"
 
 #include "astro/Delta_T_.h"
+#include "astro/InterpolataLogaritmica.h"
 #include "base/Calendario.h"
 #include "equazione/CorsaGrafico.h"
 #include "equazione/Istante.h"
@@ -63,22 +64,6 @@ private:
     double zero;
     EventiPrecisi::Scala scala;
 };
-
-// A band's value at a year: interpolated in its logarithm between its points.
-template <std::size_t N>
-double Interpolata(const std::array<std::pair<double, double>, N>& punti, double anno)
-{
-    if (anno <= punti.front().first)
-        return punti.front().second;
-    for (std::size_t k = 1; k < N; ++k)
-        if (anno <= punti[k].first) {
-            const auto [a0, b0] = punti[k - 1];
-            const auto [a1, b1] = punti[k];
-            const double t = (anno - a0) / (a1 - a0);
-            return std::exp(std::log(b0) + t * (std::log(b1) - std::log(b0)));
-        }
-    return punti.back().second;
-}
 
 // The full chain's band, decimal year and seconds.
 constexpr std::array<std::pair<double, double>, 8> kBanda = {{
@@ -147,11 +132,11 @@ double Incertezza(const Catena& f, double x, Tipo tipo, double pendenza, double 
     double minuti =
         GiorniDiIncertezza(tipo, EventiPrecisi::Banda(anno) / kSecondiMinuto, pendenza, curvatura) * kMinutiGiorno;
     if (scala == EventiPrecisi::Scala::UT) {
-        const double d = Delta_T_::Incertezza(anno);
-        const double secondiGiorno = std::max(std::fabs(pendenza) * kSecondiMinuto, 1e-12);
+        const double d = Delta_T_::Incertezza(anno) / kSecondiMinuto;
+        // The apparent Sun against the mean one: d / 365.25 of the curve's value.
         const double spostamento =
-            tipo == Tipo::Zero ? d * (1.0 + kMinutiGiorno * kSecondiMinuto / kGiorniAnno / secondiGiorno) : d;
-        minuti = std::hypot(minuti, spostamento / kSecondiMinuto);
+            tipo == Tipo::Zero ? d + GiorniDiIncertezza(tipo, d / kGiorniAnno, pendenza, 0.0) * kMinutiGiorno : d;
+        minuti = std::hypot(minuti, spostamento);
     }
     return DueCifre(minuti + kArrotondamento);
 }
@@ -284,26 +269,19 @@ std::vector<Candidato> Candidati(const Catena& f, long giorni, long primo, const
 {
     std::vector<Candidato> candidati;
     const auto dentro = [&](double x) { return x > 0.0 && x < static_cast<double>(giorni - 1) && x >= da && x < a; };
-    const auto cambia = [](double x, double y) { return x != 0.0 && y != 0.0 && (x < 0.0) != (y < 0.0); };
-    bool primoPasso = false;
-    if (primo == 0 && n >= 2 && dentro(0.5) && !cambia(v[0], v[1]) && std::fabs(v[1] - v[0]) <= kSalto) {
-        const double inizio = f(0.0);
-        if (cambia(inizio, v[1])) {
-            candidati.push_back({0, Tipo::Zero, inizio, v[1], 0.0, 0});
-            primoPasso = true;
-        }
-    }
-    const long penultimo = giorni - 2;
-    if (primo + n == giorni && n >= 2 && !(primoPasso && penultimo == 0) && dentro(penultimo + 0.5) &&
-        !cambia(v[n - 2], v[n - 1]) && std::fabs(v[n - 1] - v[n - 2]) <= kSalto) {
-        const double fine = f(static_cast<double>(giorni - 1));
-        if (cambia(v[n - 2], fine))
-            candidati.push_back({penultimo, Tipo::Zero, v[n - 2], fine, 0.0, 0});
-    }
+    const auto cambia = [](double x, double y) { return x != 0.0 && (x < 0.0) != (y < 0.0); };
     for (long i = 0; i + 1 < n; ++i) {
         const double x = static_cast<double>(primo + i);
-        if (std::fabs(v[i + 1] - v[i]) <= kSalto && v[i] != 0.0 && (v[i] < 0.0) != (v[i + 1] < 0.0) && dentro(x + 0.5))
-            candidati.push_back({primo + i, Tipo::Zero, v[i], v[i + 1], 0.0, 0});
+        double va = v[i];
+        double vb = v[i + 1];
+        if (!cambia(va, vb) && dentro(x + 0.5)) {
+            if (primo + i == 0)
+                va = f(0.0);
+            if (primo + i + 1 == giorni - 1)
+                vb = f(static_cast<double>(giorni - 1));
+        }
+        if (std::fabs(vb - va) <= kSalto && cambia(va, vb) && dentro(x + 0.5))
+            candidati.push_back({primo + i, Tipo::Zero, va, vb, 0.0, 0});
         if (i == 0)
             continue;
         const double prima = v[i - 1], qui = v[i], dopo = v[i + 1];
@@ -412,12 +390,12 @@ private:
 
 double EventiPrecisi::Banda(double anno)
 {
-    return Interpolata(kBanda, anno);
+    return InterpolataLogaritmica(kBanda, anno);
 }
 
 double EventiPrecisi::BandaCurva(double anno, Scala scala)
 {
-    const double banda = Interpolata(kBandaCorsa, anno) + Banda(anno);
+    const double banda = InterpolataLogaritmica(kBandaCorsa, anno) + Banda(anno);
     return scala == Scala::UT ? banda + Delta_T_::Incertezza(anno) / kGiorniAnno : banda;
 }
 
@@ -437,7 +415,7 @@ double EventiPrecisi::IncertezzaSerie(const EventiEquazione::Evento& evento, std
     // slope tilts a flat top far more than the band's yearly drift does.
     constexpr double kLunare = 0.43 / kSecondiMinuto;
     constexpr double kMeseSinodico = 29.530589;
-    const double banda = Interpolata(kBandaSerie, anno) / kSecondiMinuto;
+    const double banda = InterpolataLogaritmica(kBandaSerie, anno) / kSecondiMinuto;
     const double giorni = evento.tipo == Tipo::Zero
                               ? (banda + kLunare) / std::max(std::fabs(pendenza), 1e-12)
                               : (banda * 2.0 * kPi / kGiorniAnno + kLunare * 2.0 * kPi / kMeseSinodico) /

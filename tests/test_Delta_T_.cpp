@@ -1,23 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "astro/Delta_T_.h"
+#include "tests/GiornoGregoriano.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-// Julian day at 0h of a Gregorian date (Meeus, chapter 7).
-double GiornoGregoriano(int anno, int mese, int giorno)
-{
-    if (mese <= 2) {
-        anno -= 1;
-        mese += 12;
-    }
-    const int a = anno / 100;
-    const int b = 2 - a + a / 4;
-    return std::floor(365.25 * (anno + 4716)) + std::floor(30.6001 * (mese + 1)) + giorno + b - 1524.5;
-}
 
 // Values as published: the IERS's and the U.S. Naval Observatory's monthly
 // table (deltat.data) and its table of historical values, at 0h of the date.

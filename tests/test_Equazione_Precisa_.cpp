@@ -4,6 +4,7 @@
 #include "astro/Coordinate_Solari_.h"
 #include "astro/Delta_T_.h"
 #include "astro/Julian_Day_.h"
+#include "tests/GiornoGregoriano.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -18,18 +19,6 @@
 namespace {
 
 using Scala = Equazione_Precisa_::Scala;
-
-// Julian day at 0h of a Gregorian date (Meeus, chapter 7).
-double GiornoGregoriano(int anno, int mese, int giorno)
-{
-    if (mese <= 2) {
-        anno -= 1;
-        mese += 12;
-    }
-    const int a = anno / 100;
-    const int b = 2 - a + a / 4;
-    return std::floor(365.25 * (anno + 4716)) + std::floor(30.6001 * (mese + 1)) + giorno + b - 1524.5;
-}
 
 // The run's fast chain against ERFA's full chain, three dates a century from
 // 1000 to 3000, in both scales, and across the 1582 seam: within a second.

@@ -220,19 +220,44 @@ EOF
     Fatto "$librerie" sleef-$SLEEF
 }
 
+# The C files of a source's src/ but those matching the patterns given,
+# compiled in parallel into a fresh folder of objects.
+OggettiC()
+{
+    local sorgente=$1 oggetti=$2
+    shift 2
+    rm -rf "$oggetti"
+    mkdir -p "$oggetti"
+    local c nome modello escluso
+    for c in "$sorgente"/src/*.c; do
+        nome=$(basename "$c")
+        escluso=
+        for modello in "$@"; do
+            # shellcheck disable=SC2053
+            [[ $nome == $modello ]] && escluso=1
+        done
+        [[ -n $escluso ]] || echo "$c"
+    done | xargs -P "$nproc" -I{} sh -c 'x86_64-w64-mingw32-gcc-posix -O2 -I"$3/src" -c "$1" -o "$2/$(basename "$1" .c).o"' \
+        _ {} "$oggetti" "$sorgente"
+}
+
+# A folder of objects made into a static library, and let go.
+Archivio()
+{
+    local oggetti=$1 libreria=$2
+    rm -f "$libreria"
+    x86_64-w64-mingw32-ar rcs "$libreria" "$oggetti"/*.o
+    rm -rf "$oggetti"
+}
+
 # ERFA's C files, with the flags of Debian's build, as a static library.
 Erfa()
 {
     local sorgente
     sorgente=$(Fonte erfa "$ERFA" erfa-$ERFA.tar.gz)
     local oggetti=$cache/costruzione-erfa
-    rm -rf "$oggetti"
-    mkdir -p "$oggetti" "$librerie/lib/pkgconfig" "$librerie/include"
-    local c
-    for c in "$sorgente"/src/*.c; do
-        [[ $(basename "$c") == t_erfa_c*.c || $(basename "$c") == erfaversion.c ]] && continue
-        echo "$c"
-    done | xargs -P "$nproc" -I{} sh -c 'x86_64-w64-mingw32-gcc-posix -O2 -c "$1" -o "$2/$(basename "$1" .c).o"' _ {} "$oggetti"
+    mkdir -p "$librerie/lib/pkgconfig" "$librerie/include"
+    OggettiC "$sorgente" "$oggetti" 't_erfa_c*.c' erfaversion.c
     # The version's file, with what configure would have put in config.h.
     local sofa
     sofa=$(sed -n 's/^AC_DEFINE(\[SOFA_VERSION\], \["\([0-9]*\)"\].*/\1/p' "$sorgente/configure.ac")
@@ -240,10 +265,8 @@ Erfa()
     x86_64-w64-mingw32-gcc-posix -O2 -DPACKAGE_VERSION="\"$ERFA\"" -DPACKAGE_VERSION_MAJOR="${parti[0]}" \
         -DPACKAGE_VERSION_MINOR="${parti[1]}" -DPACKAGE_VERSION_MICRO="${parti[2]}" -DSOFA_VERSION="\"$sofa\"" \
         -c "$sorgente/src/erfaversion.c" -o "$oggetti/erfaversion.o"
-    rm -f "$librerie/lib/liberfa.a"
-    x86_64-w64-mingw32-ar rcs "$librerie/lib/liberfa.a" "$oggetti"/*.o
+    Archivio "$oggetti" "$librerie/lib/liberfa.a"
     cp "$sorgente"/src/erfa.h "$sorgente"/src/erfam.h "$sorgente"/src/erfaextra.h "$librerie/include/"
-    rm -rf "$oggetti"
     cat >"$librerie/lib/pkgconfig/erfa.pc" <<EOF
 prefix=$librerie
 Name: erfa
@@ -279,19 +302,11 @@ Libnova()
     local sorgente
     sorgente=$(Fonte libnova "$LIBNOVA" libnova-$LIBNOVA.tar.gz)
     local oggetti=$cache/costruzione-libnova
-    rm -rf "$oggetti"
-    mkdir -p "$oggetti" "$librerie/include"
-    local c
-    for c in "$sorgente"/src/*.c; do
-        [[ $(basename "$c") == julian_day.c ]] && continue
-        echo "$c"
-    done | xargs -P "$nproc" -I{} sh -c 'x86_64-w64-mingw32-gcc-posix -O2 -I"$3/src" -c "$1" -o "$2/$(basename "$1" .c).o"' \
-        _ {} "$oggetti" "$sorgente"
-    rm -f "$librerie/lib/libnova.a"
-    x86_64-w64-mingw32-ar rcs "$librerie/lib/libnova.a" "$oggetti"/*.o
+    mkdir -p "$librerie/lib" "$librerie/include"
+    OggettiC "$sorgente" "$oggetti" julian_day.c
+    Archivio "$oggetti" "$librerie/lib/libnova.a"
     rm -rf "$librerie/include/libnova"
     cp -r "$sorgente/src/libnova" "$librerie/include/libnova"
-    rm -rf "$oggetti"
     Fatto "$librerie" libnova-$LIBNOVA
 }
 

@@ -21,7 +21,7 @@ pacchetti=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-
            libqcustomplot-dev libqcustomplot2.1-qt6 libsleef-dev liberfa-dev
            fonts-liberation fonts-dejavu-core)
 if [[ "$azione" == test ]]; then
-    pacchetti+=(debhelper clang-format libgtest-dev libbenchmark-dev libdxflib-dev libnova-dev poppler-utils desktop-file-utils appstream file dpkg-dev
+    pacchetti+=(debhelper clang-format libgtest-dev libbenchmark-dev libdxflib-dev libnova-dev libswe-dev swe-standard-data poppler-utils desktop-file-utils appstream file dpkg-dev
                man-db)
 fi
 mancanti=()

@@ -89,17 +89,23 @@ Nodo CalcolaNodo(double giornoGiuliano, Equazione_Precisa_::Scala scala)
     double distanza = 0.0;
     double direzione[3];
     eraPn(sole, &distanza, direzione);
-    double matrice[3][3];
-    eraPnm00b(kZeroMjd, istante.tt - kZeroMjd, matrice);
+    // IAU 2006 precession, as the full chain's: IAU 2000's parts from it by
+    // half a minute of the equation at the calendar's ends.
+    double nutazioneLongitudine = 0.0;
+    double nutazioneObliquita = 0.0;
+    eraNut00b(kZeroMjd, istante.tt - kZeroMjd, &nutazioneLongitudine, &nutazioneObliquita);
+    double obliquitaMedia = 0.0;
+    double bias[3][3], precessione[3][3], biasPrecessione[3][3], nutazione[3][3], matrice[3][3];
+    eraPn06(kZeroMjd, istante.tt - kZeroMjd, nutazioneLongitudine, nutazioneObliquita, &obliquitaMedia, bias,
+            precessione, biasPrecessione, nutazione, matrice);
     double declinazione = 0.0;
     const double equazione =
         Equazione(direzione, distanza, baricentro[1], matrice, istante.ut1, istante.tt, &declinazione);
     const double serie = Coordinate_Solari_(Julian_Day_::Secoli_Da(giornoGiuliano)).Equazione_Minuti();
     // d(alpha) = cos(eps) / cos^2(delta) d(lambda), at the distance of the day.
-    const double obliquita = eraObl06(kZeroMjd, istante.tt - kZeroMjd);
     const double coseno = std::cos(declinazione);
     return {equazione * kMinutiRadiante - serie,
-            kSpostamentoLunare / distanza * std::cos(obliquita) / (coseno * coseno) * kMinutiRadiante,
+            kSpostamentoLunare / distanza * std::cos(obliquitaMedia) / (coseno * coseno) * kMinutiRadiante,
             istante.tt - istante.ut1};
 }
 

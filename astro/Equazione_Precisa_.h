@@ -13,8 +13,9 @@
 //   apparent right ascension of date alpha, Greenwich apparent sidereal time
 //   IAU 2006 from that matrix (eraGst06);
 // - the fast chain of a run over many days (Giorni): the same on a grid of
-//   days 20 apart, with the Earth-Moon barycentre from eraPlan94, the IAU 2000B
-//   nutation (eraPnm00b), interpolated to each day, and the Earth's monthly
+//   days 20 apart, with the Earth-Moon barycentre from eraPlan94, IAU 2006
+//   precession with IAU 2000B nutation (eraPn06, eraNut00b), interpolated to
+//   each day, and the Earth's monthly
 //   motion about that barycentre added day by day from the Moon's mean
 //   elongation (eraFad03).
 // Time scales: UT, the instant 0h UT1 of each date, TT = UT1 + Delta T

@@ -65,26 +65,35 @@ private:
     EventiPrecisi::Scala scala;
 };
 
-// The full chain's band, decimal year and seconds.
-constexpr std::array<std::pair<double, double>, 8> kBanda = {{
-    {1.0, 19.5},
-    {500.0, 8.3},
-    {1000.0, 2.6},
-    {1900.0, 0.001},
-    {2100.0, 0.001},
-    {3000.0, 2.6},
-    {5000.0, 67.0},
-    {9999.0, 2254.0},
+// The full chain's band, decimal year and seconds: its largest gap from JPL's
+// DE431 over a year (with the long-term precession of Vondrak et al. 2011),
+// rounded up, and over 1900-2100 ERFA's own bound; beyond 5400, where DE431
+// as Debian has it ends, its gap from the long-term model of the README's era
+// table, which agrees with DE431 to 5 % over 4000-5400.
+constexpr std::array<std::pair<double, double>, 24> kBanda = {{
+    {1.0, 0.5},      {250.0, 0.34},   {500.0, 0.23},    {750.0, 0.14},   {1000.0, 0.07},   {1250.0, 0.033},
+    {1500.0, 0.011}, {1700.0, 0.003}, {1800.0, 0.0016}, {1900.0, 0.001}, {2100.0, 0.0013}, {2200.0, 0.002},
+    {2500.0, 0.011}, {3000.0, 0.06},  {3500.0, 0.23},   {4000.0, 0.52},  {4500.0, 0.95},   {5000.0, 1.6},
+    {5400.0, 2.4},   {6000.0, 3.8},   {7000.0, 7.0},    {8000.0, 12.0},  {9000.0, 20.0},   {9999.0, 31.0},
 }};
-// The fast chain's gap from the full chain.
-constexpr std::array<std::pair<double, double>, 7> kBandaCorsa = {{
-    {1.0, 0.57},
-    {500.0, 0.34},
-    {1000.0, 0.24},
-    {2000.0, 0.33},
-    {3000.0, 0.46},
-    {5000.0, 2.1},
-    {9999.0, 69.0},
+// The fast chain's gap from the full chain: the largest over ten years a
+// century (every other day of the years 0, 10, ... 90 of each), rounded up to
+// an envelope. From year to year it wanders with the planets'
+// configurations, from 0.15 to 0.75 s over 100-3800 (0.46 s in 1700, 0.15 s
+// in 1720, 0.75 s in 2460), which the envelope's flat stretch covers.
+constexpr std::array<std::pair<double, double>, 12> kBandaCorsa = {{
+    {1.0, 1.1},
+    {100.0, 0.8},
+    {3800.0, 0.8},
+    {3900.0, 1.1},
+    {4500.0, 1.6},
+    {5000.0, 2.0},
+    {5500.0, 2.7},
+    {6000.0, 3.8},
+    {7000.0, 6.1},
+    {8000.0, 11.0},
+    {9000.0, 16.5},
+    {9999.0, 24.0},
 }};
 // The series' band against the full chain in UT.
 constexpr std::array<std::pair<double, double>, 7> kBandaSerie = {{

@@ -47,17 +47,17 @@ public:
     };
 
     // How far the full chain may be from the Sun, seconds of the equation of
-    // time, at a decimal year: ERFA's own bound over 1900-2100 (eraEpv00 within
-    // 4.6 km of JPL DE405, 6 mas, rounded up to 1 ms of time), and outside it
-    // the gap between ERFA and the long-term model of the README's era table
-    // (19.5 s at the year 1, 2.6 s at 1000 and 3000, 2254 s at 9999),
-    // interpolated in its logarithm.
+    // time, at a decimal year: its largest gap from JPL's DE431 over a year,
+    // rounded up (0.5 s at the year 1, 0.07 s at 1000, 1 ms over 1900-2000,
+    // 0.06 s at 3000, 2.4 s at 5400), and beyond DE431's 5400 its gap from the
+    // long-term model of the README's era table (31 s at 9999), interpolated
+    // in its logarithm.
     static double Banda(double anno);
     // How far the precise curve as a run draws it (the fast chain) may be
-    // from the Sun, seconds: its gap from the full chain (the README's era
-    // table: 0.33 s at 2000, 0.57 s at the year 1, 69 s at 9999) added to
-    // the full chain's own band, and in UT Delta T's uncertainty through the
-    // Sun's motion meanwhile (1/365.25 of it).
+    // from the Sun, seconds: its gap from the full chain (0.8 s over
+    // 100-3800, 1.1 s at the year 1, 24 s at 9999) added to the full chain's
+    // own band, and in UT Delta T's uncertainty through the Sun's motion
+    // meanwhile (1/365.25 of it).
     static double BandaCurva(double anno, Scala scala);
     // The uncertainty, minutes, of an event of the red or blue curve, by the
     // same rule with the series' own band (how far it is from ERFA's full

@@ -84,8 +84,9 @@ TEST(EquazionePrecisa, TheTwoScalesDifferByDeltaT)
 // position by VSOP87 (libnova, Meeus's series, equatorial J2000), annual
 // aberration from its velocity, ERFA's long-term precession (Vondrak et al.
 // 2011, valid for 200,000 years, eraLtpb) and sidereal time as the Earth
-// rotation angle minus the equation of origins of that matrix; no nutation
-// (its effect on the equation of time stays under 0.3 s). Minutes.
+// rotation angle minus the equation of origins of that matrix (with the CIO
+// locator s from its pole: left out, it costs seconds a few centuries away);
+// no nutation (its effect on the equation of time stays under 0.3 s). Minutes.
 double ModelloLungo(double ut1, double tt)
 {
     const auto sole = [](double giorno, double p[3]) {
@@ -112,7 +113,7 @@ double ModelloLungo(double ut1, double tt)
     double diData[3];
     eraRxp(matrice, apparente, diData);
     const double ascensioneRetta = std::atan2(diData[1], diData[0]);
-    const double siderale = eraEra00(2400000.5, ut1 - 2400000.5) - eraEors(matrice, 0.0);
+    const double siderale = eraGst06(2400000.5, ut1 - 2400000.5, 2400000.5, tt - 2400000.5, matrice);
     const double orario = ERFA_D2PI * ((ut1 - 2400000.5) - std::floor(ut1 - 2400000.5));
     return eraAnpm(orario - (siderale - ascensioneRetta + ERFA_DPI)) * 720.0 / ERFA_DPI;
 }
@@ -130,9 +131,9 @@ TEST(EquazionePrecisa, TheErrorBandEraByEra)
         double serieErfa, serieErfaUt, serieLungo, corsaErfa, erfaLungo;
     } ere[] = {
         // year, then the most each gap may be (the README's figures rounded up)
-        {1, 11, 29, 15, 0.6, 20},           {500, 8, 17, 7, 0.5, 9},  {1000, 4, 7, 5, 0.6, 3},
-        {2000, 4, 4, 4, 0.4, 0.3},          {3000, 5, 15, 7, 0.5, 3}, {5000, 21, 85, 86, 2.2, 67},
-        {9999, 1050, 1680, 1220, 70, 2260},
+        {1, 11, 29, 12, 0.6, 0.7},        {500, 8, 17, 8, 0.5, 0.4},  {1000, 4, 7, 4, 0.6, 0.3},
+        {2000, 4, 4, 4, 0.4, 0.3},        {3000, 5, 15, 5, 0.5, 0.3}, {5000, 21, 85, 21, 2.2, 1.3},
+        {9999, 1050, 1680, 1050, 70, 25},
     };
     std::printf("year  series-ERFA  series-ERFA(UT)  series-long  run-ERFA  ERFA-long   (s)\n");
     for (const auto& era : ere) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -247,19 +248,43 @@ TEST(EventiPrecisi, EveryYearTo8500)
     }
 }
 
-// The bands: the full chain's 1 ms over 1900-2100 growing outside.
+// The bands: the full chain's 1 ms over 1900-2000 growing outside, in the
+// logarithm between the years measured.
 TEST(EventiPrecisi, TheBands)
 {
     const struct
     {
         double anno, banda;
     } casi[] = {
-        {2000.0, 0.001}, {1950.0, 0.001}, {1000.0, 2.6}, {1.0, 19.5}, {9999.0, 2254.0},
+        {1900.0, 0.001}, {1000.0, 0.07}, {1.0, 0.5}, {5400.0, 2.4}, {9999.0, 31.0},
     };
     for (const auto& c : casi)
         EXPECT_NEAR(EventiPrecisi::Banda(c.anno), c.banda, 1e-9 + c.banda * 1e-9) << c.anno;
-    // Between points, in the logarithm: half way from 2100 (1 ms) to 3000 (2.6 s).
-    EXPECT_NEAR(EventiPrecisi::Banda(2550.0), std::sqrt(0.001 * 2.6), 1e-12);
+    EXPECT_NEAR(EventiPrecisi::Banda(2150.0), std::sqrt(0.0013 * 0.002), 1e-12);
+}
+
+// The band the difference view shades holds the run's daily precise values
+// against the full chain computed day by day (TT), over a whole year, in the
+// years where the gap is widest in their century, and says no more than three
+// times it there.
+TEST(EventiPrecisi, TheCurvesBandHoldsItsGap)
+{
+    for (const int anno : {10, 1700, 2460, 3960, 4910, 9900}) {
+        SCOPED_TRACE(anno);
+        const TDateTime inizio = Giorno(anno, 1, 1);
+        const TDateTime fine = Giorno(anno, 12, 31);
+        const RichiestaCorsa richiesta{inizio, fine, std::nullopt, Scala::TT};
+        ValoriGiorni valori;
+        ASSERT_TRUE(CorsaGrafico::Esegui(richiesta, valori).riuscita);
+        double peggiore = 0.0;
+        for (std::size_t i = 0; i < valori.precisa.size(); ++i)
+            peggiore = std::max(
+                peggiore, std::fabs(valori.precisa[i] - Catena(inizio + static_cast<double>(i), Scala::TT)) * 60.0);
+        const double banda = EventiPrecisi::BandaCurva(anno + 0.5, Scala::TT);
+        std::printf("%4d  gap %.3f s  band %.3f s\n", anno, peggiore, banda);
+        EXPECT_LE(peggiore, banda);
+        EXPECT_LE(banda, 3.0 * peggiore);
+    }
 }
 
 } // namespace

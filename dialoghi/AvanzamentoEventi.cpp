@@ -31,15 +31,15 @@ AvanzamentoEventi::Esito AvanzamentoEventi::Trova(QWidget* genitore, TDateTime i
     std::atomic<double> fatto{0.0};
     std::thread ricerca([&] {
         try {
-            EventiPrecisi::DaValori(inizio, valori, scala,
-                                    [&](const std::vector<EventiPrecisi::Evento>& eventi, double f) {
-                                        if (ferma)
-                                            throw Interrotta{};
-                                        const std::lock_guard<std::mutex> chiave(blocco);
-                                        for (const auto& e : eventi)
-                                            esito.eventi.push_back(EventiPrecisi::ComeEvento(e));
-                                        fatto = f;
-                                    });
+            EventiPrecisi::DaValori(
+                inizio, valori, scala, [&](const std::vector<EventiPrecisi::Evento>& eventi, double f) {
+                    if (ferma)
+                        throw Interrotta{};
+                    const std::lock_guard<std::mutex> chiave(blocco);
+                    for (const auto& e : eventi)
+                        (e.fissato ? esito.eventi : esito.nonFissati).push_back(EventiPrecisi::ComeEvento(e));
+                    fatto = f;
+                });
         } catch (const Interrotta&) {
         }
         finita = true;

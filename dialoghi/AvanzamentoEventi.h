@@ -23,6 +23,9 @@ public:
     struct Esito
     {
         std::vector<EventiEquazione::Evento> eventi; // those found, in order of time
+        // Those the daily values bracket and the full chain does not settle:
+        // the daily values' instant, the value not a number.
+        std::vector<EventiEquazione::Evento> nonFissati;
         bool interrotti = false;
     };
 

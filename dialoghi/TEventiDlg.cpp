@@ -24,7 +24,8 @@
 #include <cmath>
 
 TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eventi, const QString& nomeObliquita,
-                       const QString& nomePrecisa, bool interrotti)
+                       const QString& nomePrecisa, bool interrotti,
+                       const std::vector<EventiEquazione::Evento>& nonFissati)
     : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("EventiDlg"));
@@ -48,6 +49,21 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
                                         .arg(nomePrecisa);
     if (interrotti)
         testo += QLatin1Char(' ') + tr("La ricerca degli eventi della curva precisa è stata interrotta: ne mancano.");
+    if (!nonFissati.empty()) {
+        // A few named, the rest counted: tens of them would bury the table.
+        constexpr std::size_t kNominati = 4;
+        QStringList nomi;
+        for (std::size_t k = 0; k < std::min(nonFissati.size(), kNominati); ++k)
+            nomi << tr("%1 il %2")
+                        .arg(EventiEquazione::NomeTipo(nonFissati[k].tipo).toLower(),
+                             EventiEquazione::DataOra(nonFissati[k].istante));
+        if (nonFissati.size() > kNominati)
+            nomi << tr("altri %1").arg(QLocale().toString(static_cast<qlonglong>(nonFissati.size() - kNominati)));
+        testo += QLatin1Char(' ') + tr("Eventi della curva precisa che i valori giornalieri indicano e la catena "
+                                       "completa non fissa: %1 (%2).")
+                                        .arg(QLocale().toString(static_cast<qlonglong>(nonFissati.size())),
+                                             nomi.join(QStringLiteral("; ")));
+    }
     Label1 = new QLabel(testo + QLatin1Char(' ') + tr("Scegliere una riga per vederla nel grafico."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -145,7 +161,7 @@ void TEventiDlg::Apri(QWidget* finestra, GraficoEquazione& grafico, std::optiona
                            [](const auto& a, const auto& b) { return a.istante < b.istante; });
     }
     TEventiDlg dialogo(finestra, std::move(eventi), obliquita ? grafico.NomeObliquita() : QString(),
-                       conPrecisa ? grafico.NomePrecisa() : QString(), precisi.interrotti);
+                       conPrecisa ? grafico.NomePrecisa() : QString(), precisi.interrotti, precisi.nonFissati);
     connect(&dialogo, &TEventiDlg::EventoScelto, &grafico,
             [&grafico](const EventiEquazione::Evento& evento) { grafico.MostraEvento(evento); });
     dialogo.exec();

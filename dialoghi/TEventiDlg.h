@@ -28,9 +28,11 @@ class TEventiDlg : public QDialog
 
 public:
     // nomePrecisa: the precise curve's name when its events are among them;
-    // interrotti: their search was stopped before the end.
+    // interrotti: their search was stopped before the end; nonFissati: those
+    // of its events the full chain did not settle, named in the heading.
     TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eventi, const QString& nomeObliquita,
-               const QString& nomePrecisa = QString(), bool interrotti = false);
+               const QString& nomePrecisa = QString(), bool interrotti = false,
+               const std::vector<EventiEquazione::Evento>& nonFissati = {});
 
     QTableView* Tabella1;
     QLabel* Label1;

@@ -306,6 +306,20 @@ std::vector<Candidato> Candidati(const Catena& f, long giorni, long primo, const
     return candidati;
 }
 
+// Where the daily values put a candidate, days from the interval's start.
+double Stima(const Candidato& c)
+{
+    return c.tipo == Tipo::Zero ? static_cast<double>(c.giorno) + c.va / (c.va - c.vb) : c.x0;
+}
+
+// A candidate the full chain did not settle, at the daily values' whole minute.
+Evento NonFissato(TDateTime inizio, const Candidato& c)
+{
+    const double minuto = std::round(Stima(c) * kMinutiGiorno) / kMinutiGiorno;
+    const double nessuno = std::numeric_limits<double>::quiet_NaN();
+    return Evento{inizio + minuto, c.tipo, nessuno, nessuno, false};
+}
+
 bool PrimaNelTempo(const Evento& a, const Evento& b)
 {
     return a.istante < b.istante;
@@ -323,11 +337,9 @@ std::vector<Evento> Raffina(TDateTime inizio, long giorni, const std::vector<Can
             const Candidato& c = candidati[k];
             const auto evento = c.tipo == Tipo::Zero ? Zero(f, inizio, static_cast<double>(c.giorno), c.va, c.vb, scala)
                                                      : Estremo(f, inizio, c.x0, c.segno, scala);
-            if (!evento)
-                continue;
-            const double x = evento->istante - inizio;
+            const double x = evento ? evento->istante - inizio : Stima(c);
             if (x >= 0.0 && x <= static_cast<double>(giorni - 1) && x >= da - 1.0 && x < a + 1.0)
-                eventi.push_back(*evento);
+                eventi.push_back(evento ? *evento : NonFissato(inizio, c));
         }
         return eventi;
     };

@@ -21,7 +21,8 @@
 // of an hour either side), and the whole minute nearest is taken: for an
 // extremum the minute where the full chain turns (higher, or lower, than the
 // minutes either side). Every event the daily values bracket is reported,
-// from 0h of the first day to 0h of the last, both included; at those two
+// from 0h of the first day to 0h of the last, both included, settled or not
+// (fissato); at those two
 // days the full chain decides whether a zero within minutes of 0h is inside
 // (the fast chain alone could put it a day out).
 //
@@ -44,6 +45,11 @@ public:
         Tipo tipo;
         double minuti;     // the full chain at that instant
         double incertezza; // minutes, two significant digits
+        // False where the daily values bracket an event that the full chain
+        // does not settle (beyond 8500, where a fast chain's dip crosses zero
+        // and the full chain's stays above it): istante is the daily values'
+        // minute, minuti and incertezza are not numbers.
+        bool fissato = true;
     };
 
     // How far the full chain may be from the Sun, seconds of the equation of

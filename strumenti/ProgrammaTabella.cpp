@@ -117,6 +117,15 @@ void Riga(std::string& testo, TDateTime istante, const QString& curva, EventiEqu
     testo += '\n';
 }
 
+// A precise event the daily values bracket and the full chain does not
+// settle: said on standard error, the table keeping its numbers.
+QString NonFissato(const EventiPrecisi::Evento& e)
+{
+    return ProgrammaTabella::tr("%1: %2 della curva precisa non fissato: i valori giornalieri lo indicano, la catena "
+                                "completa non lo trova")
+        .arg(EventiEquazione::DataOraIso(e.istante), EventiEquazione::NomeTipo(e.tipo).toLower());
+}
+
 // The maxima, minima and zeros instead of the days, in order of time, each
 // stretch written as soon as it is refined. With the precise curve its events
 // follow the series' in time (the series' first at a tie), each row with its
@@ -156,7 +165,10 @@ int ScriviEventi(const RichiestaCorsa& richiesta, std::FILE* uscita, std::FILE* 
                     for (const EventiPrecisi::Evento& e : eventi) {
                         for (; prossimo != eventiSerie.end() && prossimo->istante <= e.istante; ++prossimo)
                             serie(*prossimo);
-                        Riga(testo, e.istante, QStringLiteral("precisa"), e.tipo, e.minuti, e.incertezza);
+                        if (e.fissato)
+                            Riga(testo, e.istante, QStringLiteral("precisa"), e.tipo, e.minuti, e.incertezza);
+                        else
+                            OpzioniRiga::Segnala(errore, kProgramma, NonFissato(e), 0);
                     }
                     scrivi();
                 });

@@ -248,6 +248,47 @@ TEST(EventiPrecisi, EveryYearTo8500)
     }
 }
 
+// Where the fast chain dips across zero for days and the full chain does not
+// (November 8570 in UT, 9320 in TT), the zeros the daily values bracket are
+// reported unsettled, at the daily values' minute: the run's values change
+// sign across them, the full chain keeps one sign a day either side.
+TEST(EventiPrecisi, UnsettledZerosAreReported)
+{
+    const struct
+    {
+        QDate inizio, fine;
+        Scala scala;
+        int nonFissati;
+    } casi[] = {
+        {{8570, 11, 1}, {8570, 11, 30}, Scala::UT, 2},
+        {{9320, 11, 1}, {9320, 11, 30}, Scala::TT, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.inizio.year());
+        const TDateTime inizio = Calendario::DaQDate(c.inizio);
+        const auto eventi = EventiPrecisi::Trova(inizio, Calendario::DaQDate(c.fine), c.scala);
+        const RichiestaCorsa richiesta{inizio, Calendario::DaQDate(c.fine), std::nullopt, c.scala};
+        ValoriGiorni valori;
+        ASSERT_TRUE(CorsaGrafico::Esegui(richiesta, valori).riuscita);
+        int nonFissati = 0;
+        for (const Evento& e : eventi) {
+            if (e.fissato)
+                continue;
+            ++nonFissati;
+            EXPECT_EQ(e.tipo, Tipo::Zero);
+            EXPECT_TRUE(std::isnan(e.minuti));
+            EXPECT_TRUE(std::isnan(e.incertezza));
+            EXPECT_NEAR(e.istante * 1440.0, std::round(e.istante * 1440.0), 1e-6);
+            const auto giorno = static_cast<std::size_t>(std::floor(e.istante - inizio));
+            EXPECT_LT(valori.precisa[giorno] * valori.precisa[giorno + 1], 0.0);
+            const double qui = Catena(e.istante, c.scala);
+            EXPECT_GT(qui * Catena(e.istante - 1.0, c.scala), 0.0);
+            EXPECT_GT(qui * Catena(e.istante + 1.0, c.scala), 0.0);
+        }
+        EXPECT_EQ(nonFissati, c.nonFissati);
+    }
+}
+
 // The bands: the full chain's 1 ms over 1900-2000 growing outside, in the
 // logarithm between the years measured.
 TEST(EventiPrecisi, TheBands)

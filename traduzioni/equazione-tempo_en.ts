@@ -1435,6 +1435,10 @@ With --eventi: data_ora,curva,evento,equazione_minuti[,incertezza_minuti]
   minimo or zero)
 </translation>
     </message>
+    <message>
+        <source>%1: %2 della curva precisa non fissato: i valori giornalieri lo indicano, la catena completa non lo trova</source>
+        <translation>%1: precise curve %2 not settled: the daily values show it, the full chain does not find it</translation>
+    </message>
 </context>
 <context>
     <name>SalvataggioFile</name>
@@ -1617,6 +1621,18 @@ Do you want to replace it?</translation>
     <message>
         <source>Incertezza</source>
         <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>%1 il %2</source>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>altri %1</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>Eventi della curva precisa che i valori giornalieri indicano e la catena completa non fissa: %1 (%2).</source>
+        <translation>Precise curve events the daily values show and the full chain does not settle: %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,7 @@ private slots:
     void dialogoEventi();
     void eventiDellaCurvaPrecisa();
     void eventiPrecisiInterrotti();
+    void eventiPrecisiNonFissati();
     void vistaPrecisaMenoSerie();
     void stilePerPresentazioni();
     void marcatoriDegliEstremi();
@@ -999,6 +1000,37 @@ void TestEsporta::eventiPrecisiInterrotti()
     QCOMPARE(avanzamento, QStringLiteral("AvanzamentoEventi"));
     QVERIFY(intestazione.contains(QStringLiteral("interrotta")));
     QVERIFY2(precise < 2000 * 8, qPrintable(QString::number(precise)));
+}
+
+// November 8570 (UT): the fast chain dips below zero for a week, the full
+// chain stays above. The dialog names the two zeros it could not settle and
+// lists no row for them: the month's one precise row is the minimum of the 11th.
+void TestEsporta::eventiPrecisiNonFissati()
+{
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    finestra->Menu->PrecisaUT1->setChecked(true);
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(8570, 11, 1), Giorno(8570, 11, 30));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QVERIFY(finestra->Chart1->ConPrecisa());
+    QString intestazione;
+    int precisi = -1;
+    modali->Aggiungi([&](QWidget* m) {
+        auto* d = qobject_cast<TEventiDlg*>(m);
+        QVERIFY(d);
+        intestazione = d->Label1->text();
+        precisi = 0;
+        QAbstractItemModel* tabella = d->Tabella1->model();
+        for (int r = 0; r < tabella->rowCount(); ++r)
+            precisi += tabella->index(r, 0).data().toString().startsWith(QStringLiteral("Curva precisa"));
+        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+    });
+    finestra->Menu->Eventi1->trigger();
+    QVERIFY(modali->Esauriti());
+    QVERIFY2(intestazione.contains(QStringLiteral("non fissa: 2 (zero il 07/11/8570")), qPrintable(intestazione));
+    QVERIFY2(intestazione.contains(QStringLiteral("zero il 15/11/8570")), qPrintable(intestazione));
+    QCOMPARE(precisi, 1);
 }
 
 // "Vista" → "Precisa − serie": the green curve minus the red one in seconds,

@@ -412,7 +412,14 @@ void TOrvanaForm::Eventi1Click()
     const auto primo = Chart1->PrimoGiorno();
     if (Chart1->isHidden() || !primo)
         return;
-    TEventiDlg::Apri(this, *Chart1, Scena->ObliquitaDisegnata(), Menu->ScalaScelta());
+    // The dialog's own choice of the precise curve's scale is the menu's: the
+    // chart is drawn anew in it, as from the menu.
+    TEventiDlg::Apri(
+        this, *Chart1, Scena->ObliquitaDisegnata(), Menu->ScalaScelta(), [this](Equazione_Precisa_::Scala scala) {
+            (scala == Equazione_Precisa_::Scala::UT ? Menu->PrecisaUT1 : Menu->PrecisaTT1)->setChecked(true);
+            BitBtn4Click();
+            return Chart1->ConPrecisa() && Menu->ScalaScelta() == scala;
+        });
 }
 
 void TOrvanaForm::StampaSu(QPrinter& stampante)

@@ -16,6 +16,14 @@ ModelloEventi::ModelloEventi(std::vector<EventiEquazione::Evento> eventi, QStrin
 {
 }
 
+void ModelloEventi::Sostituisci(std::vector<EventiEquazione::Evento> altri, QString nomeCurvaPrecisa)
+{
+    beginResetModel();
+    eventi = std::move(altri);
+    nomePrecisa = std::move(nomeCurvaPrecisa);
+    endResetModel();
+}
+
 int ModelloEventi::rowCount(const QModelIndex& genitore) const
 {
     return genitore.isValid() ? 0 : static_cast<int>(eventi.size());
@@ -64,7 +72,9 @@ QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const
         case 1:
             return EventiEquazione::NomeTipo(e.tipo);
         case 2:
-            return EventiEquazione::DataOra(e.istante);
+            // The precise curve's to the second, the series' (hours off the Sun's) to the minute.
+            return e.curva == EventiEquazione::Curva::Precisa ? EventiEquazione::DataOraSecondi(e.istante)
+                                                              : EventiEquazione::DataOra(e.istante);
         case 3:
             return MinutiSecondi::Testo(e.minuti);
         default:

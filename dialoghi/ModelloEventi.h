@@ -26,6 +26,9 @@ public:
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
     QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
 
+    // Other events, the precise curve named anew (its scale may have changed).
+    void Sostituisci(std::vector<EventiEquazione::Evento> altri, QString nomeCurvaPrecisa);
+
     const EventiEquazione::Evento& Evento(int riga) const { return eventi.at(static_cast<std::size_t>(riga)); }
     QString NomeCurva(EventiEquazione::Curva curva) const;
     // "± 5 s", "± 2 h 10 min"; empty where none was worked out.

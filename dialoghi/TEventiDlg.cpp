@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialoghi/TEventiDlg.h"
 
+#include "astro/Delta_T_.h"
+#include "base/Calendario.h"
 #include "base/Numeri.h"
 #include "dialoghi/AvanzamentoEventi.h"
 #include "dialoghi/ModelloEventi.h"
 #include "equazione/EventiPrecisi.h"
+#include "equazione/Istante.h"
 #include "grafico/GraficoEquazione.h"
 #include "interfaccia/Caratteri.h"
 #include "interfaccia/Immagini.h"
 #include "interfaccia/PulsantiDialogo.h"
+#include "interfaccia/Schermo.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,40 +38,29 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
     setFont(Caratteri::Interfaccia());
     resize(720, 460);
 
-    const std::size_t quanti = eventi.size();
-    modello = new ModelloEventi(std::move(eventi), nomeObliquita, nomePrecisa, this);
+    modello = new ModelloEventi({}, nomeObliquita, nomePrecisa, this);
     ordine = new QSortFilterProxyModel(this);
     ordine->setSourceModel(modello);
     ordine->setSortRole(ModelloEventi::kRuoloOrdine);
 
-    QString testo = tr("%1 eventi. Quelli della serie (la curva rossa, e la blu) sono nel tempo terrestre (TT), la "
-                       "scala della formula, e oggi cadono in media a un'ora (gli zeri) e a due ore (massimi e minimi) "
-                       "da quelli del Sole; a secoli da oggi, anche a molte ore.")
-                        .arg(QLocale().toString(static_cast<qlonglong>(quanti)));
-    if (!nomePrecisa.isEmpty())
-        testo += QLatin1Char(' ') + tr("Quelli della curva precisa (%1) sono del Sole, posti con la catena completa "
-                                       "ERFA, con la loro incertezza.")
-                                        .arg(nomePrecisa);
-    if (interrotti)
-        testo += QLatin1Char(' ') + tr("La ricerca degli eventi della curva precisa è stata interrotta: ne mancano.");
-    if (!nonFissati.empty()) {
-        // A few named, the rest counted: tens of them would bury the table.
-        constexpr std::size_t kNominati = 4;
-        QStringList nomi;
-        for (std::size_t k = 0; k < std::min(nonFissati.size(), kNominati); ++k)
-            nomi << tr("%1 il %2")
-                        .arg(EventiEquazione::NomeTipo(nonFissati[k].tipo).toLower(),
-                             EventiEquazione::DataOra(nonFissati[k].istante));
-        if (nonFissati.size() > kNominati)
-            nomi << tr("altri %1").arg(QLocale().toString(static_cast<qlonglong>(nonFissati.size() - kNominati)));
-        testo += QLatin1Char(' ') + tr("Eventi della curva precisa che i valori giornalieri indicano e la catena "
-                                       "completa non fissa: %1 (%2).")
-                                        .arg(QLocale().toString(static_cast<qlonglong>(nonFissati.size())),
-                                             nomi.join(QStringLiteral("; ")));
-    }
-    Label1 = new QLabel(testo + QLatin1Char(' ') + tr("Scegliere una riga per vederla nel grafico."), this);
+    Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
+    Scala1 = new QComboBox(this);
+    Scala1->setObjectName(QStringLiteral("Scala1"));
+    Scala1->addItem(tr("Tempo universale (UT)"), static_cast<int>(Equazione_Precisa_::Scala::UT));
+    Scala1->addItem(tr("Tempo terrestre (TT)"), static_cast<int>(Equazione_Precisa_::Scala::TT));
+    Scala1->setToolTip(tr("La scala di tempo della curva precisa e dei suoi eventi"));
+    auto* etichettaScala = new QLabel(tr("Curva precisa in:"), this);
+    etichettaScala->setBuddy(Scala1);
+    auto* rigaScala = new QWidget(this);
+    rigaScala->setObjectName(QStringLiteral("RigaScala"));
+    auto* scala = new QHBoxLayout(rigaScala);
+    scala->setContentsMargins(0, 0, 0, 0);
+    scala->addWidget(etichettaScala);
+    scala->addWidget(Scala1);
+    scala->addStretch();
+    rigaScala->hide();
     Tabella1 = new QTableView(this);
     Tabella1->setObjectName(QStringLiteral("Tabella1"));
     Tabella1->setModel(ordine);
@@ -103,11 +97,14 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
     pulsanti->addWidget(BitBtn2);
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(Label1);
+    colonna->addWidget(rigaScala);
     colonna->addWidget(Tabella1);
     colonna->addLayout(pulsanti);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TestoTabella()); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Scala1, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { emit ScalaScelta(static_cast<Equazione_Precisa_::Scala>(Scala1->currentData().toInt())); });
     // A row the user selects, not the current row the table sets itself when it
     // first takes the focus: opening the dialog leaves the chart as it is.
     connect(Tabella1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -115,6 +112,76 @@ TEventiDlg::TEventiDlg(QWidget* AOwner, std::vector<EventiEquazione::Evento> eve
                 if (!scelte.isEmpty())
                     emit EventoScelto(modello->Evento(ordine->mapToSource(scelte.indexes().first()).row()));
             });
+    Mostra(std::move(eventi), nomePrecisa, interrotti, nonFissati);
+}
+
+void TEventiDlg::Mostra(std::vector<EventiEquazione::Evento> eventi, const QString& nomeCurvaPrecisa,
+                        bool ricercaInterrotta, const std::vector<EventiEquazione::Evento>& senzaCatena)
+{
+    nomePrecisa = nomeCurvaPrecisa;
+    interrotti = ricercaInterrotta;
+    nonFissati = senzaCatena;
+    Tabella1->clearSelection();
+    modello->Sostituisci(std::move(eventi), nomePrecisa);
+    Intestazione();
+}
+
+void TEventiDlg::OffriScala(Equazione_Precisa_::Scala scala, const QString& testoDeltaT)
+{
+    Scala1->setCurrentIndex(Scala1->findData(static_cast<int>(scala)));
+    Scala1->parentWidget()->show();
+    deltaT = testoDeltaT;
+    Intestazione();
+}
+
+QString TEventiDlg::TestoDeltaT(TDateTime primo, TDateTime ultimo, Equazione_Precisa_::Scala scala)
+{
+    if (scala == Equazione_Precisa_::Scala::TT)
+        return tr("In TT Delta T non entra: la curva precisa e i suoi eventi sono letti in tempo terrestre.");
+    const auto secondi = [](double valore) {
+        return QLocale().toString(valore, 'f', std::fabs(valore) < 100.0 ? 1 : 0);
+    };
+    const auto giorno = [&](TDateTime d) {
+        const double giuliano = Istante::GiornoGiuliano(d);
+        return tr("%1 s ± %2 s il %3")
+            .arg(secondi(Delta_T_::Giorno(giuliano)), secondi(Delta_T_::Incertezza(Delta_T_::Anno(giuliano))),
+                 Calendario::Formatta(d));
+    };
+    return tr("Delta T (TT − UT) usato: %1.")
+        .arg(primo == ultimo ? giorno(primo) : giorno(primo) + QStringLiteral(", ") + giorno(ultimo));
+}
+
+void TEventiDlg::Intestazione()
+{
+    const int quanti = modello->rowCount();
+    QString testo = tr("%1 eventi. Quelli della serie (la curva rossa, e la blu) sono nel tempo terrestre (TT), la "
+                       "scala della formula, e oggi cadono in media a un'ora (gli zeri) e a due ore (massimi e minimi) "
+                       "da quelli del Sole; a secoli da oggi, anche a molte ore.")
+                        .arg(QLocale().toString(quanti));
+    if (!nomePrecisa.isEmpty())
+        testo += QLatin1Char(' ') + tr("Quelli della curva precisa (%1) sono del Sole, posti con la catena completa "
+                                       "ERFA, al secondo, con la loro incertezza.")
+                                        .arg(nomePrecisa);
+    if (!deltaT.isEmpty())
+        testo += QLatin1Char(' ') + deltaT;
+    if (interrotti)
+        testo += QLatin1Char(' ') + tr("La ricerca degli eventi della curva precisa è stata interrotta: ne mancano.");
+    if (!nonFissati.empty()) {
+        // A few named, the rest counted: tens of them would bury the table.
+        constexpr std::size_t kNominati = 4;
+        QStringList nomi;
+        for (std::size_t k = 0; k < std::min(nonFissati.size(), kNominati); ++k)
+            nomi << tr("%1 il %2")
+                        .arg(EventiEquazione::NomeTipo(nonFissati[k].tipo).toLower(),
+                             EventiEquazione::DataOra(nonFissati[k].istante));
+        if (nonFissati.size() > kNominati)
+            nomi << tr("altri %1").arg(QLocale().toString(static_cast<qlonglong>(nonFissati.size() - kNominati)));
+        testo += QLatin1Char(' ') + tr("Eventi della curva precisa che i valori giornalieri indicano e la catena "
+                                       "completa non fissa: %1 (%2).")
+                                        .arg(QLocale().toString(static_cast<qlonglong>(nonFissati.size())),
+                                             nomi.join(QStringLiteral("; ")));
+    }
+    Label1->setText(testo + QLatin1Char(' ') + tr("Scegliere una riga per vederla nel grafico."));
 }
 
 QString TEventiDlg::TestoTabella() const
@@ -131,10 +198,15 @@ QString TEventiDlg::TestoTabella() const
         const int sorgente = ordine->mapToSource(ordine->index(riga, 0)).row();
         const EventiEquazione::Evento& e = modello->Evento(sorgente);
         const auto cella = [&](int colonna) { return modello->index(sorgente, colonna).data().toString(); };
-        testo += QStringList{cella(0), cella(1),
-                             cella(2), EventiEquazione::DataOraIso(e.istante),
-                             cella(3), locale.toString(e.minuti, 'f', 6),
-                             cella(4), std::isfinite(e.incertezza) ? Numeri::Regionale(e.incertezza) : QString()}
+        testo += QStringList{cella(0),
+                             cella(1),
+                             cella(2),
+                             e.curva == EventiEquazione::Curva::Precisa ? EventiEquazione::DataOraIsoSecondi(e.istante)
+                                                                        : EventiEquazione::DataOraIso(e.istante),
+                             cella(3),
+                             locale.toString(e.minuti, 'f', 6),
+                             cella(4),
+                             std::isfinite(e.incertezza) ? Numeri::Regionale(e.incertezza) : QString()}
                      .join(QLatin1Char('\t')) +
                  QLatin1Char('\n');
     }
@@ -142,27 +214,57 @@ QString TEventiDlg::TestoTabella() const
 }
 
 void TEventiDlg::Apri(QWidget* finestra, GraficoEquazione& grafico, std::optional<double> obliquita,
-                      std::optional<Equazione_Precisa_::Scala> scala)
+                      std::optional<Equazione_Precisa_::Scala> scala, const CambiaScala& cambiaScala)
 {
-    const auto primo = grafico.PrimoGiorno();
-    if (!primo)
+    // The events of the curves the chart draws now, the precise one's marked on it.
+    struct Raccolta
+    {
+        std::vector<EventiEquazione::Evento> eventi;
+        AvanzamentoEventi::Esito precisi;
+        bool conPrecisa = false;
+    };
+    const auto raccogli = [&](QWidget* sopra, std::optional<Equazione_Precisa_::Scala> scalaPrecisa) {
+        Raccolta r;
+        const auto primo = grafico.PrimoGiorno();
+        if (!primo)
+            return r;
+        r.eventi = EventiEquazione::DueCurve(*primo, grafico.ValoriRossi(), grafico.ValoriBlu(), obliquita);
+        for (auto& e : r.eventi)
+            e.incertezza = EventiPrecisi::IncertezzaSerie(e, obliquita);
+        r.conPrecisa = grafico.ConPrecisa() && scalaPrecisa;
+        if (r.conPrecisa) {
+            r.precisi = AvanzamentoEventi::Trova(sopra, *primo, grafico.ValoriPrecisi(), *scalaPrecisa);
+            grafico.MarcaEventiPrecisi(r.precisi.eventi);
+            const auto serie = r.eventi.size();
+            r.eventi.insert(r.eventi.end(), r.precisi.eventi.begin(), r.precisi.eventi.end());
+            std::inplace_merge(r.eventi.begin(), r.eventi.begin() + static_cast<std::ptrdiff_t>(serie), r.eventi.end(),
+                               [](const auto& x, const auto& y) { return x.istante < y.istante; });
+        }
+        return r;
+    };
+    const auto deltaT = [&grafico](Equazione_Precisa_::Scala s) {
+        const TDateTime primo = *grafico.PrimoGiorno();
+        return TestoDeltaT(primo, primo + static_cast<double>(grafico.ValoriRossi().size() - 1), s);
+    };
+    Raccolta r = raccogli(finestra, scala);
+    if (!grafico.PrimoGiorno())
         return;
-    auto eventi = EventiEquazione::DueCurve(*primo, grafico.ValoriRossi(), grafico.ValoriBlu(), obliquita);
-    for (auto& e : eventi)
-        e.incertezza = EventiPrecisi::IncertezzaSerie(e, obliquita);
-    const bool conPrecisa = grafico.ConPrecisa() && scala;
-    AvanzamentoEventi::Esito precisi;
-    if (conPrecisa) {
-        precisi = AvanzamentoEventi::Trova(finestra, *primo, grafico.ValoriPrecisi(), *scala);
-        grafico.MarcaEventiPrecisi(precisi.eventi);
-        const auto serie = eventi.size();
-        eventi.insert(eventi.end(), precisi.eventi.begin(), precisi.eventi.end());
-        std::inplace_merge(eventi.begin(), eventi.begin() + static_cast<std::ptrdiff_t>(serie), eventi.end(),
-                           [](const auto& a, const auto& b) { return a.istante < b.istante; });
-    }
-    TEventiDlg dialogo(finestra, std::move(eventi), obliquita ? grafico.NomeObliquita() : QString(),
-                       conPrecisa ? grafico.NomePrecisa() : QString(), precisi.interrotti, precisi.nonFissati);
-    connect(&dialogo, &TEventiDlg::EventoScelto, &grafico,
-            [&grafico](const EventiEquazione::Evento& evento) { grafico.MostraEvento(evento); });
+    TEventiDlg dialogo(finestra, std::move(r.eventi), obliquita ? grafico.NomeObliquita() : QString(),
+                       r.conPrecisa ? grafico.NomePrecisa() : QString(), r.precisi.interrotti, r.precisi.nonFissati);
+    if (r.conPrecisa && cambiaScala)
+        dialogo.OffriScala(*scala, deltaT(*scala));
+    connect(&dialogo, &TEventiDlg::EventoScelto, &grafico, [&](const EventiEquazione::Evento& evento) {
+        grafico.MostraEvento(evento);
+        Schermo::Scansa(&dialogo, grafico.PuntoEvento(evento));
+    });
+    connect(&dialogo, &TEventiDlg::ScalaScelta, &dialogo, [&](Equazione_Precisa_::Scala nuova) {
+        if (nuova == scala || !cambiaScala(nuova) || !grafico.PrimoGiorno())
+            return;
+        scala = nuova;
+        Raccolta altra = raccogli(&dialogo, scala);
+        dialogo.Mostra(std::move(altra.eventi), altra.conPrecisa ? grafico.NomePrecisa() : QString(),
+                       altra.precisi.interrotti, altra.precisi.nonFissati);
+        dialogo.OffriScala(nuova, deltaT(nuova));
+    });
     dialogo.exec();
 }

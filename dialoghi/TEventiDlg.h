@@ -6,11 +6,13 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class GraficoEquazione;
 class ModelloEventi;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -21,7 +23,9 @@ class QTableView;
 // few hours from the Sun's, and the precise curve's, the Sun's own with their
 // uncertainty. "Copia" puts the rows on the clipboard as tab-separated text
 // with, beside the texts, the instant in ISO form and the numbers as decimals.
-// Selecting a row asks for that event to be shown on the chart.
+// Selecting a row asks for that event to be shown on the chart. With the
+// precise curve's events the dialog offers its time scale (UT or TT), says the
+// Delta T used, and gives those instants to the second.
 class TEventiDlg : public QDialog
 {
     Q_OBJECT
@@ -36,6 +40,7 @@ public:
 
     QTableView* Tabella1;
     QLabel* Label1;
+    QComboBox* Scala1;    // the precise curve's scale, shown with OffriScala
     QPushButton* BitBtn1; // "Copia"
     QPushButton* BitBtn2; // "Chiudi"
 
@@ -43,8 +48,22 @@ public:
     // with their uncertainty and, with the precise curve drawn (in scala),
     // its own, found with progress and marked on the green curve; shown in
     // the dialog, a chosen row shown on the chart.
+    // In the dialog another scale asks cambiaScala to draw the chart anew in
+    // it (true when it did), and the events are gathered again. The dialog
+    // stands aside from the event a row shows.
+    using CambiaScala = std::function<bool(Equazione_Precisa_::Scala)>;
     static void Apri(QWidget* finestra, GraficoEquazione& grafico, std::optional<double> obliquita,
-                     std::optional<Equazione_Precisa_::Scala> scala);
+                     std::optional<Equazione_Precisa_::Scala> scala, const CambiaScala& cambiaScala = {});
+
+    // The events listed anew, with what the heading says of them.
+    void Mostra(std::vector<EventiEquazione::Evento> eventi, const QString& nomePrecisa, bool interrotti,
+                const std::vector<EventiEquazione::Evento>& nonFissati);
+    // Offers the precise curve's scale, the one shown chosen, with a line on
+    // the Delta T used (TestoDeltaT).
+    void OffriScala(Equazione_Precisa_::Scala scala, const QString& deltaT);
+    // "Delta T (TT - UT) ...": the value and uncertainty the precise curve
+    // took at the interval's first and last days, in UT; in TT that none.
+    static QString TestoDeltaT(TDateTime primo, TDateTime ultimo, Equazione_Precisa_::Scala scala);
 
     // The rows as shown, tab-separated, with the header first: "Curva",
     // "Evento", "Data e ora", "data_ora" (ISO), "Valore", "minuti" (a decimal
@@ -53,8 +72,15 @@ public:
 
 signals:
     void EventoScelto(const EventiEquazione::Evento& evento);
+    void ScalaScelta(Equazione_Precisa_::Scala scala);
 
 private:
+    void Intestazione();
+
     ModelloEventi* modello;
     QSortFilterProxyModel* ordine;
+    QString nomePrecisa;
+    bool interrotti = false;
+    std::vector<EventiEquazione::Evento> nonFissati;
+    QString deltaT;
 };

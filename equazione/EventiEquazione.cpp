@@ -576,7 +576,36 @@ std::pair<double, int> GiornoEMinuto(TDateTime istante)
     return {giorno, static_cast<int>(totale - giorno * kMinutiGiorno)};
 }
 
+// The day and the second of the day of an instant, rounded to the second.
+std::pair<double, int> GiornoESecondo(TDateTime istante)
+{
+    constexpr double kSecondiGiorno = 86400.0;
+    const double totale = std::round(istante * kSecondiGiorno);
+    const double giorno = std::floor(totale / kSecondiGiorno);
+    return {giorno, static_cast<int>(totale - giorno * kSecondiGiorno)};
+}
+
+QString Ore(int secondi)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(secondi / 3600, 2, 10, QLatin1Char('0'))
+        .arg(secondi / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(secondi % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
+
+QString EventiEquazione::DataOraSecondi(TDateTime istante)
+{
+    const auto [giorno, secondi] = GiornoESecondo(istante);
+    return Calendario::Formatta(giorno) + QLatin1Char(' ') + Ore(secondi);
+}
+
+QString EventiEquazione::DataOraIsoSecondi(TDateTime istante)
+{
+    const auto [giorno, secondi] = GiornoESecondo(istante);
+    return Calendario::AQDate(giorno).toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') + Ore(secondi);
+}
 
 QString EventiEquazione::DataOra(TDateTime istante)
 {

@@ -78,4 +78,7 @@ public:
     static QString DataOra(TDateTime istante);
     // "AAAA-MM-GGThh:mm"
     static QString DataOraIso(TDateTime istante);
+    // The same to the second: "dd/mm/yyyy hh:mm:ss", "AAAA-MM-GGThh:mm:ss".
+    static QString DataOraSecondi(TDateTime istante);
+    static QString DataOraIsoSecondi(TDateTime istante);
 };

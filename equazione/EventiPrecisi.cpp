@@ -26,8 +26,15 @@ constexpr double kSecondiMinuto = 60.0;
 constexpr double kMinuto = 1.0 / kMinutiGiorno;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGiorniAnno = 365.25;
-// The instant is given to the whole minute: up to half a minute from the event.
+constexpr double kSecondiGiorno = 86400.0;
+// The instant is given to the whole minute, up to half a minute from the
+// event, and to the second.
 constexpr double kArrotondamento = 0.5;
+constexpr double kArrotondamentoSecondo = 0.5 / kSecondiMinuto;
+// An extremum to the second: the vertex of the parabola ten minutes either
+// side of its minute, where the curve still bends well above the chain's
+// rounding.
+constexpr double kPassoSecondo = 10.0 / kMinutiGiorno;
 // The daily values move by well under a minute a day; a step of half an hour
 // is the curve wrapping at twelve hours, no crossing.
 constexpr double kSalto = 30.0;
@@ -133,8 +140,8 @@ double DueCifre(double valore)
 // Delta T reads the Sun d seconds early or late: the whole curve shifts by d,
 // and the apparent Sun moves against the mean one meanwhile (d / 365.25 of
 // time), which a zero's slope turns into 236.6 d / |E'| seconds more (E' in
-// seconds a day); an extremum, where the curve is level, only shifts. Half a
-// minute more for the instant given to the whole minute.
+// seconds a day); an extremum, where the curve is level, only shifts. The
+// rounding of the instant given is added by Fissato.
 double Incertezza(const Catena& f, double x, Tipo tipo, double pendenza, double curvatura, EventiPrecisi::Scala scala)
 {
     const double anno = f.Anno(x);
@@ -147,7 +154,22 @@ double Incertezza(const Catena& f, double x, Tipo tipo, double pendenza, double 
             tipo == Tipo::Zero ? d + GiorniDiIncertezza(tipo, d / kGiorniAnno, pendenza, 0.0) * kMinutiGiorno : d;
         minuti = std::hypot(minuti, spostamento);
     }
-    return DueCifre(minuti + kArrotondamento);
+    return minuti;
+}
+
+// An event settled at the whole minute and at the second (days from inizio),
+// its uncertainty with each rounding's half.
+Evento Fissato(TDateTime inizio, double minuto, double secondo, Tipo tipo, double valore, double incertezza)
+{
+    Evento evento{inizio + minuto, tipo, valore, DueCifre(incertezza + kArrotondamento)};
+    evento.secondo = inizio + secondo;
+    evento.incertezzaSecondo = DueCifre(incertezza + kArrotondamentoSecondo);
+    return evento;
+}
+
+double AlSecondo(double x)
+{
+    return std::round(x * kSecondiGiorno) / kSecondiGiorno;
 }
 
 // A zero between the offsets a and b (a day apart), where the daily values va
@@ -205,7 +227,8 @@ std::optional<Evento> Zero(const Catena& f, TDateTime inizio, double a, double v
             break;
     }
     const double minuto = std::round(x * kMinutiGiorno) / kMinutiGiorno;
-    return Evento{inizio + minuto, Tipo::Zero, f(minuto), Incertezza(f, minuto, Tipo::Zero, pendenza, 0.0, scala)};
+    return Fissato(inizio, minuto, AlSecondo(x), Tipo::Zero, f(minuto),
+                   Incertezza(f, minuto, Tipo::Zero, pendenza, 0.0, scala));
 }
 
 // The vertex of the parabola through (x - h, a), (x, b), (x + h, c), and its
@@ -250,9 +273,13 @@ std::optional<Evento> Estremo(const Catena& f, TDateTime inizio, double x0, int 
     for (int passo = 0; passo < 120; ++passo) {
         const double prima = f(minuto - kMinuto);
         const double dopo = f(minuto + kMinuto);
-        if (segno * qui >= segno * prima && segno * qui >= segno * dopo)
-            return Evento{inizio + minuto, segno > 0 ? Tipo::Massimo : Tipo::Minimo, qui,
-                          Incertezza(f, minuto, Tipo::Massimo, 0.0, curvatura, scala)};
+        if (segno * qui >= segno * prima && segno * qui >= segno * dopo) {
+            const double vertice =
+                Vertice(minuto, kPassoSecondo, f(minuto - kPassoSecondo), qui, f(minuto + kPassoSecondo)).first;
+            const double secondo = std::fabs(vertice - minuto) <= kMinuto ? AlSecondo(vertice) : minuto;
+            return Fissato(inizio, minuto, secondo, segno > 0 ? Tipo::Massimo : Tipo::Minimo, qui,
+                           Incertezza(f, minuto, Tipo::Massimo, 0.0, curvatura, scala));
+        }
         const bool avanti = segno * dopo > segno * prima;
         minuto += avanti ? kMinuto : -kMinuto;
         qui = avanti ? dopo : prima;
@@ -317,7 +344,9 @@ Evento NonFissato(TDateTime inizio, const Candidato& c)
 {
     const double minuto = std::round(Stima(c) * kMinutiGiorno) / kMinutiGiorno;
     const double nessuno = std::numeric_limits<double>::quiet_NaN();
-    return Evento{inizio + minuto, c.tipo, nessuno, nessuno, false};
+    Evento evento{inizio + minuto, c.tipo, nessuno, nessuno, false};
+    evento.secondo = evento.istante;
+    return evento;
 }
 
 bool PrimaNelTempo(const Evento& a, const Evento& b)
@@ -479,7 +508,7 @@ void EventiPrecisi::DaValori(TDateTime inizio, const std::vector<double>& valori
 
 EventiEquazione::Evento EventiPrecisi::ComeEvento(const Evento& evento)
 {
-    return {evento.istante, EventiEquazione::Curva::Precisa, evento.tipo, evento.minuti, evento.incertezza};
+    return {evento.secondo, EventiEquazione::Curva::Precisa, evento.tipo, evento.minuti, evento.incertezzaSecondo};
 }
 
 void EventiPrecisi::InFlusso(TDateTime inizio, TDateTime fine, Scala scala, const Consegna& consegna)

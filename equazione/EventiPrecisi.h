@@ -6,6 +6,7 @@
 #include "equazione/EventiEquazione.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,8 @@
 // ω = 2π / 365.25 days; in UT the uncertainty d of Delta T (Delta_T_) is
 // added in quadrature: an extremum shifts by d, a zero by d (1 + 236.6 / |E'|),
 // E' in seconds a day, as the Sun read d seconds off has moved against the
-// mean Sun meanwhile. Half a minute more for the whole minute printed.
+// mean Sun meanwhile. Half a minute more for the whole minute printed (half
+// a second for the instant to the second, secondo).
 class EventiPrecisi
 {
 public:
@@ -50,6 +52,10 @@ public:
         // and the full chain's stays above it): istante is the daily values'
         // minute, minuti and incertezza are not numbers.
         bool fissato = true;
+        // The instant to the nearest whole second, and its uncertainty with
+        // half a second for that rounding in place of half a minute.
+        TDateTime secondo = 0.0;
+        double incertezzaSecondo = std::numeric_limits<double>::quiet_NaN();
     };
 
     // How far the full chain may be from the Sun, seconds of the equation of
@@ -88,7 +94,8 @@ public:
     using ConsegnaParziale = std::function<void(const std::vector<Evento>& eventi, double fatto)>;
     static void DaValori(TDateTime inizio, const std::vector<double>& valori, Scala scala,
                          const ConsegnaParziale& consegna);
-    // An event as the series' are kept, with its uncertainty (curva Precisa).
+    // An event as the series' are kept (curva Precisa), at the second with
+    // that instant's uncertainty.
     static EventiEquazione::Evento ComeEvento(const Evento& evento);
     static std::vector<Evento> Trova(TDateTime inizio, TDateTime fine, Scala scala);
 };

@@ -251,6 +251,17 @@ void GraficoEquazione::MostraEvento(const EventiEquazione::Evento& evento)
           QCPRange(kMinimoMinuti, kMassimoMinuti));
 }
 
+QPoint GraficoEquazione::PuntoEvento(const EventiEquazione::Evento& evento) const
+{
+    // Where a zoom under way ends, not where it is now.
+    const QRect area = axisRect()->rect();
+    const QCPRange giorni = zoom->Giorni();
+    const QCPRange minuti = zoom->Minuti();
+    const double x = area.left() + (evento.istante - giorni.lower) / giorni.size() * area.width();
+    const double y = area.bottom() - (evento.minuti - minuti.lower) / minuti.size() * area.height();
+    return mapToGlobal(QPointF(x, y).toPoint());
+}
+
 void GraficoEquazione::MarcaEventiPrecisi(const std::vector<EventiEquazione::Evento>& eventi)
 {
     precisi->data()->clear();

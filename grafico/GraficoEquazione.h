@@ -71,6 +71,8 @@ public:
 
     // Zooms to about two months around an event and marks it.
     void MostraEvento(const EventiEquazione::Evento& evento);
+    // Where an event lies on the screen once the chart shows it, global coordinates.
+    QPoint PuntoEvento(const EventiEquazione::Evento& evento) const;
     // Marks the precise curve's events on the green curve until the curves change.
     void MarcaEventiPrecisi(const std::vector<EventiEquazione::Evento>& eventi);
     const QCPGraph* MarcatoriPrecisi() const { return precisi; }

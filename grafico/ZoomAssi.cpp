@@ -96,3 +96,8 @@ QCPRange ZoomAssi::Giorni() const
 {
     return InCorso() ? giorniA : grafico->xAxis->range();
 }
+
+QCPRange ZoomAssi::Minuti() const
+{
+    return InCorso() ? minutiA : grafico->yAxis->range();
+}

@@ -35,6 +35,8 @@ public:
     void FermaMinuti();
     // The days on show, or those an animation is heading for.
     QCPRange Giorni() const;
+    // The minutes the same way.
+    QCPRange Minuti() const;
 
 signals:
     // An animation has reached its ranges.

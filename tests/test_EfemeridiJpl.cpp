@@ -160,23 +160,29 @@ TEST_F(Efemeridi, TheEventsUncertaintiesHoldAgainstDE431)
         {{2000, 1, 1}, {2029, 12, 31}}, {{2500, 1, 1}, {2509, 12, 31}}, {{4000, 1, 1}, {4004, 12, 31}},
         {{5300, 1, 1}, {5304, 12, 31}},
     };
-    std::printf("years      events  largest gap  largest stated (min)\n");
+    std::printf("years      events  largest gap  largest stated (min)  to the second: gap  stated\n");
     for (const auto& era : ere) {
         SCOPED_TRACE(era.inizio.toString(Qt::ISODate).toStdString());
         const auto eventi =
             EventiPrecisi::Trova(Calendario::DaQDate(era.inizio), Calendario::DaQDate(era.fine), Scala::TT);
         ASSERT_FALSE(eventi.empty());
-        double scartoMassimo = 0.0, dichiarataMassima = 0.0;
+        double scartoMassimo = 0.0, dichiarataMassima = 0.0, scartoSecondoMassimo = 0.0, dichiarataSecondoMassima = 0.0;
         for (const auto& e : eventi) {
             const double giorno = GiornoGiuliano(e.istante);
-            const double scarto = std::fabs(EventoDiRiferimento(giorno, e.tipo) - giorno) * 1440.0;
-            EXPECT_LE(scarto, e.incertezza)
-                << Calendario::AQDate(std::floor(e.istante)).toString(Qt::ISODate).toStdString();
+            const double riferimento = EventoDiRiferimento(giorno, e.tipo);
+            const double scarto = std::fabs(riferimento - giorno) * 1440.0;
+            const std::string data = Calendario::AQDate(std::floor(e.istante)).toString(Qt::ISODate).toStdString();
+            EXPECT_LE(scarto, e.incertezza) << data;
             scartoMassimo = std::max(scartoMassimo, scarto);
             dichiarataMassima = std::max(dichiarataMassima, e.incertezza);
+            // The instant to the second within its own, smaller uncertainty.
+            const double scartoSecondo = std::fabs(riferimento - GiornoGiuliano(e.secondo)) * 1440.0;
+            EXPECT_LE(scartoSecondo, e.incertezzaSecondo) << data;
+            scartoSecondoMassimo = std::max(scartoSecondoMassimo, scartoSecondo);
+            dichiarataSecondoMassima = std::max(dichiarataSecondoMassima, e.incertezzaSecondo);
         }
-        std::printf("%4d-%4d  %6zu  %11.2f  %20.2f\n", era.inizio.year(), era.fine.year(), eventi.size(), scartoMassimo,
-                    dichiarataMassima);
+        std::printf("%4d-%4d  %6zu  %11.2f  %20.2f  %18.3f  %6.3f\n", era.inizio.year(), era.fine.year(), eventi.size(),
+                    scartoMassimo, dichiarataMassima, scartoSecondoMassimo, dichiarataSecondoMassima);
         EXPECT_LE(dichiarataMassima, 3.0 * scartoMassimo);
     }
 }

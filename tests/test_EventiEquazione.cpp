@@ -245,6 +245,27 @@ TEST(EventiEquazione, InstantsReadToTheMinute)
     EXPECT_EQ(EventiEquazione::DataOraIso(Giorno(1, 1, 1) + 61.0 / 1440.0), QStringLiteral("0001-01-01T01:01"));
 }
 
+TEST(EventiEquazione, InstantsReadToTheSecond)
+{
+    const TDateTime giorno = Giorno(2003, 2, 11);
+    const struct
+    {
+        double secondi;
+        const char* iso;
+    } casi[] = {
+        {0.0, "2003-02-11T00:00:00"},
+        {17 * 3600 + 10 * 60 + 7.4, "2003-02-11T17:10:07"},
+        {86399.6, "2003-02-12T00:00:00"},
+        {3661.5, "2003-02-11T01:01:02"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(EventiEquazione::DataOraIsoSecondi(giorno + c.secondi / 86400.0), QString::fromLatin1(c.iso))
+            << c.secondi;
+    EXPECT_EQ(EventiEquazione::DataOraIsoSecondi(Giorno(1, 1, 1) + 59.0 / 86400.0),
+              QStringLiteral("0001-01-01T00:00:59"));
+    EXPECT_TRUE(EventiEquazione::DataOraSecondi(giorno + 0.75).endsWith(QStringLiteral(" 18:00:00")));
+}
+
 // Handed on a stretch at a time as the run goes, the events are those of the
 // whole interval's daily values to the bit, across every block and stretch
 // seam, for the red curve and for blue ones that drop whole hours.

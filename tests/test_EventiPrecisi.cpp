@@ -100,8 +100,16 @@ TEST(EventiPrecisi, AgainstTheFullChain)
             EXPECT_NEAR(e.istante * 1440.0, std::round(e.istante * 1440.0), 1e-6); // on a whole minute
             EXPECT_NEAR(e.minuti, Catena(e.istante, c.scala), 1e-9);
             EXPECT_GT(e.incertezza, 0.0);
+            // To the second too: within the minute's half, its uncertainty
+            // without it.
+            EXPECT_NEAR(e.secondo * 86400.0, std::round(e.secondo * 86400.0), 1e-4);
+            EXPECT_LE(std::fabs(e.secondo - e.istante) * 1440.0, 0.5 + 1e-6);
+            EXPECT_GT(e.incertezzaSecondo, 0.0);
+            EXPECT_LT(e.incertezzaSecondo, e.incertezza);
             if (e.tipo == Tipo::Zero) {
                 EXPECT_LE(Catena(e.istante - kMinuto, c.scala) * Catena(e.istante + kMinuto, c.scala), 0.0);
+                EXPECT_LE(Catena(e.secondo - kMinuto / 60.0, c.scala) * Catena(e.secondo + kMinuto / 60.0, c.scala),
+                          0.0);
                 EXPECT_LT(e.incertezza, c.zeroAlPiu); // today, the printed minute's half and seconds
                 continue;
             }
@@ -110,6 +118,8 @@ TEST(EventiPrecisi, AgainstTheFullChain)
             EXPECT_GE(segno * e.minuti, segno * Catena(e.istante + kMinuto, c.scala));
             const double vero = Culmine(e.istante, segno, c.scala);
             EXPECT_LE(std::fabs(vero - e.istante) * 1440.0, std::max(e.incertezza, 1.0));
+            // The top is flat to the chain's last digits over a few seconds.
+            EXPECT_LE(std::fabs(vero - e.secondo) * 86400.0, 10.0);
         }
     }
 }

@@ -1591,10 +1591,6 @@ Do you want to replace it?</translation>
         <translation>%1 events. Those of the series (the red curve, and the blue one) are in Terrestrial Time (TT), the formula&apos;s scale, and today lie on average an hour (zeros) and two hours (maxima and minima) from the Sun&apos;s; centuries away, many hours.</translation>
     </message>
     <message>
-        <source>Quelli della curva precisa (%1) sono del Sole, posti con la catena completa ERFA, con la loro incertezza.</source>
-        <translation>Those of the precise curve (%1) are the Sun&apos;s, placed with ERFA&apos;s full chain, with their uncertainty.</translation>
-    </message>
-    <message>
         <source>La ricerca degli eventi della curva precisa è stata interrotta: ne mancano.</source>
         <translation>The search for the precise curve&apos;s events was stopped: some are missing.</translation>
     </message>
@@ -1633,6 +1629,38 @@ Do you want to replace it?</translation>
     <message>
         <source>Eventi della curva precisa che i valori giornalieri indicano e la catena completa non fissa: %1 (%2).</source>
         <translation>Precise curve events the daily values show and the full chain does not settle: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Tempo universale (UT)</source>
+        <translation>Universal Time (UT)</translation>
+    </message>
+    <message>
+        <source>Tempo terrestre (TT)</source>
+        <translation>Terrestrial Time (TT)</translation>
+    </message>
+    <message>
+        <source>La scala di tempo della curva precisa e dei suoi eventi</source>
+        <translation>The time scale of the precise curve and its events</translation>
+    </message>
+    <message>
+        <source>Curva precisa in:</source>
+        <translation>Precise curve in:</translation>
+    </message>
+    <message>
+        <source>In TT Delta T non entra: la curva precisa e i suoi eventi sono letti in tempo terrestre.</source>
+        <translation>In TT Delta T does not enter: the precise curve and its events are read in Terrestrial Time.</translation>
+    </message>
+    <message>
+        <source>%1 s ± %2 s il %3</source>
+        <translation>%1 s ± %2 s on %3</translation>
+    </message>
+    <message>
+        <source>Delta T (TT − UT) usato: %1.</source>
+        <translation>Delta T (TT − UT) used: %1.</translation>
+    </message>
+    <message>
+        <source>Quelli della curva precisa (%1) sono del Sole, posti con la catena completa ERFA, al secondo, con la loro incertezza.</source>
+        <translation>Those of the precise curve (%1) are the Sun&apos;s, placed with ERFA&apos;s full chain, to the second, with their uncertainty.</translation>
     </message>
 </context>
 <context>

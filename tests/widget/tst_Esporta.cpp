@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -134,6 +135,7 @@ private slots:
     void eventiDellaCurvaPrecisa();
     void eventiPrecisiInterrotti();
     void eventiPrecisiNonFissati();
+    void eventiPrecisiScalaESecondi();
     void vistaPrecisaMenoSerie();
     void stilePerPresentazioni();
     void marcatoriDegliEstremi();
@@ -1000,6 +1002,77 @@ void TestEsporta::eventiPrecisiInterrotti()
     QCOMPARE(avanzamento, QStringLiteral("AvanzamentoEventi"));
     QVERIFY(intestazione.contains(QStringLiteral("interrotta")));
     QVERIFY2(precise < 2000 * 8, qPrintable(QString::number(precise)));
+}
+
+// The events dialog for astronomers: the precise instants to the second, the
+// Delta T used (IERS: 64.47 s at 2003.0, 64.57 s at 2004.0), the scale
+// switched in the dialog (the chart drawn anew in TT, as from the menu, the
+// rows gathered again), and the dialog standing aside from the event a row
+// shows.
+void TestEsporta::eventiPrecisiScalaESecondi()
+{
+    finestra = std::make_unique<TOrvanaForm>();
+    finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    finestra->Menu->PrecisaUT1->setChecked(true);
+    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(2003, 1, 1), Giorno(2003, 12, 31));
+    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
+    QString primaUT, dopoTT, nomeDopo;
+    QStringList istanti;
+    bool copre = true, scansato = false;
+    modali->Aggiungi([&](QWidget* m) {
+        auto* d = qobject_cast<TEventiDlg*>(m);
+        QVERIFY(d);
+        QVERIFY(d->Scala1->isVisible());
+        QCOMPARE(d->Scala1->currentText(), QStringLiteral("Tempo universale (UT)"));
+        primaUT = d->Label1->text();
+        QAbstractItemModel* tabella = d->Tabella1->model();
+        int riga = -1;
+        for (int r = 0; r < tabella->rowCount(); ++r)
+            if (tabella->index(r, 0).data().toString().startsWith(QStringLiteral("Curva precisa"))) {
+                istanti << tabella->index(r, 2).data().toString();
+                if (riga < 0)
+                    riga = r;
+            }
+        // The dialog over the chart's centre, where a chosen event is zoomed to.
+        d->move(finestra->Chart1->mapToGlobal(finestra->Chart1->rect().center()) - d->rect().center());
+        d->Tabella1->selectRow(riga);
+        const auto* ordine = static_cast<QSortFilterProxyModel*>(tabella);
+        const auto& evento = static_cast<ModelloEventi*>(ordine->sourceModel())
+                                 ->Evento(ordine->mapToSource(tabella->index(riga, 0)).row());
+        // Once the zoom has reached the event, where the chart draws it.
+        GraficoEquazione* grafico = finestra->Chart1;
+        QTRY_VERIFY(qAbs(grafico->xAxis->range().center() - evento.istante) < 1e-6);
+        const QPoint punto = grafico->mapToGlobal(
+            QPointF(grafico->xAxis->coordToPixel(evento.istante), grafico->yAxis->coordToPixel(evento.minuti))
+                .toPoint());
+        copre = d->frameGeometry().contains(punto);
+        scansato = finestra->Chart1->rect().contains(finestra->Chart1->mapFromGlobal(punto));
+        // TT chosen in the dialog.
+        d->Scala1->setCurrentIndex(1);
+        emit d->Scala1->activated(1);
+        dopoTT = d->Label1->text();
+        for (int r = 0; r < tabella->rowCount(); ++r)
+            if (tabella->index(r, 0).data().toString().startsWith(QStringLiteral("Curva precisa")))
+                nomeDopo = tabella->index(r, 0).data().toString();
+        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+    });
+    finestra->Menu->Eventi1->trigger();
+    QVERIFY(modali->Esauriti());
+    QCOMPARE(istanti.size(), 8);
+    for (const QString& istante : istanti)
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/2003 \\d\\d:\\d\\d:\\d\\d$")).match(istante).hasMatch(),
+            qPrintable(istante));
+    QVERIFY2(primaUT.contains(QStringLiteral("Delta T (TT − UT) usato: 64,5 s ± 0,1 s il 01/01/2003, 64,6 s ± 0,1 s il "
+                                             "31/12/2003.")),
+             qPrintable(primaUT));
+    QVERIFY(scansato);
+    QVERIFY(!copre);
+    QVERIFY2(dopoTT.contains(QStringLiteral("In TT Delta T non entra")), qPrintable(dopoTT));
+    QCOMPARE(nomeDopo, QStringLiteral("Curva precisa, TT"));
+    QVERIFY(finestra->Menu->PrecisaTT1->isChecked());
+    QVERIFY(finestra->Chart1->ConPrecisa());
 }
 
 // November 8570 (UT): the fast chain dips below zero for a week, the full

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "astro/Equazione_Precisa_.h"
 
-#include "astro/Coordinate_Solari_.h"
 #include "astro/Delta_T_.h"
-#include "astro/Julian_Day_.h"
+#include "astro/Oscillazione_Lunare_.h"
+#include "astro/Sole_Kepleriano_.h"
+#include "astro/Tavola_Catena_.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -20,24 +21,11 @@ constexpr double kSecondiGiorno = 86400.0;
 // Minutes of time in a radian of hour angle.
 constexpr double kMinutiRadiante = 720.0 / ERFA_DPI;
 
-// The Earth's offset from the Earth-Moon barycentre is the Moon's geocentric
-// vector times M/(E+M) (Earth/Moon mass ratio 81.30057, IAU 2009), at the
-// Moon's mean distance (385,000.5 km, ELP 2000) over one astronomical unit:
-// the Sun seen from the Earth moves towards the Moon by this much times the
-// sine of their elongation, in longitude.
-constexpr double kSpostamentoLunare = (1.0 / (1.0 + 81.30057)) * (385000.5 / (ERFA_DAU / 1000.0));
-
-// Days between the nodes of the fast chain and nodes of each interpolation,
-// half of them on each side of a day.
-constexpr int kPasso = 20;
-constexpr int kNodiInterpolazione = 12;
-constexpr int kNodiPrima = kNodiInterpolazione / 2 - 1;
-
 // The equation of time in radians from the Sun's natural direction from the
 // Earth (unit vector, GCRS), its distance (au), the Earth's barycentric
 // velocity (au/day), the bias-precession-nutation matrix, UT1 and TT.
 double Equazione(double direzione[3], double distanza, const double velocita[3], double matrice[3][3], double ut1,
-                 double tt, double* declinazione = nullptr)
+                 double tt)
 {
     double v[3];
     for (int i = 0; i < 3; ++i)
@@ -48,8 +36,6 @@ double Equazione(double direzione[3], double distanza, const double velocita[3],
     double diData[3];
     eraRxp(matrice, apparente, diData);
     const double ascensioneRetta = std::atan2(diData[1], diData[0]);
-    if (declinazione)
-        *declinazione = std::atan2(diData[2], std::hypot(diData[0], diData[1]));
     const double tempoSiderale = eraGst06(kZeroMjd, ut1 - kZeroMjd, kZeroMjd, tt - kZeroMjd, matrice);
     // Mean solar time: UT1's time of day; apparent solar time: the Sun's
     // Greenwich hour angle + 12 h.
@@ -70,66 +56,59 @@ Istante Leggi(double giornoGiuliano, Equazione_Precisa_::Scala scala)
     return {giornoGiuliano, giornoGiuliano + Delta_T_::Giorno(giornoGiuliano) / kSecondiGiorno};
 }
 
-// The fast chain at a node: the equation of time seen from the Earth-Moon
-// barycentre minus the series (minutes), the minutes of the Earth's monthly
-// offset per unit of the elongation's sine, and TT - UT1 (days).
-struct Nodo
-{
-    double scarto;
-    double lunare;
-    double ritardo;
-};
+// UT1 read Delta T early moves the mean Sun by the day's fraction and the
+// sidereal time by 1.00273781191135448 times it (eraEra00): the equation of
+// time grows by the difference, minutes per day of TT - UT1.
+constexpr double kRotazione = 1440.0 * 0.00273781191135448;
 
-Nodo CalcolaNodo(double giornoGiuliano, Equazione_Precisa_::Scala scala)
+// The 12-point Lagrange interpolation of the table's departures at a Julian
+// day of TT: the nodes five before to six after the one at or before it.
+constexpr int kNodiInterpolazione = 12;
+constexpr int kNodiPrima = kNodiInterpolazione / 2 - 1;
+
+// 1 / prod_{q != m} (m - q), the weights' denominators.
+const std::array<double, kNodiInterpolazione>& Denominatori()
 {
-    const Istante istante = Leggi(giornoGiuliano, scala);
-    double baricentro[2][3];
-    eraPlan94(kZeroMjd, istante.tt - kZeroMjd, 3, baricentro);
-    double sole[3] = {-baricentro[0][0], -baricentro[0][1], -baricentro[0][2]};
-    double distanza = 0.0;
-    double direzione[3];
-    eraPn(sole, &distanza, direzione);
-    // IAU 2006 precession, as the full chain's: IAU 2000's parts from it by
-    // half a minute of the equation at the calendar's ends.
-    double nutazioneLongitudine = 0.0;
-    double nutazioneObliquita = 0.0;
-    eraNut00b(kZeroMjd, istante.tt - kZeroMjd, &nutazioneLongitudine, &nutazioneObliquita);
-    double obliquitaMedia = 0.0;
-    double bias[3][3], precessione[3][3], biasPrecessione[3][3], nutazione[3][3], matrice[3][3];
-    eraPn06(kZeroMjd, istante.tt - kZeroMjd, nutazioneLongitudine, nutazioneObliquita, &obliquitaMedia, bias,
-            precessione, biasPrecessione, nutazione, matrice);
-    double declinazione = 0.0;
-    const double equazione =
-        Equazione(direzione, distanza, baricentro[1], matrice, istante.ut1, istante.tt, &declinazione);
-    const double serie = Coordinate_Solari_(Julian_Day_::Secoli_Da(giornoGiuliano)).Equazione_Minuti();
-    // d(alpha) = cos(eps) / cos^2(delta) d(lambda), at the distance of the day.
-    const double coseno = std::cos(declinazione);
-    return {equazione * kMinutiRadiante - serie,
-            kSpostamentoLunare / distanza * std::cos(obliquitaMedia) / (coseno * coseno) * kMinutiRadiante,
-            istante.tt - istante.ut1};
+    static const std::array<double, kNodiInterpolazione> denominatori = [] {
+        std::array<double, kNodiInterpolazione> d{};
+        for (int m = 0; m < kNodiInterpolazione; ++m) {
+            double prodotto = 1.0;
+            for (int q = 0; q < kNodiInterpolazione; ++q)
+                if (q != m)
+                    prodotto *= static_cast<double>(m - q);
+            d[static_cast<std::size_t>(m)] = 1.0 / prodotto;
+        }
+        return d;
+    }();
+    return denominatori;
 }
 
-// Lagrange's weights of the nodes -kNodiPrima .. kNodiPrima + 1 (in steps)
-// for each day between two nodes.
-using Pesi = std::array<std::array<double, kNodiInterpolazione>, kPasso>;
-
-const Pesi& PesiLagrange()
+double Interpolata(double tt)
 {
-    static const Pesi pesi = [] {
-        Pesi p{};
-        for (int fase = 0; fase < kPasso; ++fase) {
-            const double x = static_cast<double>(fase) / kPasso;
-            for (int m = 0; m < kNodiInterpolazione; ++m) {
-                double w = 1.0;
-                for (int k = 0; k < kNodiInterpolazione; ++k)
-                    if (k != m)
-                        w *= (x - (k - kNodiPrima)) / static_cast<double>(m - k);
-                p[static_cast<std::size_t>(fase)][static_cast<std::size_t>(m)] = w;
-            }
-        }
-        return p;
-    }();
-    return pesi;
+    const double posizione = (tt - 0.5) / Tavola_Catena_::kPasso;
+    const double base = std::floor(posizione);
+    // The fraction from node kNodiPrima, the weights by products from either side.
+    const double x = posizione - base + kNodiPrima;
+    std::array<double, kNodiInterpolazione> prima{}, dopo{};
+    double p = 1.0;
+    for (int m = 0; m < kNodiInterpolazione; ++m) {
+        prima[static_cast<std::size_t>(m)] = p;
+        p *= x - m;
+    }
+    p = 1.0;
+    for (int m = kNodiInterpolazione - 1; m >= 0; --m) {
+        dopo[static_cast<std::size_t>(m)] = p;
+        p *= x - m;
+    }
+    const auto& denominatori = Denominatori();
+    const long primo = std::clamp(static_cast<long>(base) - kNodiPrima, Tavola_Catena_::kPrimo,
+                                  Tavola_Catena_::kUltimo - kNodiInterpolazione + 1);
+    double valore = 0.0;
+    for (int m = 0; m < kNodiInterpolazione; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        valore += denominatori[i] * prima[i] * dopo[i] * Tavola_Catena_::Scarto(primo + m);
+    }
+    return valore;
 }
 
 } // namespace
@@ -154,37 +133,12 @@ double Equazione_Precisa_::Completa(double giornoGiuliano, Scala scala)
     return Equazione(direzione, distanza, baricentrica[1], matrice, istante.ut1, istante.tt) * kMinutiRadiante;
 }
 
-void Equazione_Precisa_::Giorni(double giornoGiulianoZero, std::size_t quanti, Scala scala, const double* serie,
-                                double* precisa)
+void Equazione_Precisa_::Giorni(double giornoGiulianoZero, std::size_t quanti, Scala scala, double* precisa)
 {
-    if (quanti == 0)
-        return;
-    // The grid is anchored to the day numbers, not to the first day asked: its
-    // nodes fall on the days whose number is a multiple of kPasso, so a day's
-    // value is the same, bit for bit, whatever run contains it.
-    const long long numero = std::llround(giornoGiulianoZero - 0.5);
-    const std::size_t fase = static_cast<std::size_t>(((numero % kPasso) + kPasso) % kPasso);
-    const double primoNodo = giornoGiulianoZero - static_cast<double>(fase);
-    // Nodes from kNodiPrima steps before the first day to kNodiPrima + 1 after the last.
-    const std::size_t nodi = (quanti - 1 + fase) / kPasso + kNodiInterpolazione;
-    std::vector<Nodo> valori(nodi);
-    for (std::size_t k = 0; k < nodi; ++k)
-        valori[k] = CalcolaNodo(primoNodo + (static_cast<double>(k) - kNodiPrima) * static_cast<double>(kPasso), scala);
-    const Pesi& pesi = PesiLagrange();
     for (std::size_t i = 0; i < quanti; ++i) {
-        const std::size_t j = i + fase;
-        const std::size_t primo = j / kPasso;
-        const auto& w = pesi[j % kPasso];
-        double scarto = 0.0;
-        double lunare = 0.0;
-        double ritardo = 0.0;
-        for (std::size_t m = 0; m < static_cast<std::size_t>(kNodiInterpolazione); ++m) {
-            scarto += w[m] * valori[primo + m].scarto;
-            lunare += w[m] * valori[primo + m].lunare;
-            ritardo += w[m] * valori[primo + m].ritardo;
-        }
-        const double tt = giornoGiulianoZero + static_cast<double>(i) + ritardo;
-        const double elongazione = eraFad03((tt - ERFA_DJ00) / ERFA_DJC);
-        precisa[i] = serie[i] + scarto + lunare * std::sin(elongazione);
+        const Istante istante = Leggi(giornoGiulianoZero + static_cast<double>(i), scala);
+        const Sole_Kepleriano_ sole(istante.tt);
+        precisa[i] = sole.equazione + Oscillazione_Lunare_::Minuti(istante.tt, sole) + Interpolata(istante.tt) +
+                     kRotazione * (istante.tt - istante.ut1);
     }
 }

@@ -31,13 +31,11 @@ void CalcolaBlocco(double giornoGiulianoZero, std::size_t quanti, const std::opt
     });
 }
 
-// The precise curve of the same days, from the red one.
-void CalcolaPrecisa(double giornoGiulianoZero, std::size_t quanti, Equazione_Precisa_::Scala scala, const double* rossi,
-                    double* precisa)
+// The precise curve of the same days.
+void CalcolaPrecisa(double giornoGiulianoZero, std::size_t quanti, Equazione_Precisa_::Scala scala, double* precisa)
 {
     DueThread::Dividi(quanti, kGiorniPrecisiParalleli, [&](std::size_t da, std::size_t a) {
-        Equazione_Precisa_::Giorni(giornoGiulianoZero + static_cast<double>(da), a - da, scala, rossi + da,
-                                   precisa + da);
+        Equazione_Precisa_::Giorni(giornoGiulianoZero + static_cast<double>(da), a - da, scala, precisa + da);
     });
 }
 
@@ -78,7 +76,7 @@ EsitoCorsa CorsaGrafico::Esegui(const RichiestaCorsa& richiesta, DestinazioneGio
                           conBlu ? blu.data() : nullptr);
             if (richiesta.precisa)
                 CalcolaPrecisa(giornoGiulianoZero + static_cast<double>(primo), quanti, *richiesta.precisa,
-                               rossi.data(), valoriPrecisi);
+                               valoriPrecisi);
             const std::size_t finiti = GiorniFiniti(quanti, rossi.data(), conBlu ? blu.data() : nullptr, valoriPrecisi);
             if (finiti > 0)
                 destinazione.Ricevi({richiesta.inizio + static_cast<double>(primo), finiti, rossi.data(),

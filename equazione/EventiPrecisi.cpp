@@ -42,8 +42,8 @@ constexpr double kSalto = 30.0;
 constexpr double kPassoLargo = 0.25;
 constexpr double kPassoStretto = 15.0 / kMinutiGiorno;
 // A bracket for a zero starts this wide around the daily values' crossing:
-// the fast chain is within 0.6 s, the curve moves 30 s a day at the least
-// steep of its zeros.
+// the run is within 0.07 s of the full chain, the curve moves 30 s a day at
+// the least steep of its zeros.
 constexpr double kSemiampiezzaZero = 40.0 / kMinutiGiorno;
 // Days beyond a stretch's own on either side: a bracket spans at most three days.
 constexpr long kMargine = 4;
@@ -83,24 +83,21 @@ constexpr std::array<std::pair<double, double>, 24> kBanda = {{
     {2500.0, 0.011}, {3000.0, 0.06},  {3500.0, 0.23},   {4000.0, 0.52},  {4500.0, 0.95},   {5000.0, 1.6},
     {5400.0, 2.4},   {6000.0, 3.8},   {7000.0, 7.0},    {8000.0, 12.0},  {9000.0, 20.0},   {9999.0, 31.0},
 }};
-// The fast chain's gap from the full chain: the largest over ten years a
-// century (every other day of the years 0, 10, ... 90 of each), rounded up to
-// an envelope. From year to year it wanders with the planets'
-// configurations, from 0.15 to 0.75 s over 100-3800 (0.46 s in 1700, 0.15 s
-// in 1720, 0.75 s in 2460), which the envelope's flat stretch covers.
-constexpr std::array<std::pair<double, double>, 12> kBandaCorsa = {{
-    {1.0, 1.1},
-    {100.0, 0.8},
-    {3800.0, 0.8},
-    {3900.0, 1.1},
-    {4500.0, 1.6},
-    {5000.0, 2.0},
-    {5500.0, 2.7},
-    {6000.0, 3.8},
-    {7000.0, 6.1},
-    {8000.0, 11.0},
-    {9000.0, 16.5},
-    {9999.0, 24.0},
+// The run's gap from the full chain: the largest over ten years a century
+// (every other day of the years 0, 10, ... 90 of each), rounded up to an
+// envelope: 0.007-0.009 s to 4000, growing as the Earth's monthly swing the
+// run models parts from the full chain's (0.012 s at 5000, 0.034 s at 8000,
+// 0.062 s at 9600).
+constexpr std::array<std::pair<double, double>, 9> kBandaCorsa = {{
+    {1.0, 0.01},
+    {4000.0, 0.01},
+    {5000.0, 0.014},
+    {6000.0, 0.02},
+    {7000.0, 0.03},
+    {8000.0, 0.04},
+    {9000.0, 0.052},
+    {9300.0, 0.07},
+    {9999.0, 0.07},
 }};
 // The series' band against the full chain in UT.
 constexpr std::array<std::pair<double, double>, 7> kBandaSerie = {{
@@ -183,8 +180,8 @@ std::optional<Evento> Zero(const Catena& f, TDateTime inizio, double a, double v
     double f0 = f(x0);
     double f1 = f(x1);
     // Widen toward the crossing until the full chain brackets it too, the
-    // step doubling: far from the present the fast chain's guess can be a
-    // day or more off (beyond 7000, where both chains part from the Sun).
+    // step doubling, for daily values that are not the run's own or not as
+    // close to the full chain (a day or more off, far from the present).
     double passo = x1 - x0;
     for (int volta = 0; volta < kAllargamenti && (f0 < 0.0) == (f1 < 0.0); ++volta, passo *= 2.0) {
         if ((f0 < 0.0) == (va < 0.0)) {
@@ -247,8 +244,8 @@ std::optional<Evento> Estremo(const Catena& f, TDateTime inizio, double x0, int 
     double x = x0;
     double curvatura = 0.0;
     // The wide parabola again from its own vertex while that lies beyond
-    // its points: far from the present the full chain's turning point can be
-    // days from the fast chain's.
+    // its points: with daily values far from the full chain its turning point
+    // can be days from theirs.
     for (int volta = 0; volta < kInseguimenti; ++volta) {
         const auto [vertice, c] = Vertice(x, kPassoLargo, f(x - kPassoLargo), f(x), f(x + kPassoLargo));
         // A parabola open the wrong way, or a vertex a month off: no turning point here.
@@ -299,8 +296,8 @@ struct Candidato
 
 // The candidates among the days primo .. primo + n - 1 of an interval of giorni
 // days whose instants fall in [da, a). At the interval's first and last days
-// the fast chain's half second can hide a zero within minutes of 0h (the curve
-// moves 20-30 s a day there): the full chain's value at the end day decides.
+// the run's hundredths of a second can hide a zero within a second of 0h (the
+// curve moves 20-30 s a day there): the full chain's value at the end day decides.
 std::vector<Candidato> Candidati(const Catena& f, long giorni, long primo, const double* v, long n, double da, double a)
 {
     std::vector<Candidato> candidati;

@@ -15,7 +15,7 @@
 // (Equazione_Precisa_::Completa) and read in the scale asked (UT: the instant
 // in UT1; TT: in Terrestrial Time).
 //
-// The run's fast chain gives the daily values that bracket the events (a sign
+// The run's daily values bracket the events (a sign
 // change for a zero, a day above or below both its neighbours for an
 // extremum); the full chain then places a zero by regula falsi to seconds and
 // an extremum by two parabolas through it (a quarter of a day, then a quarter
@@ -25,7 +25,7 @@
 // from 0h of the first day to 0h of the last, both included, settled or not
 // (fissato); at those two
 // days the full chain decides whether a zero within minutes of 0h is inside
-// (the fast chain alone could put it a day out).
+// (the daily values alone could put it a day out).
 //
 // Each event carries its uncertainty, minutes, from the model's error band B
 // (Banda, seconds) and the curve there: a zero moves by B / |E'|, an extremum,
@@ -48,9 +48,9 @@ public:
         double minuti;     // the full chain at that instant
         double incertezza; // minutes, two significant digits
         // False where the daily values bracket an event that the full chain
-        // does not settle (beyond 8500, where a fast chain's dip crosses zero
-        // and the full chain's stays above it): istante is the daily values'
-        // minute, minuti and incertezza are not numbers.
+        // does not settle (daily values that dip across zero where the chain
+        // stays above it; the run's own have none over 0001-9999): istante is
+        // the daily values' minute, minuti and incertezza are not numbers.
         bool fissato = true;
         // The instant to the nearest whole second, and its uncertainty with
         // half a second for that rounding in place of half a minute.
@@ -65,11 +65,10 @@ public:
     // long-term model of the README's era table (31 s at 9999), interpolated
     // in its logarithm.
     static double Banda(double anno);
-    // How far the precise curve as a run draws it (the fast chain) may be
-    // from the Sun, seconds: its gap from the full chain (0.8 s over
-    // 100-3800, 1.1 s at the year 1, 24 s at 9999) added to the full chain's
-    // own band, and in UT Delta T's uncertainty through the Sun's motion
-    // meanwhile (1/365.25 of it).
+    // How far the precise curve as a run draws it may be from the Sun,
+    // seconds: its gap from the full chain (0.01 s to 4000, 0.07 s at 9999)
+    // added to the full chain's own band, and in UT Delta T's uncertainty
+    // through the Sun's motion meanwhile (1/365.25 of it).
     static double BandaCurva(double anno, Scala scala);
     // The uncertainty, minutes, of an event of the red or blue curve, by the
     // same rule with the series' own band (how far it is from ERFA's full

@@ -4,6 +4,7 @@
 #include "astro/Coordinate_Solari_.h"
 #include "astro/Delta_T_.h"
 #include "astro/Julian_Day_.h"
+#include "astro/Tavola_Catena_.h"
 #include "tests/GiornoGregoriano.h"
 
 #include <erfa.h>
@@ -20,35 +21,45 @@ namespace {
 
 using Scala = Equazione_Precisa_::Scala;
 
-// The run's fast chain against ERFA's full chain, three dates a century from
-// 1000 to 3000, in both scales, and across the 1582 seam: within a second.
-TEST(EquazionePrecisa, TheRunIsWithinASecondOfTheFullChain)
+// The run's daily values against ERFA's full chain computed day by day: every
+// day of 1900-2100 in UT, and every day of a year every 250 years from the
+// year 1 to 9999 in TT. The run follows the chain to a hundredth of a second
+// to 5000; beyond, where the Earth's monthly swing it models parts from the
+// chain's own, to 0.07 s. The calendar's first and last days (0001-01-01 of
+// the Julian calendar, 9999-12-31) in UT, Delta T reaching 2.5 days into the
+// table's margin, too.
+TEST(EquazionePrecisa, TheRunFollowsTheFullChainEveryDay)
 {
-    std::vector<double> inizi;
-    for (int anno = 1000; anno <= 3000; anno += 100)
-        for (int mese : {2, 6, 11})
-            inizi.push_back(GiornoGregoriano(anno, mese, 1));
-    inizi.push_back(2299150.5);
-    for (Scala scala : {Scala::UT, Scala::TT}) {
-        double peggiore = 0.0;
-        for (double inizio : inizi) {
-            const std::size_t giorni = 30;
-            std::vector<double> serie(giorni);
-            std::vector<double> precisa(giorni);
-            for (std::size_t i = 0; i < giorni; ++i)
-                serie[i] =
-                    Coordinate_Solari_(Julian_Day_::Secoli_Da(inizio + static_cast<double>(i))).Equazione_Minuti();
-            Equazione_Precisa_::Giorni(inizio, giorni, scala, serie.data(), precisa.data());
-            for (std::size_t i = 0; i < giorni; i += 7) {
-                const double scarto =
-                    std::fabs(precisa[i] - Equazione_Precisa_::Completa(inizio + static_cast<double>(i), scala)) * 60.0;
-                peggiore = std::max(peggiore, scarto);
-                EXPECT_LT(scarto, 1.0) << "Julian day " << inizio + static_cast<double>(i);
-            }
-        }
-        // What the README states.
-        EXPECT_LT(peggiore, 0.6);
+    const auto peggiore = [](double inizio, std::size_t giorni, Scala scala) {
+        std::vector<double> precisa(giorni);
+        Equazione_Precisa_::Giorni(inizio, giorni, scala, precisa.data());
+        double scarto = 0.0;
+        for (std::size_t i = 0; i < giorni; ++i)
+            scarto = std::max(
+                scarto,
+                std::fabs(precisa[i] - Equazione_Precisa_::Completa(inizio + static_cast<double>(i), scala)) * 60.0);
+        return scarto;
+    };
+    const double inizio = GiornoGregoriano(1900, 1, 1);
+    EXPECT_LT(peggiore(inizio, static_cast<std::size_t>(GiornoGregoriano(2101, 1, 1) - inizio), Scala::UT), 0.015);
+    for (int anno = 1; anno <= 9999; anno += anno == 1 ? 249 : 250) {
+        SCOPED_TRACE(anno);
+        const double scarto = peggiore(std::floor(2451544.5 + (anno - 2000.0) * 365.25) + 0.5, 366, Scala::TT);
+        EXPECT_LT(scarto, anno <= 5000 ? 0.015 : 0.07);
     }
+    EXPECT_LT(peggiore(1721423.5, 30, Scala::UT), 0.015);
+    EXPECT_LT(peggiore(5373483.5 - 29.0, 30, Scala::UT), 0.07);
+}
+
+// The table the run interpolates is the full chain's: a node every 997 and
+// the first and last, computed again, equal to the microsecond stored.
+TEST(EquazionePrecisa, TheTableIsTheFullChains)
+{
+    std::vector<long> nodi{Tavola_Catena_::kPrimo, Tavola_Catena_::kUltimo};
+    for (long k = Tavola_Catena_::kPrimo; k <= Tavola_Catena_::kUltimo; k += 997)
+        nodi.push_back(k);
+    for (const long k : nodi)
+        EXPECT_NEAR(Tavola_Catena_::Scarto(k) * 60.0e6, Tavola_Catena_::Ricalcola(k), 0.5) << k;
 }
 
 // The series itself: within 6 s of the full chain in 1000-3000 (TT, its own
@@ -131,9 +142,9 @@ TEST(EquazionePrecisa, TheErrorBandEraByEra)
         double serieErfa, serieErfaUt, serieLungo, corsaErfa, erfaLungo;
     } ere[] = {
         // year, then the most each gap may be (the README's figures rounded up)
-        {1, 11, 29, 12, 0.6, 0.7},        {500, 8, 17, 8, 0.5, 0.4},  {1000, 4, 7, 4, 0.6, 0.3},
-        {2000, 4, 4, 4, 0.4, 0.3},        {3000, 5, 15, 5, 0.5, 0.3}, {5000, 21, 85, 21, 2.2, 1.3},
-        {9999, 1050, 1680, 1050, 70, 25},
+        {1, 11, 29, 12, 0.02, 0.7},         {500, 8, 17, 8, 0.02, 0.4},  {1000, 4, 7, 4, 0.02, 0.3},
+        {2000, 4, 4, 4, 0.02, 0.3},         {3000, 5, 15, 5, 0.02, 0.3}, {5000, 21, 85, 21, 0.02, 1.3},
+        {9999, 1050, 1680, 1050, 0.07, 25},
     };
     std::printf("year  series-ERFA  series-ERFA(UT)  series-long  run-ERFA  ERFA-long   (s)\n");
     for (const auto& era : ere) {
@@ -143,7 +154,7 @@ TEST(EquazionePrecisa, TheErrorBandEraByEra)
         std::vector<double> precisa(giorni);
         for (std::size_t i = 0; i < giorni; ++i)
             serie[i] = Coordinate_Solari_(Julian_Day_::Secoli_Da(inizio + static_cast<double>(i))).Equazione_Minuti();
-        Equazione_Precisa_::Giorni(inizio, giorni, Scala::TT, serie.data(), precisa.data());
+        Equazione_Precisa_::Giorni(inizio, giorni, Scala::TT, precisa.data());
         double serieErfa = 0.0, serieErfaUt = 0.0, serieLungo = 0.0, corsaErfa = 0.0, erfaLungo = 0.0;
         for (std::size_t i = 0; i < giorni; i += 3) {
             const double giorno = inizio + static_cast<double>(i);
@@ -182,7 +193,7 @@ TEST(EquazionePrecisa, ADaysValueIsTheSameInEveryRun)
                 for (std::size_t i = 0; i < quanti; ++i)
                     serie[i] =
                         Coordinate_Solari_(Julian_Day_::Secoli_Da(inizio + static_cast<double>(i))).Equazione_Minuti();
-                Equazione_Precisa_::Giorni(inizio, quanti, scala, serie.data(), precisa.data());
+                Equazione_Precisa_::Giorni(inizio, quanti, scala, precisa.data());
                 auto& primo = primi[scala == Scala::UT ? 0 : 1];
                 if (!primo)
                     primo = precisa[static_cast<std::size_t>(prima)];

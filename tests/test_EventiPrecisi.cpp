@@ -258,45 +258,48 @@ TEST(EventiPrecisi, EveryYearTo8500)
     }
 }
 
-// Where the fast chain dips across zero for days and the full chain does not
-// (November 8570 in UT, 9320 in TT), the zeros the daily values bracket are
-// reported unsettled, at the daily values' minute: the run's values change
-// sign across them, the full chain keeps one sign a day either side.
+// Daily values that cross zero where the full chain does not (November 8570
+// in UT, the curve's minimum +0.1 minutes on the 11th, the days from the 8th
+// to the 14th lowered by 0.2 minutes): the two crossings are reported
+// unsettled, at the daily values' minute, and the minimum, which the full
+// chain has, is settled.
 TEST(EventiPrecisi, UnsettledZerosAreReported)
 {
-    const struct
-    {
-        QDate inizio, fine;
-        Scala scala;
-        int nonFissati;
-    } casi[] = {
-        {{8570, 11, 1}, {8570, 11, 30}, Scala::UT, 2},
-        {{9320, 11, 1}, {9320, 11, 30}, Scala::TT, 1},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.inizio.year());
-        const TDateTime inizio = Calendario::DaQDate(c.inizio);
-        const auto eventi = EventiPrecisi::Trova(inizio, Calendario::DaQDate(c.fine), c.scala);
-        const RichiestaCorsa richiesta{inizio, Calendario::DaQDate(c.fine), std::nullopt, c.scala};
-        ValoriGiorni valori;
-        ASSERT_TRUE(CorsaGrafico::Esegui(richiesta, valori).riuscita);
-        int nonFissati = 0;
-        for (const Evento& e : eventi) {
-            if (e.fissato)
-                continue;
-            ++nonFissati;
-            EXPECT_EQ(e.tipo, Tipo::Zero);
-            EXPECT_TRUE(std::isnan(e.minuti));
-            EXPECT_TRUE(std::isnan(e.incertezza));
-            EXPECT_NEAR(e.istante * 1440.0, std::round(e.istante * 1440.0), 1e-6);
-            const auto giorno = static_cast<std::size_t>(std::floor(e.istante - inizio));
-            EXPECT_LT(valori.precisa[giorno] * valori.precisa[giorno + 1], 0.0);
-            const double qui = Catena(e.istante, c.scala);
-            EXPECT_GT(qui * Catena(e.istante - 1.0, c.scala), 0.0);
-            EXPECT_GT(qui * Catena(e.istante + 1.0, c.scala), 0.0);
+    const TDateTime inizio = Giorno(8570, 11, 1);
+    const RichiestaCorsa richiesta{inizio, Giorno(8570, 11, 30), std::nullopt, Scala::UT};
+    ValoriGiorni valori;
+    ASSERT_TRUE(CorsaGrafico::Esegui(richiesta, valori).riuscita);
+    std::vector<double> abbassati = valori.precisa;
+    for (std::size_t giorno = 7; giorno <= 13; ++giorno)
+        abbassati[giorno] -= 0.2;
+    ASSERT_LT(abbassati[10], 0.0);
+    const auto eventi = EventiPrecisi::DaValori(inizio, abbassati, Scala::UT);
+    std::vector<Evento> nonFissati;
+    int minimi = 0;
+    for (const Evento& e : eventi) {
+        if (!e.fissato) {
+            nonFissati.push_back(e);
+            continue;
         }
-        EXPECT_EQ(nonFissati, c.nonFissati);
+        EXPECT_EQ(e.tipo, Tipo::Minimo);
+        EXPECT_EQ(std::floor(e.istante), Giorno(8570, 11, 11));
+        ++minimi;
     }
+    EXPECT_EQ(minimi, 1);
+    ASSERT_EQ(nonFissati.size(), 2u);
+    for (const Evento& e : nonFissati) {
+        EXPECT_EQ(e.tipo, Tipo::Zero);
+        EXPECT_TRUE(std::isnan(e.minuti));
+        EXPECT_TRUE(std::isnan(e.incertezza));
+        EXPECT_NEAR(e.istante * 1440.0, std::round(e.istante * 1440.0), 1e-6);
+        // Where the lowered values cross, between two days; the full chain above zero a day either side.
+        const auto giorno = static_cast<std::size_t>(std::floor(e.istante - inizio));
+        EXPECT_LT(abbassati[giorno] * abbassati[giorno + 1], 0.0);
+        EXPECT_GT(Catena(e.istante - 1.0, Scala::UT), 0.0);
+        EXPECT_GT(Catena(e.istante + 1.0, Scala::UT), 0.0);
+    }
+    EXPECT_EQ(std::floor(nonFissati[0].istante), Giorno(8570, 11, 7));
+    EXPECT_EQ(std::floor(nonFissati[1].istante), Giorno(8570, 11, 14));
 }
 
 // The bands: the full chain's 1 ms over 1900-2000 growing outside, in the
@@ -315,12 +318,12 @@ TEST(EventiPrecisi, TheBands)
 }
 
 // The band the difference view shades holds the run's daily precise values
-// against the full chain computed day by day (TT), over a whole year, in the
-// years where the gap is widest in their century, and says no more than three
-// times it there.
+// against the full chain computed day by day (TT), over a whole year, in
+// years where the gap is widest in their era; its own part, the run's, says
+// no more than three times the gap.
 TEST(EventiPrecisi, TheCurvesBandHoldsItsGap)
 {
-    for (const int anno : {10, 1700, 2460, 3960, 4910, 9900}) {
+    for (const int anno : {10, 700, 1700, 2460, 4800, 8400, 9600}) {
         SCOPED_TRACE(anno);
         const TDateTime inizio = Giorno(anno, 1, 1);
         const TDateTime fine = Giorno(anno, 12, 31);
@@ -332,9 +335,10 @@ TEST(EventiPrecisi, TheCurvesBandHoldsItsGap)
             peggiore = std::max(
                 peggiore, std::fabs(valori.precisa[i] - Catena(inizio + static_cast<double>(i), Scala::TT)) * 60.0);
         const double banda = EventiPrecisi::BandaCurva(anno + 0.5, Scala::TT);
-        std::printf("%4d  gap %.3f s  band %.3f s\n", anno, peggiore, banda);
-        EXPECT_LE(peggiore, banda);
-        EXPECT_LE(banda, 3.0 * peggiore);
+        const double dellaCorsa = banda - EventiPrecisi::Banda(anno + 0.5);
+        std::printf("%4d  gap %.4f s  band %.4f s, the run's %.4f s\n", anno, peggiore, banda, dellaCorsa);
+        EXPECT_LE(peggiore, dellaCorsa);
+        EXPECT_LE(dellaCorsa, 3.0 * peggiore);
     }
 }
 

@@ -494,27 +494,6 @@ TEST(ProgrammaTabella, ADaysPreciseValueDoesNotDependOnTheInterval)
     EXPECT_EQ(valori.size(), 1u);
 }
 
-// Zeros the daily values show and the full chain does not settle (November
-// 8570 in UT): a line each on standard error, no row, and the table whole.
-TEST(ProgrammaTabella, UnsettledEventsAreSaidOnStandardError)
-{
-    const Esito e = Esegui({"--inizio", "8570-01-01", "--fine", "8570-12-31", "--eventi", "--precisa"});
-    ASSERT_EQ(e.stato, 0) << e.errore;
-    EXPECT_EQ(e.errore, "equazione-tempo-tabella: 8570-11-07T09:44: zero della curva precisa non fissato: i valori "
-                        "giornalieri lo indicano, la catena completa non lo trova\n"
-                        "equazione-tempo-tabella: 8570-11-15T18:07: zero della curva precisa non fissato: i valori "
-                        "giornalieri lo indicano, la catena completa non lo trova\n");
-    EXPECT_EQ(e.uscita.find("8570-11-07T09:44"), std::string::npos);
-    // The year's own events, settled: two maxima and two minima, the curve
-    // above zero all year (its November minimum +0.1 minutes).
-    std::size_t precise = 0;
-    for (std::size_t dove = e.uscita.find(",precisa,"); dove != std::string::npos;
-         dove = e.uscita.find(",precisa,", dove + 1))
-        ++precise;
-    EXPECT_EQ(precise, 4u);
-    EXPECT_NE(e.uscita.find("8570-11-11T11:32,precisa,minimo,0.0998"), std::string::npos);
-}
-
 TEST(ProgrammaTabella, ThePreciseColumn)
 {
     const struct

@@ -4,11 +4,13 @@
 #include "app/Avvio.h"
 #include "app/TOrvanaForm.h"
 #include "base/Calendario.h"
+#include "dialoghi/AvanzamentoEventi.h"
 #include "dialoghi/CampiLuogo.h"
 #include "dialoghi/ModelloEventi.h"
 #include "dialoghi/TEventiDlg.h"
 #include "dialoghi/TMeridianaDlg.h"
 #include "dialoghi/TMeridianaMediaDlg.h"
+#include "equazione/CorsaGrafico.h"
 #include "grafico/EsportaGrafico.h"
 #include "grafico/GraficoEquazione.h"
 #include "grafico/ScenaGrafico.h"
@@ -1075,35 +1077,29 @@ void TestEsporta::eventiPrecisiScalaESecondi()
     QVERIFY(finestra->Chart1->ConPrecisa());
 }
 
-// November 8570 (UT): the fast chain dips below zero for a week, the full
-// chain stays above. The dialog names the two zeros it could not settle and
-// lists no row for them: the month's one precise row is the minimum of the 11th.
+// Daily values that cross zero where the full chain does not (November 8570
+// in UT, the days from the 8th to the 14th lowered by 0.2 minutes below the
+// curve's +0.1 minimum): the search keeps the two crossings apart from the
+// events, and the dialog names them in its heading, with no row for them.
 void TestEsporta::eventiPrecisiNonFissati()
 {
     finestra = std::make_unique<TOrvanaForm>();
     finestra->show();
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
-    finestra->Menu->PrecisaUT1->setChecked(true);
-    TOrvanaFormIspettore::Intervallo(*finestra, Giorno(8570, 11, 1), Giorno(8570, 11, 30));
-    QTest::mouseClick(finestra->BitBtn4, Qt::LeftButton);
-    QVERIFY(finestra->Chart1->ConPrecisa());
-    QString intestazione;
-    int precisi = -1;
-    modali->Aggiungi([&](QWidget* m) {
-        auto* d = qobject_cast<TEventiDlg*>(m);
-        QVERIFY(d);
-        intestazione = d->Label1->text();
-        precisi = 0;
-        QAbstractItemModel* tabella = d->Tabella1->model();
-        for (int r = 0; r < tabella->rowCount(); ++r)
-            precisi += tabella->index(r, 0).data().toString().startsWith(QStringLiteral("Curva precisa"));
-        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
-    });
-    finestra->Menu->Eventi1->trigger();
-    QVERIFY(modali->Esauriti());
+    const TDateTime inizio = Giorno(8570, 11, 1);
+    ValoriGiorni valori;
+    QVERIFY(CorsaGrafico::Esegui({inizio, Giorno(8570, 11, 30), std::nullopt, Equazione_Precisa_::Scala::UT}, valori));
+    for (std::size_t giorno = 7; giorno <= 13; ++giorno)
+        valori.precisa[giorno] -= 0.2;
+    const auto esito = AvanzamentoEventi::Trova(finestra.get(), inizio, valori.precisa, Equazione_Precisa_::Scala::UT);
+    QCOMPARE(esito.eventi.size(), std::size_t{1});
+    QCOMPARE(esito.eventi[0].tipo, EventiEquazione::Tipo::Minimo);
+    QCOMPARE(esito.nonFissati.size(), std::size_t{2});
+    TEventiDlg dialogo(finestra.get(), esito.eventi, QString(), QStringLiteral("precisa, UT"), false, esito.nonFissati);
+    const QString intestazione = dialogo.Label1->text();
     QVERIFY2(intestazione.contains(QStringLiteral("non fissa: 2 (zero il 07/11/8570")), qPrintable(intestazione));
-    QVERIFY2(intestazione.contains(QStringLiteral("zero il 15/11/8570")), qPrintable(intestazione));
-    QCOMPARE(precisi, 1);
+    QVERIFY2(intestazione.contains(QStringLiteral("zero il 14/11/8570")), qPrintable(intestazione));
+    QCOMPARE(dialogo.Tabella1->model()->rowCount(), 1);
 }
 
 // "Vista" → "Precisa − serie": the green curve minus the red one in seconds,

@@ -210,17 +210,16 @@ public:
     std::vector<double> valori;
 };
 
-// From the year 1 to 8499, in both scales, every event the daily values
+// From the year 1 to 9999, in both scales, every event the daily values
 // bracket is listed: as many zeros as sign changes, as many maxima and minima
-// as days above or below both neighbours, each listed near its bracket (far in
-// the future the full chain's event can lie days from the fast chain's, never
-// a month). Later the November minimum grows so flat that the Earth's monthly
-// wobble gives it two or three daily brackets, and near 9300 it grazes zero:
-// there the counts no longer tell a lost event from a wobble.
-TEST(EventiPrecisi, EveryYearTo8500)
+// as days above or below both neighbours, each listed near its bracket. After
+// 8500 the November minimum grows so flat that the Earth's monthly swing gives
+// it two or three brackets a year, and near 9300 it grazes zero: the run
+// follows the full chain closely enough that each of those is the chain's own.
+TEST(EventiPrecisi, EveryYearOfTheCalendar)
 {
     const TDateTime inizio = Giorno(1, 1, 1);
-    const TDateTime fine = Giorno(8499, 12, 31);
+    const TDateTime fine = Giorno(9999, 12, 31);
     for (const Scala scala : {Scala::UT, Scala::TT}) {
         SCOPED_TRACE(scala == Scala::UT ? "UT" : "TT");
         Valori giorni;

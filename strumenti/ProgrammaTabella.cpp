@@ -45,7 +45,7 @@ const char* const kUso = QT_TRANSLATE_NOOP(
     "                       domenica di marzo al giorno prima dell'ultima di ottobre)\n"
     "  --precisa            aggiunge la colonna equazione_precisa_minuti: l'equazione\n"
     "                       del tempo calcolata con le routine IAU (ERFA), entro un\n"
-    "                       secondo circa negli anni 1000-3000\n"
+    "                       decimo di secondo dalle effemeridi JPL negli anni 1000-3000\n"
     "  --tempo UT|TT        la scala di tempo della curva precisa: UT (predefinita),\n"
     "                       le 0h del tempo universale, o TT, le 0h del tempo terrestre\n"
     "                       lette anche come tempo universale (Delta T = 0: non gli\n"

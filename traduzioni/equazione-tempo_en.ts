@@ -1350,7 +1350,7 @@ Le date vanno dal 0001-01-01 al 9999-12-31, nel calendario gregoriano.
                        domenica di marzo al giorno prima dell&apos;ultima di ottobre)
   --precisa            aggiunge la colonna equazione_precisa_minuti: l&apos;equazione
                        del tempo calcolata con le routine IAU (ERFA), entro un
-                       secondo circa negli anni 1000-3000
+                       decimo di secondo dalle effemeridi JPL negli anni 1000-3000
   --tempo UT|TT        la scala di tempo della curva precisa: UT (predefinita),
                        le 0h del tempo universale, o TT, le 0h del tempo terrestre
                        lette anche come tempo universale (Delta T = 0: non gli
@@ -1405,7 +1405,7 @@ Dates run from 0001-01-01 to 9999-12-31, in the Gregorian calendar.
                        Sunday of March to the day before the last one of October)
   --precisa            adds the column equazione_precisa_minuti: the equation
                        of time computed with the IAU&apos;s routines (ERFA), within
-                       about a second in the years 1000-3000
+                       a tenth of a second of JPL&apos;s ephemerides in 1000-3000
   --tempo UT|TT        the precise curve&apos;s time scale: UT (default), 0h of
                        Universal Time, or TT, 0h of Terrestrial Time read as
                        Universal Time too (Delta T = 0: not the UT instants
@@ -1783,14 +1783,14 @@ La formula è una serie di cinque termini negli elementi medi del Sole: entro ci
 5 secondi di un calcolo accurato negli anni 1000-3000, oltre 20 secondi nell&apos;anno
 5000. La curva verde è calcolata con le routine dell&apos;Unione Astronomica
 Internazionale (ERFA): posizione apparente del Sole e tempo siderale, entro un
-secondo circa negli anni 1000-3000. Un orologio segna il tempo universale (UT),
-la formula è scritta nel tempo terrestre (TT), uniforme: la differenza (Delta T,
-misurata dal 1657, stimata prima e dopo) è di circa un minuto oggi e di ore
-nell&apos;antichità; la sua incertezza arriva a un minuto intorno al 1000 e al 2100,
-a ore nel lontano futuro.
+decimo di secondo dalle effemeridi JPL negli anni 1000-3000. Un orologio segna
+il tempo universale (UT), la formula è scritta nel tempo terrestre (TT), uniforme:
+la differenza (Delta T, misurata dal 1657, stimata prima e dopo) è di circa un
+minuto oggi e di ore nell&apos;antichità; la sua incertezza arriva a un minuto intorno
+al 1000 e al 2100, a ore nel lontano futuro.
 I massimi, i minimi e gli zeri della formula cadono fino a qualche ora da quelli
 del Sole, per il mese della Luna che la formula non conosce; quelli della curva
-precisa sono del Sole, al minuto, con la loro incertezza.
+precisa sono del Sole, al secondo, con la loro incertezza.
 
 
 
@@ -1828,14 +1828,14 @@ The formula is a five-term series in the Sun&apos;s mean elements: within about 
 seconds of an accurate computation in the years 1000-3000, more than 20 seconds in
 the year 5000. The green curve is computed with the routines of the International
 Astronomical Union (ERFA): the Sun&apos;s apparent position and sidereal time, within
-about a second in the years 1000-3000. A clock keeps Universal Time (UT), the
+a tenth of a second of JPL&apos;s ephemerides in the years 1000-3000. A clock keeps Universal Time (UT), the
 formula is written in Terrestrial Time (TT), which is uniform: the difference
 (Delta T, measured since 1657, estimated before and after) is about a minute today
 and hours in antiquity; its uncertainty reaches a minute around 1000 and 2100, and
 hours in the far future.
 The formula&apos;s maxima, minima and zeros fall up to a few hours from the Sun&apos;s,
 because of the Moon&apos;s month, which the formula does not know; those of the precise
-curve are the Sun&apos;s, to the minute, with their uncertainty.
+curve are the Sun&apos;s, to the second, with their uncertainty.
 
 
 

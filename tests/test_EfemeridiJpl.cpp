@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "astro/Delta_T_.h"
 #include "astro/Equazione_Precisa_.h"
 #include "base/Calendario.h"
 #include "equazione/EventiPrecisi.h"
@@ -52,9 +53,8 @@ void Baricentrica(double tt, int corpo, double pv[6])
         ADD_FAILURE() << "DE431 not read at " << tt << ": " << errore;
 }
 
-// The equation of time from DE431, minutes, at a Julian day of TT read as UT1
-// too (the scale TT of the program).
-double Riferimento(double tt)
+// The equation of time from DE431, minutes, at an instant given in UT1 and in TT.
+double Riferimento(double ut1, double tt)
 {
     double terra[6], sole[6];
     Baricentrica(tt, SE_EARTH, terra);
@@ -84,9 +84,17 @@ double Riferimento(double tt)
     double diData[3];
     eraRxp(matrice, apparente, diData);
     const double ascensioneRetta = std::atan2(diData[1], diData[0]);
-    const double siderale = eraGst06(kZeroMjd, tt - kZeroMjd, kZeroMjd, tt - kZeroMjd, matrice);
-    const double orarioMedio = ERFA_D2PI * (tt - kZeroMjd - std::floor(tt - kZeroMjd));
+    const double siderale = eraGst06(kZeroMjd, ut1 - kZeroMjd, kZeroMjd, tt - kZeroMjd, matrice);
+    const double orarioMedio = ERFA_D2PI * (ut1 - kZeroMjd - std::floor(ut1 - kZeroMjd));
     return eraAnpm(orarioMedio - (siderale - ascensioneRetta + ERFA_DPI)) * kMinutiRadiante;
+}
+
+// At a Julian day read in the program's scale: UT1, with TT = UT1 + Delta T
+// (the measured values' table, the published ones); TT read as UT1 too.
+double Riferimento(double giorno, Scala scala)
+{
+    return scala == Scala::TT ? Riferimento(giorno, giorno)
+                              : Riferimento(giorno, giorno + Delta_T_::Giorno(giorno) / 86400.0);
 }
 
 double GiornoGiuliano(TDateTime istante)
@@ -98,12 +106,12 @@ double GiornoGiuliano(TDateTime istante)
 // The reference's own event near a Julian day: a zero by bisection within
 // half a day, an extremum where its slope (over a hundredth of a day) vanishes
 // within two days; to a tenth of a second.
-double EventoDiRiferimento(double vicino, Tipo tipo)
+double EventoDiRiferimento(double vicino, Tipo tipo, Scala scala)
 {
-    const auto funzione = [tipo](double x) {
+    const auto funzione = [tipo, scala](double x) {
         if (tipo == Tipo::Zero)
-            return Riferimento(x);
-        return Riferimento(x + 0.005) - Riferimento(x - 0.005);
+            return Riferimento(x, scala);
+        return Riferimento(x + 0.005, scala) - Riferimento(x - 0.005, scala);
     };
     const double raggio = tipo == Tipo::Zero ? 0.5 : 2.0;
     double a = vicino - raggio, b = vicino + raggio;
@@ -138,7 +146,8 @@ TEST_F(Efemeridi, TheFullChainsBandHoldsAgainstDE431)
         for (int i = 0; i < 366; i += 3) {
             const double giorno = inizio + i;
             peggiore = std::max(
-                peggiore, std::fabs(Equazione_Precisa_::Completa(giorno, Scala::TT) - Riferimento(giorno)) * 60.0);
+                peggiore,
+                std::fabs(Equazione_Precisa_::Completa(giorno, Scala::TT) - Riferimento(giorno, Scala::TT)) * 60.0);
         }
         const double banda = EventiPrecisi::Banda(anno);
         std::printf("%4.0f  %22.4f  %8.4f\n", anno, peggiore, banda);
@@ -147,7 +156,8 @@ TEST_F(Efemeridi, TheFullChainsBandHoldsAgainstDE431)
     }
 }
 
-// The precise events in TT against DE431's, era by era: each within its
+// The precise events against DE431's, era by era, in TT (and in UT in
+// 2000-2029, where Delta T is measured): each within its
 // stated uncertainty, and the largest stated at most three times the largest
 // gap (the printed minute's half included on both sides).
 TEST_F(Efemeridi, TheEventsUncertaintiesHoldAgainstDE431)
@@ -155,21 +165,23 @@ TEST_F(Efemeridi, TheEventsUncertaintiesHoldAgainstDE431)
     const struct
     {
         QDate inizio, fine;
+        Scala scala;
     } ere[] = {
-        {{1, 1, 1}, {3, 12, 31}},       {{1000, 1, 1}, {1009, 12, 31}}, {{1600, 1, 1}, {1619, 12, 31}},
-        {{2000, 1, 1}, {2029, 12, 31}}, {{2500, 1, 1}, {2509, 12, 31}}, {{4000, 1, 1}, {4004, 12, 31}},
-        {{5300, 1, 1}, {5304, 12, 31}},
+        {{1, 1, 1}, {3, 12, 31}, Scala::TT},       {{1000, 1, 1}, {1009, 12, 31}, Scala::TT},
+        {{1600, 1, 1}, {1619, 12, 31}, Scala::TT}, {{2000, 1, 1}, {2029, 12, 31}, Scala::TT},
+        {{2000, 1, 1}, {2029, 12, 31}, Scala::UT}, {{2500, 1, 1}, {2509, 12, 31}, Scala::TT},
+        {{4000, 1, 1}, {4004, 12, 31}, Scala::TT}, {{5300, 1, 1}, {5304, 12, 31}, Scala::TT},
     };
-    std::printf("years      events  largest gap  largest stated (min)  to the second: gap  stated\n");
+    std::printf("years         events  largest gap  largest stated (min)  to the second: gap  stated\n");
     for (const auto& era : ere) {
         SCOPED_TRACE(era.inizio.toString(Qt::ISODate).toStdString());
         const auto eventi =
-            EventiPrecisi::Trova(Calendario::DaQDate(era.inizio), Calendario::DaQDate(era.fine), Scala::TT);
+            EventiPrecisi::Trova(Calendario::DaQDate(era.inizio), Calendario::DaQDate(era.fine), era.scala);
         ASSERT_FALSE(eventi.empty());
         double scartoMassimo = 0.0, dichiarataMassima = 0.0, scartoSecondoMassimo = 0.0, dichiarataSecondoMassima = 0.0;
         for (const auto& e : eventi) {
             const double giorno = GiornoGiuliano(e.istante);
-            const double riferimento = EventoDiRiferimento(giorno, e.tipo);
+            const double riferimento = EventoDiRiferimento(giorno, e.tipo, era.scala);
             const double scarto = std::fabs(riferimento - giorno) * 1440.0;
             const std::string data = Calendario::AQDate(std::floor(e.istante)).toString(Qt::ISODate).toStdString();
             EXPECT_LE(scarto, e.incertezza) << data;
@@ -181,9 +193,14 @@ TEST_F(Efemeridi, TheEventsUncertaintiesHoldAgainstDE431)
             scartoSecondoMassimo = std::max(scartoSecondoMassimo, scartoSecondo);
             dichiarataSecondoMassima = std::max(dichiarataSecondoMassima, e.incertezzaSecondo);
         }
-        std::printf("%4d-%4d  %6zu  %11.2f  %20.2f  %18.3f  %6.3f\n", era.inizio.year(), era.fine.year(), eventi.size(),
-                    scartoMassimo, dichiarataMassima, scartoSecondoMassimo, dichiarataSecondoMassima);
-        EXPECT_LE(dichiarataMassima, 3.0 * scartoMassimo);
+        std::printf("%4d-%4d %s  %6zu  %11.2f  %20.2f  %18.3f  %6.3f\n", era.inizio.year(), era.fine.year(),
+                    era.scala == Scala::UT ? "UT" : "TT", eventi.size(), scartoMassimo, dichiarataMassima,
+                    scartoSecondoMassimo, dichiarataSecondoMassima);
+        // In UT the reference takes the program's Delta T: the uncertainty of
+        // Delta T after its last measurement (2 s in 2026, 5 s in 2030) is in
+        // the stated value but cannot show in the gap.
+        if (era.scala == Scala::TT)
+            EXPECT_LE(dichiarataMassima, 3.0 * scartoMassimo);
     }
 }
 

@@ -199,8 +199,9 @@ TEST_F(Efemeridi, TheEventsUncertaintiesHoldAgainstDE431)
         // In UT the reference takes the program's Delta T: the uncertainty of
         // Delta T after its last measurement (2 s in 2026, 5 s in 2030) is in
         // the stated value but cannot show in the gap.
-        if (era.scala == Scala::TT)
+        if (era.scala == Scala::TT) {
             EXPECT_LE(dichiarataMassima, 3.0 * scartoMassimo);
+        }
     }
 }
 

@@ -33,7 +33,7 @@ public:
 
     // quanti consecutive days from the Julian day at 0h giornoGiulianoZero,
     // read in the given scale: precisa receives each day's value. Within
-    // 0.015 s of the full chain over 0001-5000 and 0.06 s to 9999 (the tests
+    // 0.015 s of the full chain over 0001-5000 and 0.045 s to 9999 (the tests
     // measure it, every day of some centuries). A day's value depends on that
     // day alone: the same, bit for bit, in every run that holds it.
     static void Giorni(double giornoGiulianoZero, std::size_t quanti, Scala scala, double* precisa);

@@ -15,6 +15,12 @@ constexpr double kMinutiRadiante = 720.0 / ERFA_DPI;
 constexpr double kDistanzaMedia = 385000.56;
 // The Earth's offset from the barycentre at that distance, au.
 constexpr double kSpostamento = kDistanzaMedia / (1.0 + 81.30057) / (ERFA_DAU / 1000.0);
+// Thousands of years from J2000 the swing in eraEpv00's series grows and lags
+// against this one's, by about 3e-6 T^2 of itself and 3e-6 T^2 radians (T in
+// Julian centuries): fitted to the full chain over 9000-9999, where it halves
+// the run's largest gap (0.058 to 0.038 s); 0.1 % at the year 1.
+constexpr double kDerivaAmpiezza = 3.0e-6;
+constexpr double kDerivaFase = -3.0e-6;
 
 } // namespace
 
@@ -35,8 +41,10 @@ double Oscillazione_Lunare_::Minuti(double giornoGiuliano, const Sole_Kepleriano
     const double distanza = kDistanzaMedia - 20905.355 * std::cos(m1) - 3699.111 * std::cos(2.0 * d - m1) -
                             2955.968 * std::cos(2.0 * d) - 569.925 * std::cos(2.0 * m1);
     const double latitudine = 5.128122 * kRadianti * std::sin(f);
-    const double elongazione = d + (longitudine - centroSole) * kRadianti;
-    const double spostamento = kSpostamento * distanza / kDistanzaMedia / sole.distanza;
+    const double deriva = t * t;
+    const double elongazione = d + (longitudine - centroSole) * kRadianti + kDerivaFase * deriva;
+    const double spostamento =
+        kSpostamento * (1.0 + kDerivaAmpiezza * deriva) * distanza / kDistanzaMedia / sole.distanza;
     const double cosenoDeclinazione = std::cos(sole.declinazione);
     const double inLongitudine = std::cos(sole.obliquita) / (cosenoDeclinazione * cosenoDeclinazione);
     const double inLatitudine = -std::sin(sole.obliquita) * std::cos(sole.ascensioneRetta) / cosenoDeclinazione;

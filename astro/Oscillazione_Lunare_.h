@@ -16,7 +16,7 @@
 // the Sun's place and distance from Sole_Kepleriano_.
 //
 // Up to 0.45 s; the terms left out, and Meeus's arguments against those ERFA's
-// full chain follows, leave under 0.01 s over 1000-3000, 0.03 s at 9999 (the
+// full chain follows, leave under 0.01 s over 1000-3000, 0.04 s at 9999 (the
 // tests measure the whole run).
 class Oscillazione_Lunare_
 {

@@ -86,18 +86,17 @@ constexpr std::array<std::pair<double, double>, 24> kBanda = {{
 // The run's gap from the full chain: the largest over ten years a century
 // (every other day of the years 0, 10, ... 90 of each), rounded up to an
 // envelope: 0.007-0.009 s to 4000, growing as the Earth's monthly swing the
-// run models parts from the full chain's (0.012 s at 5000, 0.034 s at 8000,
-// 0.062 s at 9600).
-constexpr std::array<std::pair<double, double>, 9> kBandaCorsa = {{
+// run models parts from the full chain's (0.011 s at 5000, 0.027 s at 8000,
+// 0.043 s at its worst, 9600-9900).
+constexpr std::array<std::pair<double, double>, 8> kBandaCorsa = {{
     {1.0, 0.01},
     {4000.0, 0.01},
     {5000.0, 0.014},
-    {6000.0, 0.02},
-    {7000.0, 0.03},
-    {8000.0, 0.04},
-    {9000.0, 0.052},
-    {9300.0, 0.07},
-    {9999.0, 0.07},
+    {6000.0, 0.018},
+    {7000.0, 0.026},
+    {8000.0, 0.037},
+    {9000.0, 0.045},
+    {9999.0, 0.05},
 }};
 // The series' band against the full chain in UT.
 constexpr std::array<std::pair<double, double>, 7> kBandaSerie = {{

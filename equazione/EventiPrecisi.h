@@ -66,7 +66,7 @@ public:
     // in its logarithm.
     static double Banda(double anno);
     // How far the precise curve as a run draws it may be from the Sun,
-    // seconds: its gap from the full chain (0.01 s to 4000, 0.07 s at 9999)
+    // seconds: its gap from the full chain (0.01 s to 4000, 0.05 s at 9999)
     // added to the full chain's own band, and in UT Delta T's uncertainty
     // through the Sun's motion meanwhile (1/365.25 of it).
     static double BandaCurva(double anno, Scala scala);

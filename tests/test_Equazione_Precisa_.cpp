@@ -25,7 +25,7 @@ using Scala = Equazione_Precisa_::Scala;
 // day of 1900-2100 in UT, and every day of a year every 250 years from the
 // year 1 to 9999 in TT. The run follows the chain to a hundredth of a second
 // to 5000; beyond, where the Earth's monthly swing it models parts from the
-// chain's own, to 0.07 s. The calendar's first and last days (0001-01-01 of
+// chain's own, to 0.05 s. The calendar's first and last days (0001-01-01 of
 // the Julian calendar, 9999-12-31) in UT, Delta T reaching 2.5 days into the
 // table's margin, too.
 TEST(EquazionePrecisa, TheRunFollowsTheFullChainEveryDay)
@@ -45,10 +45,10 @@ TEST(EquazionePrecisa, TheRunFollowsTheFullChainEveryDay)
     for (int anno = 1; anno <= 9999; anno += anno == 1 ? 249 : 250) {
         SCOPED_TRACE(anno);
         const double scarto = peggiore(std::floor(2451544.5 + (anno - 2000.0) * 365.25) + 0.5, 366, Scala::TT);
-        EXPECT_LT(scarto, anno <= 5000 ? 0.015 : 0.07);
+        EXPECT_LT(scarto, anno <= 5000 ? 0.015 : 0.05);
     }
     EXPECT_LT(peggiore(1721423.5, 30, Scala::UT), 0.015);
-    EXPECT_LT(peggiore(5373483.5 - 29.0, 30, Scala::UT), 0.07);
+    EXPECT_LT(peggiore(5373483.5 - 29.0, 30, Scala::UT), 0.05);
 }
 
 // The table the run interpolates is the full chain's: a node every 997 and
@@ -144,7 +144,7 @@ TEST(EquazionePrecisa, TheErrorBandEraByEra)
         // year, then the most each gap may be (the README's figures rounded up)
         {1, 11, 29, 12, 0.02, 0.7},         {500, 8, 17, 8, 0.02, 0.4},  {1000, 4, 7, 4, 0.02, 0.3},
         {2000, 4, 4, 4, 0.02, 0.3},         {3000, 5, 15, 5, 0.02, 0.3}, {5000, 21, 85, 21, 0.02, 1.3},
-        {9999, 1050, 1680, 1050, 0.07, 25},
+        {9999, 1050, 1680, 1050, 0.05, 25},
     };
     std::printf("year  series-ERFA  series-ERFA(UT)  series-long  run-ERFA  ERFA-long   (s)\n");
     for (const auto& era : ere) {

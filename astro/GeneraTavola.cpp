@@ -4,6 +4,7 @@
 // every core (about 20 s of processor time).
 #include "astro/Tavola_Catena_.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <thread>

@@ -4,6 +4,8 @@
 #include "base/Calendario.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -17,6 +19,8 @@ namespace {
 
 constexpr qint64 kMsOra = 3600 * 1000;
 constexpr qint64 kMsGiorno = 24 * kMsOra;
+constexpr qint64 kMsQuindicina = 15 * kMsGiorno;
+constexpr qint64 kMsPasso = 6 * kMsOra;
 constexpr double kSecondiGrado = 240.0; // a degree of longitude is four minutes of time
 constexpr double kSecondiMinuto = 60.0;
 constexpr int kMinutiMezzogiorno = 12 * 60;
@@ -59,7 +63,22 @@ constexpr std::pair<const char*, const char*> kNomiPrecedenti[] = {
     {"Pacific/Pohnpei", "Pacific/Ponape"},
 };
 
-// The zone's id as the system's zone table knows it.
+// Where the system keeps its zone files (not on Windows, whose zones are its own).
+constexpr const char* kCartellaFusi = "/usr/share/zoneinfo/";
+
+// A name of the database's form, "Area/Place" or a single word ("GMT",
+// "EST5EDT", "Etc/GMT+12"): no empty part, no "." or "..", no leading slash.
+// Qt 6.4 reads a zone by its name as a path under its zone folder, so a name
+// that is not of this form is never handed to it.
+bool NomeDelDatabase(const QByteArray& id)
+{
+    static const QRegularExpression forma(QStringLiteral("^[A-Za-z][A-Za-z0-9_+-]*(/[A-Za-z0-9_][A-Za-z0-9_+-]*)*$"));
+    return forma.match(QString::fromLatin1(id)).hasMatch();
+}
+
+// The zone's id as the system's zone table knows it: the zones of its list
+// (zone.tab's, all Qt 6.4 offers), a former name where only that is there,
+// and any other zone file of the database (Etc/UTC, US/Eastern, GMT, CET...).
 QByteArray IdDisponibile(const QByteArray& id)
 {
     if (QTimeZone::isTimeZoneIdAvailable(id))
@@ -67,6 +86,13 @@ QByteArray IdDisponibile(const QByteArray& id)
     for (const auto& [nome, precedente] : kNomiPrecedenti)
         if (id == nome && QTimeZone::isTimeZoneIdAvailable(precedente))
             return precedente;
+#if !defined(Q_OS_WIN)
+    if (NomeDelDatabase(id)) {
+        QFile file(QString::fromLatin1(kCartellaFusi) + QString::fromLatin1(id));
+        if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly) && file.read(4) == "TZif")
+            return id;
+    }
+#endif
     return {};
 }
 
@@ -102,7 +128,12 @@ public:
 
 private:
     // The offset at the start of the year's span (a day either side, for
-    // readings near midnight) and every change inside it.
+    // readings near midnight) and every change inside it: the zone's own list
+    // of changes where it agrees with the offsets Qt gives instant by
+    // instant, else the changes found from those offsets. Qt 6.4's list is
+    // wrong for 2038 in zones whose rules then pass from the database's table
+    // to its closing rule (Lord Howe, Troll, the Azores...: one change at
+    // 2038-01-19T03:14:07Z and none of the real ones), while the offsets hold.
     const std::vector<Periodo>& Anno(int anno)
     {
         auto trovato = anni.find(anno);
@@ -110,11 +141,65 @@ private:
             return trovato->second;
         const QDateTime inizio = QDateTime(QDate(anno, 1, 1), QTime(0, 0), QTimeZone::utc()).addDays(-2);
         const QDateTime fine = QDateTime(QDate(anno, 12, 31), QTime(0, 0), QTimeZone::utc()).addDays(3);
-        std::vector<Periodo> periodi{
-            {inizio.toMSecsSinceEpoch(), fuso.offsetFromUtc(inizio), fuso.standardTimeOffset(inizio)}};
+        std::vector<Periodo> periodi{Qui(inizio.toMSecsSinceEpoch())};
         for (const auto& cambio : fuso.transitions(inizio, fine))
             periodi.push_back({cambio.atUtc.toMSecsSinceEpoch(), cambio.offsetFromUtc, cambio.standardTimeOffset});
+        if (!Concorda(periodi, fine.toMSecsSinceEpoch()))
+            periodi = DagliScarti(inizio.toMSecsSinceEpoch(), fine.toMSecsSinceEpoch());
         return anni.emplace(anno, std::move(periodi)).first->second;
+    }
+
+    // The offsets at an instant, as a period from it.
+    Periodo Qui(qint64 ms) const
+    {
+        const QDateTime istante = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+        return {ms, fuso.offsetFromUtc(istante), fuso.standardTimeOffset(istante)};
+    }
+
+    // Whether each period's offsets are Qt's at its middle, and at every
+    // fortnight of the span the period there.
+    bool Concorda(const std::vector<Periodo>& periodi, qint64 fine) const
+    {
+        const auto stesso = [](const Periodo& a, const Periodo& b) {
+            return a.scarto == b.scarto && a.standard == b.standard;
+        };
+        for (std::size_t i = 0; i < periodi.size(); ++i) {
+            const qint64 termine = i + 1 < periodi.size() ? periodi[i + 1].da : fine;
+            if (termine <= periodi[i].da || !stesso(periodi[i], Qui(periodi[i].da + (termine - periodi[i].da) / 2)))
+                return false;
+        }
+        for (qint64 ms = periodi.front().da; ms < fine; ms += kMsQuindicina) {
+            auto dopo = std::upper_bound(periodi.begin(), periodi.end(), ms,
+                                         [](qint64 istante, const Periodo& p) { return istante < p.da; });
+            if (!stesso(*(dopo - 1), Qui(ms)))
+                return false;
+        }
+        return true;
+    }
+
+    // The changes from the offsets alone: every six hours of the span, each
+    // change found to the second by bisection (no zone changes twice within
+    // six hours).
+    std::vector<Periodo> DagliScarti(qint64 inizio, qint64 fine) const
+    {
+        std::vector<Periodo> periodi{Qui(inizio)};
+        for (qint64 ms = inizio + kMsPasso; ms < fine; ms += kMsPasso) {
+            Periodo qui = Qui(ms);
+            if (qui.scarto == periodi.back().scarto && qui.standard == periodi.back().standard)
+                continue;
+            qint64 prima = ms - kMsPasso;
+            while (ms - prima > 1000) {
+                const qint64 mezzo = prima + (ms - prima) / 2;
+                const Periodo p = Qui(mezzo);
+                if (p.scarto == periodi.back().scarto && p.standard == periodi.back().standard)
+                    prima = mezzo;
+                else
+                    ms = mezzo;
+            }
+            qui.da = ms;
+            periodi.push_back(qui);
+        }
+        return periodi;
     }
 
     QTimeZone fuso;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -81,13 +83,91 @@ TEST(OraCivile, OnlyTheDatabasesZonesAreZones)
     // A renamed zone keeps the name asked for, also where the system's table
     // knows it under its former one (Windows: Asia/Calcutta).
     EXPECT_EQ(OraCivile::Fuso(QStringLiteral("Asia/Kolkata"))->NomeFuso(), QStringLiteral("Asia/Kolkata"));
-    for (const char* nome : {"Europe", "Europe/Roma", "UTC+01:00", "", " Europe/Rome", "../../etc/passwd"})
+    for (const char* nome : {"Europe", "Europe/Roma", "UTC+01:00", "", " Europe/Rome", "../../etc/passwd",
+                             "Europe/../Europe/Rome", "/usr/share/zoneinfo/Europe/Rome", "Etc/", "zone.tab"})
         EXPECT_FALSE(OraCivile::Fuso(QString::fromLatin1(nome))) << nome;
+#if !defined(_WIN32)
+    // Every zone file of the system's database, not only zone.tab's: the
+    // machine's own Etc/UTC, links and the old single-word zones, each with
+    // its own offset in January and July 2026 (minutes east, summer minutes).
+    const struct
+    {
+        const char* nome;
+        double inverno, estate, estivi;
+    } altri[] = {
+        {"Etc/UTC", 0, 0, 0},
+        {"Etc/GMT+12", -720, -720, 0},
+        {"US/Eastern", -300, -300, 60},
+        {"Asia/Calcutta", 330, 330, 0},
+        {"Europe/Kiev", 120, 120, 60},
+        {"GMT", 0, 0, 0},
+        {"CET", 60, 60, 60},
+        {"EST5EDT", -300, -300, 60},
+    };
+    for (const auto& a : altri) {
+        SCOPED_TRACE(a.nome);
+        const auto fuso = OraCivile::Fuso(QString::fromLatin1(a.nome));
+        ASSERT_TRUE(fuso);
+        EXPECT_EQ(fuso->NomeFuso(), QString::fromLatin1(a.nome));
+        const auto gennaio = fuso->AllOrologio(QDate(2026, 1, 15), 12 * 60);
+        const auto luglio = fuso->AllOrologio(QDate(2026, 7, 15), 12 * 60);
+        EXPECT_EQ(gennaio.meridiano * 4.0, a.inverno);
+        EXPECT_EQ(gennaio.minutiEstivi, 0.0);
+        EXPECT_EQ(luglio.meridiano * 4.0, a.estate);
+        EXPECT_EQ(luglio.minutiEstivi, a.estivi);
+    }
+#endif
     const OraCivile meridiano(15.0, false);
     EXPECT_FALSE(meridiano.EFuso());
     EXPECT_FALSE(meridiano.ConOraLegale());
     EXPECT_TRUE(meridiano.NomeFuso().isEmpty());
 }
+
+#if !defined(_WIN32)
+// The clock at noon of every day of 2036-2040 against the C library's reading
+// of the same zone files (glibc, 64-bit time): the offset from Greenwich and
+// whether it is summer time. 2038 is the year Qt 6.4's list of a zone's
+// changes goes wrong in zones whose rules then pass to the database's closing
+// rule; the zones of the system's database the program was found wrong in,
+// and three it never was.
+TEST(OraCivile, EveryDayAgreesWithTheCLibraryAcross2038)
+{
+    const char* const zone[] = {"Australia/Lord_Howe", "Antarctica/Troll",     "Atlantic/Azores", "America/Miquelon",
+                                "America/Nuuk",        "America/Scoresbysund", "Pacific/Norfolk", "Pacific/Chatham",
+                                "America/Santiago",    "Pacific/Easter",       "Europe/Rome",     "America/New_York",
+                                "Australia/Sydney"};
+    const QByteArray fusoPrima = qgetenv("TZ");
+    for (const char* nome : zone) {
+        SCOPED_TRACE(nome);
+        const auto fuso = OraCivile::Fuso(QString::fromLatin1(nome));
+        ASSERT_TRUE(fuso);
+        qputenv("TZ", QByteArray(":") + nome);
+        tzset();
+        int diversi = 0;
+        for (QDate data(2036, 1, 1); data.year() <= 2040 && diversi < 3; data = data.addDays(1)) {
+            const OraCivile::Scarto scarto = fuso->AllOrologio(data, 12 * 60);
+            const long secondi = std::lround(scarto.meridiano * 240.0 + scarto.minutiEstivi * 60.0);
+            // The instant the program takes for that noon, read back by the C library.
+            const std::time_t istante =
+                static_cast<std::time_t>((data.toJulianDay() - 2440588) * 86400 + 12 * 3600 - secondi);
+            std::tm locale{};
+            localtime_r(&istante, &locale);
+            if (locale.tm_gmtoff != secondi || (locale.tm_isdst > 0) != (scarto.minutiEstivi != 0.0) ||
+                locale.tm_hour != 12) {
+                ++diversi;
+                ADD_FAILURE() << data.toString(Qt::ISODate).toStdString() << ": " << secondi << " s, summer "
+                              << scarto.minutiEstivi << "; the C library " << locale.tm_gmtoff << " s, summer "
+                              << locale.tm_isdst;
+            }
+        }
+    }
+    if (fusoPrima.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", fusoPrima);
+    tzset();
+}
+#endif
 
 // Copies share the zone's table, built as dates ask, from several threads at once.
 TEST(OraCivile, AZoneReadFromSeveralThreads)

@@ -56,8 +56,10 @@ Istante Leggi(double giornoGiuliano, Equazione_Precisa_::Scala scala)
     return {giornoGiuliano, giornoGiuliano + Delta_T_::Giorno(giornoGiuliano) / kSecondiGiorno};
 }
 
-// UT1 read Delta T early moves the mean Sun by the day's fraction and the
-// sidereal time by 1.00273781191135448 times it (eraEra00): the equation of
+// In UT a day's 0h is the instant Delta T later in TT: the Sun and the
+// matrix there, the mean Sun and the Earth's rotation at UT1. Against the
+// curve at that TT read as UT1 too, the mean Sun is TT - UT1 of a turn behind
+// and the rotation 1.00273781191135448 times that (eraEra00): the equation of
 // time grows by the difference, minutes per day of TT - UT1.
 constexpr double kRotazione = 1440.0 * 0.00273781191135448;
 

@@ -63,6 +63,7 @@ constexpr std::pair<const char*, const char*> kNomiPrecedenti[] = {
     {"Pacific/Pohnpei", "Pacific/Ponape"},
 };
 
+#if !defined(Q_OS_WIN)
 // Where the system keeps its zone files (not on Windows, whose zones are its own).
 constexpr const char* kCartellaFusi = "/usr/share/zoneinfo/";
 
@@ -75,6 +76,7 @@ bool NomeDelDatabase(const QByteArray& id)
     static const QRegularExpression forma(QStringLiteral("^[A-Za-z][A-Za-z0-9_+-]*(/[A-Za-z0-9_][A-Za-z0-9_+-]*)*$"));
     return forma.match(QString::fromLatin1(id)).hasMatch();
 }
+#endif
 
 // The zone's id as the system's zone table knows it: the zones of its list
 // (zone.tab's, all Qt 6.4 offers), a former name where only that is there,

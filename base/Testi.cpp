@@ -26,6 +26,26 @@ QString Testi::Visibile(const QString& testo)
     return visibile;
 }
 
+QString Testi::SoloStampabili(const QString& testo)
+{
+    QString stampabile;
+    stampabile.reserve(testo.size());
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (c.isHighSurrogate() && i + 1 < testo.size() && testo.at(i + 1).isLowSurrogate()) {
+            stampabile += c;
+            stampabile += testo.at(++i);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            continue;
+        stampabile += c;
+    }
+    return stampabile;
+}
+
 QString Testi::PerNomeFile(const QString& testo)
 {
     constexpr int kMassimo = 40;

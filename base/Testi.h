@@ -12,6 +12,11 @@ public:
     // included: echoed in a message it stays on one line and cannot drive a
     // terminal.
     static QString Visibile(const QString& testo);
+    // A name for one line of a heading (a place's, in the sheets, the SVG,
+    // the DXF): the text without control characters (C0 and C1, tabs and
+    // line breaks with them), line and paragraph separators, U+FFFE, U+FFFF
+    // and unpaired surrogates, none of which XML allows or a heading shows.
+    static QString SoloStampabili(const QString& testo);
     // A name typed by the user made fit for a file name on any system:
     // letters and digits kept, every other run of characters one dash, at
     // most 40 characters ("San Donà di Piave" → "San-Donà-di-Piave").

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interfaccia/Preferenze.h"
 
+#include "base/Testi.h"
+
 #include <QTimeZone>
 
 #include <array>
@@ -176,7 +178,8 @@ Preferenze::Luogo Preferenze::LuogoScelto()
         return std::nullopt;
     };
     Luogo luogo;
-    luogo.nome = primo({V::LuogoNome, V::CorrezioneLocalita}).value_or(QString());
+    // A name edited by hand in the file may carry characters no heading shows: dropped.
+    luogo.nome = Testi::SoloStampabili(primo({V::LuogoNome, V::CorrezioneLocalita}).value_or(QString()));
     luogo.latitudine = primo({V::LuogoLatitudine, V::MeridianaLatitudine}).value_or(QString());
     luogo.longitudine =
         primo({V::LuogoLongitudine, V::MeridianaLongitudine, V::CorrezioneLongitudine}).value_or(QString());

@@ -2,6 +2,7 @@
 #include "strumenti/ProgrammaMeridiana.h"
 
 #include "base/ScritturaAtomica.h"
+#include "base/Testi.h"
 #include "meridiana/DisegnoMeridiana.h"
 #include "meridiana/FiguraMeridiana.h"
 #include "meridiana/FileMeridiana.h"
@@ -139,6 +140,10 @@ int ProgrammaMeridiana::Esegui(const QStringList& argomenti, std::FILE* uscita, 
         if (opzioni.Presente(QStringLiteral("--parete")))
             luogo.parete = Gradi(opzioni, "--parete", kGradiMassimi, std::nullopt);
         localita = opzioni.Valore(QStringLiteral("--localita")).value_or(QString());
+        // A name that would make the SVG no XML and the heading unreadable is refused, not changed behind the user.
+        if (Testi::SoloStampabili(localita) != localita)
+            throw ErroreArgomenti{ProgrammaMeridiana::tr("caratteri di controllo nel nome per --localita: %1")
+                                      .arg(OpzioniRiga::Citato(localita))};
         const auto testoAnno = opzioni.Valore(QStringLiteral("--anno"));
         const auto testoMedio = opzioni.Valore(QStringLiteral("--anno-medio"));
         if (testoAnno && testoMedio)

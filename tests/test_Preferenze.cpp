@@ -135,6 +135,14 @@ TEST_F(PreferenzeProva, ThePlaceSharedByTheSundialDialogs)
     }
     tz.isNull() ? qunsetenv("TZ") : qputenv("TZ", tz);
 
+    // A name with characters no heading shows (a file edited by hand): dropped on reading.
+    Scrivi("");
+    {
+        QSettings scritto(cartella.filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);
+        scritto.setValue(QStringLiteral("Luogo/Nome"), QString::fromUtf16(u"San\u0001 Don\u00e0\u001b\uFFFF\u2028"));
+    }
+    EXPECT_EQ(Preferenze().LuogoScelto().nome, QString::fromUtf16(u"San Don\u00e0"));
+
     Scrivi("");
     Preferenze().RicordaLuogo({"Bologna", "44.4949", "11,3426", "Europe/Rome", "15", true, true});
     QSettings ini(cartella.filePath(QStringLiteral("EquazioneTempo.ini")), QSettings::IniFormat);

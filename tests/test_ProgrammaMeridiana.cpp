@@ -143,6 +143,13 @@ TEST(ProgrammaMeridiana, BadInputIsOneLineExitTwo)
         {{"--latitudine", "43", "--longitudine", "11", "--uscita", "a.png"}, "a.png"},
         {{"--latitudine", "43", "--longitudine", "11", "--latitudine", "44"}, "ripetuta"},
         {{"--latitudine", "43", "--longitudine", "11", "--colore", "rosso"}, "--colore"},
+        // A place name the SVG could not hold as XML, nor a heading show.
+        {{"--latitudine", "43", "--longitudine", "11", "--localita",
+          QString::fromLatin1("a\x01"
+                              "b")},
+         "\\x01"},
+        {{"--latitudine", "43", "--longitudine", "11", "--localita", QStringLiteral("a\x1b[2J")}, "--localita"},
+        {{"--latitudine", "43", "--longitudine", "11", "--localita", QString::fromUtf16(u"a\uFFFE")}, "--localita"},
         // A forgotten value is named as such, not the next option's value as unknown.
         {{"--latitudine", "--longitudine", "11"}, "manca il valore dell'opzione --latitudine"},
         {{"--latitudine", "43", "--longitudine", "11", "--ore", "--uscita", "a.svg"},

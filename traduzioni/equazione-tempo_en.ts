@@ -1288,6 +1288,10 @@ times given (no drawing), 2 invalid arguments.
         <source>a queste ore il Sole non illumina mai la superficie: nessun disegno</source>
         <translation>at these times the Sun never lights the surface: no drawing</translation>
     </message>
+    <message>
+        <source>caratteri di controllo nel nome per --localita: %1</source>
+        <translation>control characters in the name for --localita: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgrammaTabella</name>

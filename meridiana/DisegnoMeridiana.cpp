@@ -53,6 +53,34 @@ std::string Strato(const char* tipo, int minutiOrologio)
 
 const char* const kTipiStrato[] = {"CURVE", "DATE", "ETICHETTE", "STAGIONI"};
 
+// A text for an R12 DXF, which has no UTF-8: digits of any script as ASCII
+// digits, the Arabic decimal and thousands separators as "." and ",", every
+// other character beyond ASCII as AutoCAD's escape "\U+00E0". The file is
+// then ASCII whatever the user's language, and its code page (ANSI_1252,
+// declared in the header) never in question.
+std::string TestoDxf(const std::string& utf8)
+{
+    const QString testo = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    std::string dxf;
+    for (const char32_t c : testo.toUcs4()) {
+        const QChar::Category categoria = QChar::category(c);
+        if (c < 0x80)
+            dxf += static_cast<char>(c);
+        else if (categoria == QChar::Number_DecimalDigit)
+            dxf += static_cast<char>('0' + QChar::digitValue(c));
+        else if (c == 0x066B)
+            dxf += '.';
+        else if (c == 0x066C)
+            dxf += ',';
+        else {
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(c));
+            dxf += escape;
+        }
+    }
+    return dxf;
+}
+
 } // namespace
 
 std::string DisegnoMeridiana::Ora(int minutiOrologio)
@@ -150,7 +178,8 @@ std::string DisegnoMeridiana::Svg(const FiguraMeridiana& figura)
 std::string DisegnoMeridiana::Dxf(const FiguraMeridiana& figura)
 {
     // AutoCAD R12 text, which every reader takes, with the drawing's units
-    // (4: millimetres) in the header. Entities take their layer's colour.
+    // (4: millimetres) and code page in the header, every text in ASCII
+    // (TestoDxf). Entities take their layer's colour.
     std::string d;
     const auto g = [&](int codice, const std::string& valore) { d += std::to_string(codice) + "\n" + valore + "\n"; };
     const auto n = [&](int codice, double valore) { g(codice, Numeri::Breve(valore)); };
@@ -170,6 +199,8 @@ std::string DisegnoMeridiana::Dxf(const FiguraMeridiana& figura)
     g(1, "AC1009");
     g(9, "$INSUNITS");
     g(70, "4");
+    g(9, "$DWGCODEPAGE");
+    g(3, "ANSI_1252");
     g(9, "$EXTMIN");
     punto(10, figura.minimo);
     g(9, "$EXTMAX");
@@ -229,7 +260,7 @@ std::string DisegnoMeridiana::Dxf(const FiguraMeridiana& figura)
         g(8, strato);
         punto(10, e.centro);
         n(40, e.altezza);
-        g(1, e.testo);
+        g(1, TestoDxf(e.testo));
         g(7, "STANDARD");
         // Centred on the point, both ways.
         g(72, "1");

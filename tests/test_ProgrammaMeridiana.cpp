@@ -259,6 +259,35 @@ private:
     void Colore() { coloriEntita.push_back(getAttributes().getColor()); }
 };
 
+// Under Persian settings the numbers come in Persian digits with the Arabic
+// decimal separator ("۱۵۰٫۵"): the DXF, which has no UTF-8 in R12, holds the
+// same ASCII texts as under C settings, and declares its code page.
+TEST(ProgrammaMeridiana, DxfTextsAreAsciiInAnyLanguage)
+{
+    QTemporaryDir cartella;
+    const auto testi = [&](const QLocale& locale) {
+        QLocale::setDefault(locale);
+        const QString dxf = cartella.filePath(QStringLiteral("m.dxf"));
+        EXPECT_EQ(Esegui(kFirenze + QStringList{"--altezza", "150.5", "--uscita", dxf}).stato, 0);
+        QLocale::setDefault(QLocale::c());
+        LettoreDxf lettore;
+        DL_Dxf lettura;
+        EXPECT_TRUE(lettura.in(dxf.toStdString(), &lettore));
+        QFile file(dxf);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray contenuto = file.readAll();
+        EXPECT_TRUE(std::all_of(contenuto.begin(), contenuto.end(), [](char c) { return (c & 0x80) == 0; }));
+        EXPECT_TRUE(contenuto.contains("$DWGCODEPAGE\n  3\nANSI_1252\n") ||
+                    contenuto.contains("$DWGCODEPAGE\n3\nANSI_1252\n"));
+        return lettore.testi;
+    };
+    const auto persiani = testi(QLocale(QLocale::Persian, QLocale::Iran));
+    const auto c = testi(QLocale::c());
+    EXPECT_EQ(persiani, c);
+    EXPECT_TRUE(
+        std::any_of(c.begin(), c.end(), [](const std::string& t) { return t.find("150.5") != std::string::npos; }));
+}
+
 TEST(ProgrammaMeridiana, TheDxfReadsBackAsTheTable)
 {
     QTemporaryDir cartella;

@@ -1793,14 +1793,16 @@ la differenza (Delta T, misurata dal 1657, stimata prima e dopo) è di circa un
 minuto oggi e di ore nell&apos;antichità; la sua incertezza arriva a un minuto intorno
 al 1000 e al 2100, a ore nel lontano futuro.
 I massimi, i minimi e gli zeri della formula cadono fino a qualche ora da quelli
-del Sole, per il mese della Luna che la formula non conosce; quelli della curva
-precisa sono del Sole, al secondo, con la loro incertezza.
+del Sole: la formula sbaglia di qualche secondo (fino a 3 oggi) su una curva che
+agli zeri cambia di 12-30 secondi al giorno, e l&apos;oscillazione mensile della Terra,
+che ignora, da sola li sposta di 20-50 minuti. Quelli della curva precisa sono
+del Sole, al secondo, con la loro incertezza.
 
 
 
 
 </source>
-        <translation>The chart&apos;s views (&quot;Vista&quot; menu)
+        <translation>The chart&apos;s views (&quot;View&quot; menu)
 
 Why the equation of time is made of two waves. The Earth goes round the Sun on an
 ellipse and, by Kepler&apos;s second law, moves faster near perihelion (early January)
@@ -1812,21 +1814,21 @@ while time is counted along the equator: projected onto the equator, a step alon
 the ecliptic is worth less near the equinoxes, where the two cross at a slant, and
 more near the solstices, where they run parallel. That gives a wave every six
 months: the obliquity.
-The &quot;Componenti&quot; view draws the two waves beside the equation: their sum differs
+The &quot;Components&quot; view draws the two waves beside the equation: their sum differs
 from the equation by the small cross term 4*e*y*sin(M)*cos(2*L), at most about
 0.65 minutes (39 seconds).
 The &quot;Analemma&quot; view draws the Sun&apos;s declination against the equation of time: in
-a year, the figure eight. The &quot;Confronto fra anni&quot; view shows how the curve
+a year, the figure eight. The &quot;Years compared&quot; view shows how the curve
 changes over the millennia, because perihelion moves relative to the solstices
 (they coincided around 1246). The &quot;Precise − series&quot; view shows in seconds how
 far the precise curve departs from the formula.
-The menu opens with a right click on the chart or with the &quot;Altro&quot; button; the
+The menu opens with a right click on the chart or with the &quot;More&quot; button; the
 keys Ctrl+1 to Ctrl+5 choose the views. Over centuries and millennia, where a year
 is a few pixels wide, each curve of the views is drawn as the two lines of the
 highest and lowest values of the year around, and the analemma as the loops of 24
 evenly spaced years.
 
-The precise curve (&quot;Curva precisa&quot; menu)
+The precise curve (&quot;Precise curve&quot; menu)
 
 The formula is a five-term series in the Sun&apos;s mean elements: within about 5
 seconds of an accurate computation in the years 1000-3000, more than 20 seconds in
@@ -1837,9 +1839,11 @@ formula is written in Terrestrial Time (TT), which is uniform: the difference
 (Delta T, measured since 1657, estimated before and after) is about a minute today
 and hours in antiquity; its uncertainty reaches a minute around 1000 and 2100, and
 hours in the far future.
-The formula&apos;s maxima, minima and zeros fall up to a few hours from the Sun&apos;s,
-because of the Moon&apos;s month, which the formula does not know; those of the precise
-curve are the Sun&apos;s, to the second, with their uncertainty.
+The formula&apos;s maxima, minima and zeros fall up to a few hours from the Sun&apos;s:
+the formula is a few seconds off (up to 3 today) on a curve that moves 12-30 seconds
+a day at its zeros, and the Earth&apos;s monthly swing, which it leaves out, moves them
+by 20-50 minutes on its own. Those of the precise curve are the Sun&apos;s, to the
+second, with their uncertainty.
 
 
 

@@ -258,6 +258,14 @@ void TestLingue::finestraEDialoghi()
           "Previous zoom", "Select a Date", "Go to the Selected Day", "January", "December", "About the Orvana Program",
           "Maxima, minima and zeros", "Sundial correction", "Mean-time noon mark", "Curve", "Maximum"})
         QVERIFY2(testi.contains(QString::fromUtf8(atteso)), atteso);
+    // The information text names the menus and views as the English window shows them.
+    const QString informazioni = static_cast<TInfoDlg*>(dialoghi[2].get())->RichEdit1->toPlainText();
+    for (const char* caption : {"\"View\" menu", "\"Components\" view", "\"Years compared\" view", "\"More\" button",
+                                "\"Precise curve\" menu", "\"Precise − series\" view"})
+        QVERIFY2(informazioni.contains(QString::fromUtf8(caption)), caption);
+    for (const char* italiana :
+         {"\"Vista\"", "\"Componenti\"", "\"Confronto fra anni\"", "\"Altro\"", "\"Curva precisa\""})
+        QVERIFY2(!informazioni.contains(QString::fromUtf8(italiana)), italiana);
     QVERIFY(sottotitolo.startsWith(QStringLiteral("from ")));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }

@@ -11,6 +11,7 @@
 #include <QCompleter>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimeZone>
@@ -62,8 +63,13 @@ CampiLuogo::CampiLuogo(QWidget* genitore) : QGroupBox(tr("Luogo"), genitore)
     Fuso->setEditable(true);
     Fuso->addItems(Fusi());
     Fuso->setInsertPolicy(QComboBox::NoInsert);
+    // The zones that contain what is typed, offered in a list under the box:
+    // an inline completion would write a match's tail into the typing
+    // ("New" giving "New|rica/New_York" with a match inside the name).
+    Fuso->completer()->setCompletionMode(QCompleter::PopupCompletion);
     Fuso->completer()->setFilterMode(Qt::MatchContains);
     Fuso->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    Fuso->lineEdit()->installEventFilter(this);
     Fuso->setToolTip(tr("Un fuso della banca dati del sistema: il suo meridiano e la sua ora legale di ogni data, "
                         "storia compresa"));
     ConMeridiano = new QRadioButton(tr("Meridiano (gradi)"), this);
@@ -88,6 +94,18 @@ CampiLuogo::CampiLuogo(QWidget* genitore) : QGroupBox(tr("Luogo"), genitore)
     connect(Fuso, &QComboBox::currentTextChanged, this, &CampiLuogo::Cambiato);
     for (QAbstractButton* scelta : std::initializer_list<QAbstractButton*>{ConFuso, OraLegale})
         connect(scelta, &QAbstractButton::toggled, this, &CampiLuogo::Cambiato);
+}
+
+bool CampiLuogo::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // Escape in the zone's box closes the list of zones (the completer's own
+    // doing) and no more: never the dialog the box is in.
+    if (oggetto == Fuso->lineEdit() && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        evento->accept();
+        return true;
+    }
+    return QGroupBox::eventFilter(oggetto, evento);
 }
 
 void CampiLuogo::Carica(const Preferenze::Luogo& luogo)

@@ -51,4 +51,7 @@ public:
 
 signals:
     void Cambiato();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 };

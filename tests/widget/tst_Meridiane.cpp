@@ -46,6 +46,7 @@ private slots:
     void unSoloLuogo();
     void nullaDaSalvareAlBuio();
     void nomeProposto();
+    void fusoDigitato();
 
 private:
     std::unique_ptr<QWidget> genitore;
@@ -202,6 +203,37 @@ void TestMeridiane::nomeProposto()
     QVERIFY(modali->Esauriti());
     QCOMPARE(proposti, (QStringList{QString::fromUtf8("meridiana-media_San-Donà-di-Piave_2026.svg"),
                                     QString::fromUtf8("correzione-meridiana_San-Donà-di-Piave_2026.pdf")}));
+}
+
+// The zone typed key by key: the box holds what is typed, never a match's
+// tail written into it; Escape there closes the list of zones, not the
+// dialog; the plaque follows the zone typed.
+void TestMeridiane::fusoDigitato()
+{
+    TMeridianaDlg correzione(genitore.get(), 2026);
+    correzione.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&correzione));
+    CampiLuogo* luogo = correzione.Luogo1;
+    luogo->ConFuso->setChecked(true);
+    luogo->Longitudine->setText(QStringLiteral("-74.006"));
+    QComboBox* fuso = luogo->Fuso;
+    fuso->setFocus();
+    fuso->lineEdit()->selectAll();
+    QTest::keyClick(fuso->lineEdit(), Qt::Key_Backspace);
+    const QString digitato = QStringLiteral("America/New_York");
+    for (int i = 0; i < digitato.size(); ++i) {
+        QTest::keyClicks(fuso->lineEdit(), digitato.mid(i, 1));
+        QCOMPARE(fuso->currentText(), digitato.left(i + 1));
+    }
+    QTest::keyClick(fuso->lineEdit(), Qt::Key_Escape);
+    QTest::keyClick(fuso->lineEdit(), Qt::Key_Escape);
+    QVERIFY(correzione.isVisible());
+    QCOMPARE(correzione.result(), 0);
+    QCOMPARE(fuso->currentText(), digitato);
+    // New York's standard meridian, -75, a degree east of the place: +4 minutes of longitude in the plaque.
+    QCOMPARE(correzione.Tabella1->item(6, 2)->text(),
+             CorrezioneMeridiana::Testo(CorrezioneMeridiana::TargaAnno(
+                 2026, {-74.006, *OraCivile::Fuso(QStringLiteral("America/New_York"))})[6][2]));
 }
 
 int main(int argc, char* argv[])

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialoghi/ModelloEventi.h"
+#include "equazione/DataOra.h"
 
 #include "equazione/MinutiSecondi.h"
 
@@ -73,8 +74,8 @@ QVariant ModelloEventi::data(const QModelIndex& indice, int ruolo) const
             return EventiEquazione::NomeTipo(e.tipo);
         case 2:
             // The precise curve's to the second, the series' (hours off the Sun's) to the minute.
-            return e.curva == EventiEquazione::Curva::Precisa ? EventiEquazione::DataOraSecondi(e.istante)
-                                                              : EventiEquazione::DataOra(e.istante);
+            return e.curva == EventiEquazione::Curva::Precisa ? DataOra::TestoSecondi(e.istante)
+                                                              : DataOra::Testo(e.istante);
         case 3:
             return MinutiSecondi::Testo(e.minuti);
         default:

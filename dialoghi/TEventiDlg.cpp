@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialoghi/TEventiDlg.h"
+#include "equazione/DataOra.h"
 
 #include "astro/Delta_T_.h"
 #include "base/Calendario.h"
@@ -173,7 +174,7 @@ void TEventiDlg::Intestazione()
         for (std::size_t k = 0; k < std::min(nonFissati.size(), kNominati); ++k)
             nomi << tr("%1 il %2")
                         .arg(EventiEquazione::NomeTipo(nonFissati[k].tipo).toLower(),
-                             EventiEquazione::DataOra(nonFissati[k].istante));
+                             DataOra::Testo(nonFissati[k].istante));
         if (nonFissati.size() > kNominati)
             nomi << tr("altri %1").arg(QLocale().toString(static_cast<qlonglong>(nonFissati.size() - kNominati)));
         testo += QLatin1Char(' ') + tr("Eventi della curva precisa che i valori giornalieri indicano e la catena "
@@ -198,17 +199,18 @@ QString TEventiDlg::TestoTabella() const
         const int sorgente = ordine->mapToSource(ordine->index(riga, 0)).row();
         const EventiEquazione::Evento& e = modello->Evento(sorgente);
         const auto cella = [&](int colonna) { return modello->index(sorgente, colonna).data().toString(); };
-        testo += QStringList{cella(0),
-                             cella(1),
-                             cella(2),
-                             e.curva == EventiEquazione::Curva::Precisa ? EventiEquazione::DataOraIsoSecondi(e.istante)
-                                                                        : EventiEquazione::DataOraIso(e.istante),
-                             cella(3),
-                             locale.toString(e.minuti, 'f', 6),
-                             cella(4),
-                             std::isfinite(e.incertezza) ? Numeri::Regionale(e.incertezza) : QString()}
-                     .join(QLatin1Char('\t')) +
-                 QLatin1Char('\n');
+        testo +=
+            QStringList{
+                cella(0),
+                cella(1),
+                cella(2),
+                e.curva == EventiEquazione::Curva::Precisa ? DataOra::IsoSecondi(e.istante) : DataOra::Iso(e.istante),
+                cella(3),
+                locale.toString(e.minuti, 'f', 6),
+                cella(4),
+                std::isfinite(e.incertezza) ? Numeri::Regionale(e.incertezza) : QString()}
+                .join(QLatin1Char('\t')) +
+            QLatin1Char('\n');
     }
     return testo;
 }
@@ -246,9 +248,9 @@ void TEventiDlg::Apri(QWidget* finestra, GraficoEquazione& grafico, std::optiona
         const TDateTime primo = *grafico.PrimoGiorno();
         return TestoDeltaT(primo, primo + static_cast<double>(grafico.ValoriRossi().size() - 1), s);
     };
-    Raccolta r = raccogli(finestra, scala);
     if (!grafico.PrimoGiorno())
         return;
+    Raccolta r = raccogli(finestra, scala);
     TEventiDlg dialogo(finestra, std::move(r.eventi), obliquita ? grafico.NomeObliquita() : QString(),
                        r.conPrecisa ? grafico.NomePrecisa() : QString(), r.precisi.interrotti, r.precisi.nonFissati);
     if (r.conPrecisa && cambiaScala)

@@ -74,11 +74,4 @@ public:
     static QString NomeTipo(Tipo tipo);      // "Massimo", "Minimo", "Zero"
     static QString ChiaveTipo(Tipo tipo);    // "massimo", "minimo", "zero"
     static QString ChiaveCurva(Curva curva); // "equazione", "obliquita", "precisa"
-    // "dd/mm/yyyy hh:mm" with the regional date separator.
-    static QString DataOra(TDateTime istante);
-    // "AAAA-MM-GGThh:mm"
-    static QString DataOraIso(TDateTime istante);
-    // The same to the second: "dd/mm/yyyy hh:mm:ss", "AAAA-MM-GGThh:mm:ss".
-    static QString DataOraSecondi(TDateTime istante);
-    static QString DataOraIsoSecondi(TDateTime istante);
 };

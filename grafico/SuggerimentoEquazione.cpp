@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico/SuggerimentoEquazione.h"
+#include "equazione/DataOra.h"
 
 #include "base/Calendario.h"
 #include "equazione/MinutiSecondi.h"
@@ -47,7 +48,7 @@ QString SuggerimentoEquazione::Testo(const Giorno& g)
     righe.prepend(Calendario::Formatta(g.giorno, QLocale()));
     if (g.estremo)
         righe.prepend(tr("%1 dell'equazione del tempo: %2, %3")
-                          .arg(EventiEquazione::NomeTipo(g.estremo->tipo), EventiEquazione::DataOra(g.estremo->istante),
+                          .arg(EventiEquazione::NomeTipo(g.estremo->tipo), DataOra::Testo(g.estremo->istante),
                                MinutiSecondi::Testo(g.estremo->minuti)));
     return righe.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "strumenti/ProgrammaTabella.h"
+#include "equazione/DataOra.h"
 
 #include "base/Calendario.h"
 #include "base/Numeri.h"
@@ -103,7 +104,7 @@ std::optional<CorrezioneMeridiana::Luogo> LeggiLuogo(const OpzioniRiga& opzioni)
 void Riga(std::string& testo, TDateTime istante, const QString& curva, EventiEquazione::Tipo tipo, double minuti,
           std::optional<double> incertezza)
 {
-    testo += EventiEquazione::DataOraIso(istante).toStdString();
+    testo += DataOra::Iso(istante).toStdString();
     testo += ',';
     testo += curva.toStdString();
     testo += ',';
@@ -123,7 +124,7 @@ QString NonFissato(const EventiPrecisi::Evento& e)
 {
     return ProgrammaTabella::tr("%1: %2 della curva precisa non fissato: i valori giornalieri lo indicano, la catena "
                                 "completa non lo trova")
-        .arg(EventiEquazione::DataOraIso(e.istante), EventiEquazione::NomeTipo(e.tipo).toLower());
+        .arg(DataOra::Iso(e.istante), EventiEquazione::NomeTipo(e.tipo).toLower());
 }
 
 // The maxima, minima and zeros instead of the days, in order of time, each

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "equazione/DataOra.h"
 #include "equazione/EventiEquazione.h"
 
 #include "astro/Coordinate_Solari_.h"
@@ -62,8 +63,7 @@ double ForzaBruta(const Evento& e, std::optional<double> obliquita)
 void VerificaControForzaBruta(const std::vector<Evento>& eventi, std::optional<double> obliquita)
 {
     for (const Evento& e : eventi) {
-        SCOPED_TRACE(EventiEquazione::DataOra(e.istante).toStdString() + " " +
-                     EventiEquazione::NomeTipo(e.tipo).toStdString());
+        SCOPED_TRACE(DataOra::Testo(e.istante).toStdString() + " " + EventiEquazione::NomeTipo(e.tipo).toStdString());
         EXPECT_NEAR(e.istante, ForzaBruta(e, obliquita), kMinuto * 1.001);
         EXPECT_NEAR(e.minuti, Curva(e.istante, obliquita), 1e-9);
         EXPECT_DOUBLE_EQ(std::round(e.istante * 1440.0), e.istante * 1440.0) << "on a whole minute";
@@ -161,7 +161,7 @@ TEST(EventiEquazione, TheTwoDaysAroundAZeroHoldIt)
         const bool trovato = std::any_of(due.begin(), due.end(), [&](const Evento& z) {
             return z.tipo == Tipo::Zero && std::fabs(z.istante - e.istante) < kMinuto * 1.001;
         });
-        EXPECT_TRUE(trovato) << EventiEquazione::DataOraIso(e.istante).toStdString();
+        EXPECT_TRUE(trovato) << DataOra::Iso(e.istante).toStdString();
     }
     EXPECT_EQ(zeri, 124);
 }
@@ -226,7 +226,7 @@ TEST(EventiEquazione, TheBlueCurveAtObliquityZeroAndNinety)
     const auto novanta = EventiEquazione::DaValori(Giorno(2003, 1, 1), valori, 90.0);
     EXPECT_FALSE(novanta.empty());
     for (const Evento& e : novanta) {
-        SCOPED_TRACE(EventiEquazione::DataOra(e.istante).toStdString());
+        SCOPED_TRACE(DataOra::Testo(e.istante).toStdString());
         if (e.tipo == Tipo::Zero) {
             EXPECT_LT(std::fabs(e.minuti), 0.01);
         }
@@ -240,9 +240,9 @@ TEST(EventiEquazione, TheBlueCurveAtObliquityZeroAndNinety)
 TEST(EventiEquazione, InstantsReadToTheMinute)
 {
     const TDateTime giorno = Giorno(2003, 2, 11);
-    EXPECT_EQ(EventiEquazione::DataOraIso(giorno + 0.5), QStringLiteral("2003-02-11T12:00"));
-    EXPECT_EQ(EventiEquazione::DataOraIso(giorno + 1439.6 / 1440.0), QStringLiteral("2003-02-12T00:00"));
-    EXPECT_EQ(EventiEquazione::DataOraIso(Giorno(1, 1, 1) + 61.0 / 1440.0), QStringLiteral("0001-01-01T01:01"));
+    EXPECT_EQ(DataOra::Iso(giorno + 0.5), QStringLiteral("2003-02-11T12:00"));
+    EXPECT_EQ(DataOra::Iso(giorno + 1439.6 / 1440.0), QStringLiteral("2003-02-12T00:00"));
+    EXPECT_EQ(DataOra::Iso(Giorno(1, 1, 1) + 61.0 / 1440.0), QStringLiteral("0001-01-01T01:01"));
 }
 
 TEST(EventiEquazione, InstantsReadToTheSecond)
@@ -259,11 +259,9 @@ TEST(EventiEquazione, InstantsReadToTheSecond)
         {3661.5, "2003-02-11T01:01:02"},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(EventiEquazione::DataOraIsoSecondi(giorno + c.secondi / 86400.0), QString::fromLatin1(c.iso))
-            << c.secondi;
-    EXPECT_EQ(EventiEquazione::DataOraIsoSecondi(Giorno(1, 1, 1) + 59.0 / 86400.0),
-              QStringLiteral("0001-01-01T00:00:59"));
-    EXPECT_TRUE(EventiEquazione::DataOraSecondi(giorno + 0.75).endsWith(QStringLiteral(" 18:00:00")));
+        EXPECT_EQ(DataOra::IsoSecondi(giorno + c.secondi / 86400.0), QString::fromLatin1(c.iso)) << c.secondi;
+    EXPECT_EQ(DataOra::IsoSecondi(Giorno(1, 1, 1) + 59.0 / 86400.0), QStringLiteral("0001-01-01T00:00:59"));
+    EXPECT_TRUE(DataOra::TestoSecondi(giorno + 0.75).endsWith(QStringLiteral(" 18:00:00")));
 }
 
 // Handed on a stretch at a time as the run goes, the events are those of the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "equazione/DataOra.h"
 #include "equazione/EventiPrecisi.h"
 
 #include "astro/Equazione_Precisa_.h"
@@ -193,7 +194,7 @@ TEST(EventiPrecisi, TheTwoDaysAroundAZeroHoldIt)
             });
         };
         const bool trovato = tra(giorno) || (e.istante == giorno && tra(giorno - 1));
-        EXPECT_TRUE(trovato) << EventiEquazione::DataOraIso(e.istante).toStdString();
+        EXPECT_TRUE(trovato) << DataOra::Iso(e.istante).toStdString();
     }
     EXPECT_EQ(zeri, 124);
 }
@@ -251,7 +252,7 @@ TEST(EventiPrecisi, EveryYearOfTheCalendar)
                     ++lontani;
                     ADD_FAILURE() << "bracket " << Calendario::Decodifica(inizio + attesi[k][j]).anno << "-"
                                   << Calendario::Decodifica(inizio + attesi[k][j]).mese << ", listed "
-                                  << EventiEquazione::DataOraIso(inizio + trovati[k][j]).toStdString();
+                                  << DataOra::Iso(inizio + trovati[k][j]).toStdString();
                 }
         }
     }
